@@ -1,0 +1,102 @@
+#include "framework/exercisewindow.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "shell/common.h"
+#include "ui/guard.h"
+#include "ui/msgbox.h"
+#include "ui/pictures.h"
+#include "ui/topmost.h"
+
+namespace framework {
+
+namespace {
+
+const QString helpSecondParagraph = QStringLiteral(
+    "If you want to see how to type the special Hungarian characters (á, é etc.) on an English "
+    "keyboard, click the \"Char\" button. If you want that information to desappear, click again.");
+
+}  // namespace
+
+ExerciseWindow::ExerciseWindow(bool closableByFrame)
+    : closable(closableByFrame),
+      menuBar(new QMenuBar(this)),
+      mnuOptions(menuBar->addMenu(QStringLiteral("&Options"))),
+      mnuOntop(mnuOptions->addAction(QStringLiteral("On&Top"))),
+      bodyLayout(new QVBoxLayout) {
+  setModal(false);
+  setWindowIcon(ui::programIcon());
+  Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
+  if (closable) flags |= Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
+  setWindowFlags(flags);
+  menuBar->setObjectName(QStringLiteral("menuBar"));
+  mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+  mnuOntop->setObjectName(QStringLiteral("mnuOntop"));
+  mnuOntop->setCheckable(true);
+  mnuOntop->setChecked(false);
+  // The command flips the mark itself; the toolkit's own toggle is undone first.
+  connect(mnuOntop, &QAction::triggered, this, [this] {
+    ui::guarded([this] {
+      mnuOntop->setChecked(!mnuOntop->isChecked());
+      onTop();
+    });
+  });
+  auto* root = new QVBoxLayout(this);
+  root->setMenuBar(menuBar);
+  root->addLayout(bodyLayout);
+}
+
+void ExerciseWindow::openingSteps(const QString& titleSuffix) {
+  adjustSize();
+  common::centerform(this);
+  onTop();
+  setWindowTitle(common::apptitle + titleSuffix);
+}
+
+void ExerciseWindow::onTop() {
+  const bool on = !mnuOntop->isChecked();
+  ui::setTopmost(this, on);
+  mnuOntop->setChecked(on);
+}
+
+void ExerciseWindow::charCommand(QLabel* hint, QWidget* focusBox) {
+  if (!hint) return;
+  if (hint->isVisible()) {
+    hint->hide();
+    return;
+  }
+  hint->show();
+  if (focusBox && focusBox->isVisible()) focusBox->setFocus();
+}
+
+void ExerciseWindow::helpCommand(const QString& firstParagraph) {
+  ui::msgbox(firstParagraph + QStringLiteral("\r\n\r\n") + helpSecondParagraph, ui::Information,
+             common::apptitle);
+}
+
+void ExerciseWindow::exitCommand() {
+  ui::Windows::show(QStringLiteral("alap"));
+  ui::Windows::unload(this);
+}
+
+void ExerciseWindow::reject() {}
+
+void ExerciseWindow::closeEvent(QCloseEvent* event) {
+  if (closable)
+    event->accept();
+  else
+    event->ignore();
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QLatin1String(name));
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace framework

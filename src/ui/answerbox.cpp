@@ -1,0 +1,40 @@
+#include "ui/answerbox.h"
+
+#include <QKeyEvent>
+#include <QTimer>
+
+#include "shell/common.h"
+
+namespace ui {
+
+AnswerBox::AnswerBox(QWidget* parent) : QLineEdit(parent) {}
+
+void AnswerBox::keyPressEvent(QKeyEvent* event) {
+  emit keyDown();
+  const QString typed = event->text();
+  const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+  if (typed.size() == 1 && !shortcut && !isReadOnly()) {
+    QChar key = typed.at(0);
+    common::hunkey(key);
+    if (key != typed.at(0)) {
+      insert(QString(key));
+      event->accept();
+      return;
+    }
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void AnswerBox::mousePressEvent(QMouseEvent* event) {
+  QLineEdit::mousePressEvent(event);
+  emit clicked();
+}
+
+void AnswerBox::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  QTimer::singleShot(0, this, [this] {
+    if (hasFocus()) emit focusArrived();
+  });
+}
+
+}  // namespace ui

@@ -1,0 +1,58 @@
+#include "ui/msgbox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace ui {
+
+namespace {
+
+MessageHook& messageHook() {
+  static MessageHook hook;
+  return hook;
+}
+
+std::function<void()>& beepHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
+QMessageBox::Icon iconOf(int style) {
+  switch (style) {
+    case Critical:
+      return QMessageBox::Critical;
+    case Exclamation:
+      return QMessageBox::Warning;
+    case Information:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
+  }
+}
+
+}  // namespace
+
+void msgbox(const QString& prompt, int style, const QString& title) {
+  if (messageHook()) {
+    messageHook()(prompt, style, title);
+    return;
+  }
+  QMessageBox box(iconOf(style), title, prompt, QMessageBox::Ok, QApplication::activeWindow());
+  // The program's windows stay above all others; the box must not hide behind them.
+  box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  box.exec();
+}
+
+void beep() {
+  if (beepHook()) {
+    beepHook()();
+    return;
+  }
+  QApplication::beep();
+}
+
+void setMessageHook(MessageHook hook) { messageHook() = std::move(hook); }
+
+void setBeepHook(std::function<void()> hook) { beepHook() = std::move(hook); }
+
+}  // namespace ui

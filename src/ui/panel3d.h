@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QFrame>
+
+namespace ui {
+
+// A raised three-dimensional panel with an optional centred caption; it may hold other controls.
+class Panel3D : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit Panel3D(const QString& caption = {}, QWidget* parent = nullptr);
+
+  QString caption() const { return text; }
+  void setCaption(const QString& caption);
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString text;
+};
+
+}  // namespace ui

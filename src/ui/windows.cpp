@@ -1,0 +1,89 @@
+#include "ui/windows.h"
+
+#include <QCoreApplication>
+#include <QHash>
+
+namespace ui {
+
+namespace {
+
+QHash<QString, Windows::Factory>& factories() {
+  static QHash<QString, Windows::Factory> table;
+  return table;
+}
+
+QHash<QString, QPointer<QWidget>>& loaded() {
+  static QHash<QString, QPointer<QWidget>> table;
+  return table;
+}
+
+std::function<void()>& endHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
+}  // namespace
+
+void Windows::define(const QString& name, Factory factory) {
+  factories().insert(name, std::move(factory));
+}
+
+bool Windows::isDefined(const QString& name) { return factories().contains(name); }
+
+QWidget* Windows::show(const QString& name) {
+  if (QWidget* window = find(name)) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+  }
+  const auto factory = factories().constFind(name);
+  if (factory == factories().constEnd() || !*factory) return nullptr;
+  QWidget* window = (*factory)();
+  if (!window) return nullptr;
+  window->setObjectName(name);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  loaded().insert(name, window);
+  if (auto* form = dynamic_cast<Form*>(window)) form->load();
+  window->show();
+  window->activateWindow();
+  return window;
+}
+
+QWidget* Windows::find(const QString& name) {
+  const auto it = loaded().constFind(name);
+  if (it == loaded().constEnd() || it->isNull()) return nullptr;
+  QWidget* window = it->data();
+  // A window that the learner closed by its frame is gone even before its deletion runs.
+  if (!window->isVisible() && window->testAttribute(Qt::WA_WState_ExplicitShowHide)) return nullptr;
+  return window;
+}
+
+void Windows::unload(QWidget* window) {
+  if (!window) return;
+  for (auto it = loaded().begin(); it != loaded().end();) {
+    if (it->data() == window || it->isNull())
+      it = loaded().erase(it);
+    else
+      ++it;
+  }
+  window->hide();
+  window->deleteLater();
+}
+
+void Windows::unloadAll() {
+  const auto windows = loaded().values();
+  for (const auto& window : windows) unload(window.data());
+}
+
+void endProgram() {
+  if (endHook()) {
+    endHook()();
+    return;
+  }
+  QCoreApplication::exit(0);
+}
+
+void setEndProgramHook(std::function<void()> hook) { endHook() = std::move(hook); }
+
+}  // namespace ui

@@ -1,0 +1,27 @@
+#include "support/recorder.h"
+
+#include "ui/msgbox.h"
+#include "ui/windows.h"
+
+namespace testsupport {
+
+Recorder::Recorder() {
+  ui::setMessageHook([this](const QString& prompt, int style, const QString& title) {
+    messages.append({prompt, style, title});
+    if (onMessage) onMessage(messages.last());
+  });
+  ui::setBeepHook([this] { ++beeps; });
+}
+
+Recorder::~Recorder() {
+  ui::setMessageHook({});
+  ui::setBeepHook({});
+}
+
+EndRecorder::EndRecorder() {
+  ui::setEndProgramHook([this] { ++ends; });
+}
+
+EndRecorder::~EndRecorder() { ui::setEndProgramHook({}); }
+
+}  // namespace testsupport

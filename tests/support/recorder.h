@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace testsupport {
+
+struct Message {
+  QString prompt;
+  int style = 0;
+  QString title;
+};
+
+// While alive, message boxes and beeps are recorded instead of shown, so that no test blocks.
+// onMessage, when set, runs where the modal box would have run (after it has been recorded).
+class Recorder {
+ public:
+  Recorder();
+  ~Recorder();
+  Recorder(const Recorder&) = delete;
+  Recorder& operator=(const Recorder&) = delete;
+
+  QList<Message> messages;
+  int beeps = 0;
+  std::function<void(const Message&)> onMessage;
+
+  // The last message, or an empty one.
+  Message last() const { return messages.isEmpty() ? Message{} : messages.last(); }
+  void clear() {
+    messages.clear();
+    beeps = 0;
+  }
+};
+
+// Ends the program in tests by recording the request instead of leaving the event loop.
+class EndRecorder {
+ public:
+  EndRecorder();
+  ~EndRecorder();
+  EndRecorder(const EndRecorder&) = delete;
+  EndRecorder& operator=(const EndRecorder&) = delete;
+  int ends = 0;
+};
+
+}  // namespace testsupport
