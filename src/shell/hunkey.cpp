@@ -9,9 +9,24 @@ namespace {
 
 // English-keyboard characters and the Hungarian letters they stand for.
 constexpr std::array<std::pair<char16_t, char16_t>, 18> keyMap{{
-    {u'\'', u'á'}, {u';', u'é'}, {u'`', u'í'}, {u'=', u'ó'},  {u'0', u'ö'},  {u'[', u'ő'},
-    {u']', u'ú'},  {u'-', u'ü'}, {u'\\', u'ű'}, {u'"', u'Á'}, {u':', u'É'},  {u'~', u'Í'},
-    {u'+', u'Ó'},  {u')', u'Ö'}, {u'{', u'Ő'},  {u'}', u'Ú'}, {u'_', u'Ü'}, {u'|', u'Ű'},
+    {u'\'', u'á'},
+    {u';', u'é'},
+    {u'`', u'í'},
+    {u'=', u'ó'},
+    {u'0', u'ö'},
+    {u'[', u'ő'},
+    {u']', u'ú'},
+    {u'-', u'ü'},
+    {u'\\', u'ű'},
+    {u'"', u'Á'},
+    {u':', u'É'},
+    {u'~', u'Í'},
+    {u'+', u'Ó'},
+    {u')', u'Ö'},
+    {u'{', u'Ő'},
+    {u'}', u'Ú'},
+    {u'_', u'Ü'},
+    {u'|', u'Ű'},
 }};
 
 }  // namespace

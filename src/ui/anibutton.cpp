@@ -34,18 +34,19 @@ void AnimatedButton::paintEvent(QPaintEvent*) {
   QStyleOptionButton option;
   option.initFrom(this);
   option.features = QStyleOptionButton::None;
-  if (isDown()) option.state |= QStyle::State_Sunken;
-  else option.state |= QStyle::State_Raised;
+  if (isDown())
+    option.state |= QStyle::State_Sunken;
+  else
+    option.state |= QStyle::State_Raised;
   style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
 
   const QRect area = rect().adjusted(7, 7, -7, -7);
   const QPoint shift = isDown() ? QPoint(1, 1) : QPoint();
   const QRect pictureArea(area.topLeft() + shift, QSize(pictureSize, pictureSize));
-  painter.drawPixmap(pictureArea,
-                     launchFrame(currentFrame, pictureSize, devicePixelRatioF()));
+  painter.drawPixmap(pictureArea, launchFrame(currentFrame, pictureSize, devicePixelRatioF()));
   QRect textArea = area.adjusted(pictureSize + 6, 0, 0, 0).translated(shift);
-  painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                 QPalette::ButtonText));
+  painter.setPen(
+      palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
   QFont bold = font();
   bold.setBold(true);
   painter.setFont(bold);

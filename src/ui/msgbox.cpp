@@ -51,8 +51,12 @@ void beep() {
   QApplication::beep();
 }
 
-void setMessageHook(MessageHook hook) { messageHook() = std::move(hook); }
+void setMessageHook(MessageHook hook) {
+  messageHook() = std::move(hook);
+}
 
-void setBeepHook(std::function<void()> hook) { beepHook() = std::move(hook); }
+void setBeepHook(std::function<void()> hook) {
+  beepHook() = std::move(hook);
+}
 
 }  // namespace ui

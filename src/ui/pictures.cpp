@@ -27,9 +27,9 @@ void drawFigure(QPainter& painter, qreal x, qreal width, int digit) {
   painter.setPen(QPen(Qt::darkBlue, 1));
   painter.drawText(QRectF(centre - 7, 0, 14, 14), Qt::AlignCenter, QString::number(digit));
   painter.setPen(QPen(Qt::black, 1.6, Qt::SolidLine, Qt::RoundCap));
-  painter.drawLine(QPointF(centre, 14), QPointF(centre, 23));      // body
+  painter.drawLine(QPointF(centre, 14), QPointF(centre, 23));          // body
   painter.drawLine(QPointF(centre - 5, 18), QPointF(centre + 5, 18));  // arms
-  painter.drawLine(QPointF(centre, 23), QPointF(centre - 4, 31));  // legs
+  painter.drawLine(QPointF(centre, 23), QPointF(centre - 4, 31));      // legs
   painter.drawLine(QPointF(centre, 23), QPointF(centre + 4, 31));
 }
 

@@ -16,12 +16,16 @@ std::mt19937& generator() {
 
 }  // namespace
 
-double rnd() { return std::generate_canonical<double, 32>(generator()) * (1.0 - 1e-12); }
+double rnd() {
+  return std::generate_canonical<double, 32>(generator()) * (1.0 - 1e-12);
+}
 
 int pick(int lo, int hi) {
   return static_cast<int>(std::floor(static_cast<double>(hi - lo + 1) * rnd() + lo));
 }
 
-void seedRandom(std::uint32_t seed) { generator().seed(seed); }
+void seedRandom(std::uint32_t seed) {
+  generator().seed(seed);
+}
 
 }  // namespace ui

@@ -28,7 +28,9 @@ void Windows::define(const QString& name, Factory factory) {
   factories().insert(name, std::move(factory));
 }
 
-bool Windows::isDefined(const QString& name) { return factories().contains(name); }
+bool Windows::isDefined(const QString& name) {
+  return factories().contains(name);
+}
 
 QWidget* Windows::show(const QString& name) {
   if (QWidget* window = find(name)) {
@@ -67,6 +69,7 @@ void Windows::unload(QWidget* window) {
     else
       ++it;
   }
+  if (auto* form = dynamic_cast<Form*>(window)) form->unloading();
   window->hide();
   window->deleteLater();
 }
@@ -84,6 +87,8 @@ void endProgram() {
   QCoreApplication::exit(0);
 }
 
-void setEndProgramHook(std::function<void()> hook) { endHook() = std::move(hook); }
+void setEndProgramHook(std::function<void()> hook) {
+  endHook() = std::move(hook);
+}
 
 }  // namespace ui

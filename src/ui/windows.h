@@ -13,6 +13,8 @@ class Form {
  public:
   virtual ~Form() = default;
   virtual void load() {}
+  // Runs when the program unloads the window (not when the learner closes it by its frame).
+  virtual void unloading() {}
 };
 
 // The program's windows by name. Showing a window that is not loaded builds it and runs its load

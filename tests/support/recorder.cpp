@@ -22,6 +22,8 @@ EndRecorder::EndRecorder() {
   ui::setEndProgramHook([this] { ++ends; });
 }
 
-EndRecorder::~EndRecorder() { ui::setEndProgramHook({}); }
+EndRecorder::~EndRecorder() {
+  ui::setEndProgramHook({});
+}
 
 }  // namespace testsupport

@@ -1,0 +1,122 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "shell/common.h"
+#include "ui/answerbox.h"
+
+// The Hungarian key map and the answer box that applies it to typed keys only.
+class KeyMapTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void hunkeyReplacesOrPasses_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("result");
+    const char* table[][2] = {
+        {"'", "á"},
+        {";", "é"},
+        {"`", "í"},
+        {"=", "ó"},
+        {"0", "ö"},
+        {"[", "ő"},
+        {"]", "ú"},
+        {"-", "ü"},
+        {"\\", "ű"},
+        {"\"", "Á"},
+        {":", "É"},
+        {"~", "Í"},
+        {"+", "Ó"},
+        {")", "Ö"},
+        {"{", "Ő"},
+        {"}", "Ú"},
+        {"_", "Ü"},
+        {"|", "Ű"},
+        // Everything else passes unchanged.
+        {"a", "a"},
+        {"Z", "Z"},
+        {"1", "1"},
+        {"9", "9"},
+        {" ", " "},
+        {"(", "("},
+        {"ő", "ő"},
+        {"Ű", "Ű"},
+        {"á", "á"},
+        {"\r", "\r"},
+        {"\b", "\b"},
+    };
+    for (const auto& row : table)
+      QTest::newRow(row[0]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]);
+  }
+
+  void hunkeyReplacesOrPasses() {
+    QFETCH(QString, typed);
+    QFETCH(QString, result);
+    QChar key = typed.at(0);
+    common::hunkey(key);
+    QCOMPARE(QString(key), result);
+  }
+
+  void typedKeysAreMappedPastedTextIsNot() {
+    ui::AnswerBox box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTest::keyClicks(&box, QStringLiteral("h'z;0[\\"));
+    QCOMPARE(box.text(), QStringLiteral("házéöőű"));
+
+    box.clear();
+    QTest::keyClicks(&box, QStringLiteral("\"}:)"));
+    QCOMPARE(box.text(), QStringLiteral("ÁÚÉÖ"));
+
+    // Backspace and digits other than zero work as usual.
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClicks(&box, QStringLiteral("26"));
+    QCOMPARE(box.text(), QStringLiteral("ÁÚÉ26"));
+
+    // An accented letter typed directly stays itself.
+    box.clear();
+    QKeyEvent accented(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("ő"));
+    QApplication::sendEvent(&box, &accented);
+    QCOMPARE(box.text(), QStringLiteral("ő"));
+
+    // Pasted text is inserted as it is.
+    box.clear();
+    QApplication::clipboard()->setText(QStringLiteral("a;b'0"));
+    box.paste();
+    QCOMPARE(box.text(), QStringLiteral("a;b'0"));
+  }
+
+  void enterIsNotSwallowed() {
+    ui::AnswerBox box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QSignalSpy keyDowns(&box, &ui::AnswerBox::keyDown);
+    QSignalSpy returns(&box, &QLineEdit::returnPressed);
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(keyDowns.count(), 1);
+    QCOMPARE(returns.count(), 1);
+    QCOMPARE(box.text(), QString());
+  }
+
+  void focusArrivalRunsAfterTheMovingRoutine() {
+    QWidget window;
+    auto* first = new ui::AnswerBox(&window);
+    auto* second = new ui::AnswerBox(&window);
+    second->move(0, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    first->setFocus();
+    QCoreApplication::processEvents();
+
+    QStringList order;
+    connect(second, &ui::AnswerBox::focusArrived, &window, [&] { order << "arrived"; });
+    // A routine that moves the focus and then goes on: the arrival must wait for its end.
+    second->setFocus();
+    order << "routine ended";
+    QTRY_COMPARE(order, (QStringList{"routine ended", "arrived"}));
+  }
+};
+
+QTEST_MAIN(KeyMapTest)
+#include "tst_keymap.moc"

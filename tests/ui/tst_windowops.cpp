@@ -1,0 +1,160 @@
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <map>
+
+#include "shell/common.h"
+#include "support/recorder.h"
+#include "ui/color.h"
+#include "ui/msgbox.h"
+#include "ui/random.h"
+#include "ui/topmost.h"
+#include "ui/windows.h"
+
+namespace {
+
+// A window that counts its load routine and its unloads.
+struct CountingForm : QWidget, ui::Form {
+  static inline int loads = 0;
+  static inline int unloads = 0;
+  void load() override { ++loads; }
+  void unloading() override { ++unloads; }
+};
+
+}  // namespace
+
+// The window operations that every window relies on.
+class WindowOpsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { ui::Windows::unloadAll(); }
+
+  void realMessageBoxShowsPromptIconTitleAndOk_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("critical") << int(ui::Critical) << int(QMessageBox::Critical);
+    QTest::newRow("exclamation") << int(ui::Exclamation) << int(QMessageBox::Warning);
+    QTest::newRow("information") << int(ui::Information) << int(QMessageBox::Information);
+  }
+
+  void realMessageBoxShowsPromptIconTitleAndOk() {
+    QFETCH(int, style);
+    QFETCH(int, icon);
+    QString seenText, seenTitle;
+    int seenIcon = -1, buttons = -1;
+    QTimer::singleShot(50, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      seenText = box->text();
+      seenTitle = box->windowTitle();
+      seenIcon = box->icon();
+      buttons = int(box->standardButtons());
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    ui::msgbox(QStringLiteral("Sorry, ő is wrong."), style, QStringLiteral("  Zumbó!"));
+    QCOMPARE(seenText, QStringLiteral("Sorry, ő is wrong."));
+    QCOMPARE(seenTitle, QStringLiteral("  Zumbó!"));
+    QCOMPARE(seenIcon, icon);
+    QCOMPARE(buttons, int(QMessageBox::Ok));
+  }
+
+  void recorderSeesBoxesAndBeepsWithoutBlocking() {
+    testsupport::Recorder recorder;
+    ui::beep();
+    ui::msgbox(QStringLiteral("text"), ui::Exclamation, QStringLiteral("title"));
+    QCOMPARE(recorder.beeps, 1);
+    QCOMPARE(recorder.messages.size(), 1);
+    QCOMPARE(recorder.last().prompt, QStringLiteral("text"));
+    QCOMPARE(recorder.last().style, int(ui::Exclamation));
+    QCOMPARE(recorder.last().title, QStringLiteral("title"));
+  }
+
+  void topmostCanBeSetReleasedAndRead() {
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.move(123, 77);
+    const QPoint where = window.pos();
+    ui::setTopmost(&window, true);
+    QVERIFY(ui::isTopmost(&window));
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.pos(), where);
+    ui::setTopmost(&window, false);
+    QVERIFY(!ui::isTopmost(&window));
+    QVERIFY(window.isVisible());
+  }
+
+  void centerformPutsTheWindowInTheMiddle() {
+    QWidget window;
+    window.resize(300, 200);
+    window.move(5, 5);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    common::centerform(&window);
+    const QRect screen = window.screen()->geometry();
+    QCOMPARE(window.frameGeometry().center().x() / 2, screen.center().x() / 2);
+    QCOMPARE(window.frameGeometry().center().y() / 2, screen.center().y() / 2);
+    QCOMPARE(window.size(), QSize(300, 200));
+  }
+
+  void pickCoversTheRangeEvenly() {
+    ui::seedRandom(7);
+    std::map<int, int> counts;
+    for (int i = 0; i < 60000; ++i) ++counts[ui::pick(1, 6)];
+    QCOMPARE(counts.size(), std::size_t(6));
+    QCOMPARE(counts.begin()->first, 1);
+    QCOMPARE(counts.rbegin()->first, 6);
+    for (const auto& [value, count] : counts)
+      QVERIFY2(count > 9000 && count < 11000, qPrintable(QString::number(value)));
+    for (int i = 0; i < 1000; ++i) {
+      const int index = ui::pick(0, 218);
+      QVERIFY(index >= 0 && index <= 218);
+    }
+  }
+
+  void seedingRepeatsTheDraws() {
+    ui::seedRandom(42);
+    const int a = ui::pick(0, 1000), b = ui::pick(0, 1000);
+    ui::seedRandom(42);
+    QCOMPARE(ui::pick(0, 1000), a);
+    QCOMPARE(ui::pick(0, 1000), b);
+  }
+
+  void colourBytesAreBlueGreenRed() {
+    QCOMPARE(ui::bgr(0xFF0000), QColor(0, 0, 255));
+    QCOMPARE(ui::bgr(0xFFFF00), QColor(0, 255, 255));
+    QCOMPARE(ui::bgr(0x808080), QColor(128, 128, 128));
+    QCOMPARE(ui::bgr(0x0000FF), QColor(255, 0, 0));
+  }
+
+  void registryLoadsOncePerShowingAndForgetsUnloaded() {
+    CountingForm::loads = CountingForm::unloads = 0;
+    ui::Windows::define(QStringLiteral("counting"), [] { return new CountingForm; });
+    QWidget* first = ui::Windows::show(QStringLiteral("counting"));
+    QVERIFY(first);
+    QCOMPARE(ui::Windows::show(QStringLiteral("counting")), first);
+    QCOMPARE(CountingForm::loads, 1);
+    QPointer<QWidget> gone = first;
+    ui::Windows::unload(first);
+    QCOMPARE(CountingForm::unloads, 1);
+    QVERIFY(!ui::Windows::isLoaded(QStringLiteral("counting")));
+    QTRY_VERIFY(gone.isNull());
+    QVERIFY(ui::Windows::show(QStringLiteral("counting")));
+    QCOMPARE(CountingForm::loads, 2);
+    QVERIFY(!ui::Windows::show(QStringLiteral("no such window")));
+  }
+
+  void windowClosedByItsFrameCountsAsGone() {
+    ui::Windows::define(QStringLiteral("plain"), [] { return new QWidget; });
+    QWidget* window = ui::Windows::show(QStringLiteral("plain"));
+    QVERIFY(window);
+    window->close();
+    QVERIFY(!ui::Windows::isLoaded(QStringLiteral("plain")));
+  }
+};
+
+QTEST_MAIN(WindowOpsTest)
+#include "tst_windowops.moc"
