@@ -1,0 +1,189 @@
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "shell/aboutsettings.h"
+#include "shell/app.h"
+#include "shell/common.h"
+#include "shell/sobre.h"
+#include "support/recorder.h"
+#include "ui/image.h"
+#include "ui/topmost.h"
+#include "ui/windows.h"
+
+namespace {
+
+QWidget* window(const char* name) {
+  return ui::Windows::find(QLatin1String(name));
+}
+
+template <typename T>
+T* child(QWidget* parent, const char* name) {
+  return parent ? parent->findChild<T*>(QLatin1String(name)) : nullptr;
+}
+
+void chooseAbout() {
+  QAction* about = child<QAction>(window("alap"), "mnuabout");
+  QVERIFY(about);
+  about->trigger();
+}
+
+// Centred on the screen; the window is placed before its frame is known, so the frame's own
+// thickness is the tolerance.
+bool isCentred(QWidget* w) {
+  const QPoint centre = w->frameGeometry().center();
+  const QPoint screen = w->screen()->geometry().center();
+  const int tolerance = 1 + w->frameGeometry().height() - w->geometry().height();
+  return qAbs(centre.x() - screen.x()) <= tolerance && qAbs(centre.y() - screen.y()) <= tolerance;
+}
+
+}  // namespace
+
+// Start-up, the chooser, the background window and the About window.
+class StartupTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { shell::registerWindows(); }
+
+  void init() { common::aboutflag = 0; }
+
+  void cleanup() {
+    ui::Windows::unloadAll();
+    QTest::qWait(1);
+  }
+
+  void startupShowsAboutThenTheChooser() {
+    ui::Windows::show(QStringLiteral("sobre"));
+    QWidget* about = window("sobre");
+    QVERIFY(about);
+    QVERIFY(!child<QPushButton>(about, "Command1")->isVisible());
+    QCOMPARE(about->cursor().shape(), Qt::WaitCursor);
+    QVERIFY(ui::isTopmost(about));
+    QVERIFY(isCentred(about));
+    QVERIFY(!window("alap"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(window("alap") && !window("sobre"), 3000);
+    QCOMPARE(common::aboutflag, 1);
+    QVERIFY(window("hatter"));
+    QVERIFY(window("hatter")->windowState() & Qt::WindowMaximized);
+    QCOMPARE(window("alap")->windowTitle(), QStringLiteral("  Zumbó! ---  12. lecke"));
+    QVERIFY(ui::isTopmost(window("alap")));
+  }
+
+  void aboutFromTheMenuStaysWithOkAndAnimates() {
+    common::aboutflag = 1;
+    ui::Windows::show(QStringLiteral("alap"));
+    chooseAbout();
+    auto* about = qobject_cast<shell::Sobre*>(window("sobre"));
+    QVERIFY(about);
+    QVERIFY(child<QPushButton>(about, "Command1")->isVisible());
+    QCOMPARE(about->cursor().shape(), Qt::ArrowCursor);
+
+    // The animation steps every 700 ms through its three frames; Timer1 no longer closes it.
+    QTRY_COMPARE_WITH_TIMEOUT(about->animationFrame(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(about->animationFrame(), 2, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(about->animationFrame(), 0, 2000);
+    QCOMPARE(window("sobre"), about);
+
+    // A second "&About..." opens no second window and keeps the frame.
+    QTRY_COMPARE_WITH_TIMEOUT(about->animationFrame(), 1, 2000);
+    chooseAbout();
+    QCOMPARE(window("sobre"), about);
+    QCOMPARE(about->animationFrame(), 1);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QCOMPARE(
+        std::count_if(windows.begin(), windows.end(),
+                      [](QWidget* w) { return qobject_cast<shell::Sobre*>(w) && w->isVisible(); }),
+        1);
+
+    QTest::mouseClick(child<QPushButton>(about, "Command1"), Qt::LeftButton);
+    QVERIFY(!window("sobre"));
+    QCOMPARE(common::aboutflag, 1);
+  }
+
+  void informationTextHasThreeParagraphsAndTheAddressLast() {
+    testsupport::Recorder recorder;
+    common::aboutflag = 1;
+    ui::Windows::show(QStringLiteral("sobre"));
+    auto* book = child<ui::Image>(window("sobre"), "Image2");
+    QVERIFY(book);
+    QTest::mouseClick(book, Qt::LeftButton);
+    QCOMPARE(recorder.messages.size(), 1);
+    QCOMPARE(recorder.last().style, 64);
+    QCOMPARE(recorder.last().title, QStringLiteral("About Zumbó!"));
+    const QString text = recorder.last().prompt;
+    const QStringList paragraphs = text.split(QStringLiteral("\r\n\r\n"));
+    QCOMPARE(paragraphs.size(), 3);
+    for (const QString& paragraph : paragraphs)
+      QVERIFY(paragraph.startsWith(QStringLiteral("     ")) && !paragraph.startsWith("      "));
+    QVERIFY(paragraphs.at(0).contains(QStringLiteral("'s book: ") + about::textbookTitle));
+    QVERIFY(paragraphs.at(0).endsWith(QStringLiteral(").")));
+    const QStringList lastLines = paragraphs.at(2).split(QStringLiteral("\r\n"));
+    QCOMPARE(lastLines.size(), 2);
+    QVERIFY(lastLines.at(0).endsWith(QStringLiteral("please contact me:  ")));
+    QCOMPARE(lastLines.at(1), QString(49, QLatin1Char(' ')) + about::contactAddress);
+  }
+
+  void chooserTitleAndPlaceAreRebuiltAtEveryShowing() {
+    common::aboutflag = 1;
+    for (int showing = 0; showing < 3; ++showing) {
+      QWidget* alap = ui::Windows::show(QStringLiteral("alap"));
+      QVERIFY(QTest::qWaitForWindowExposed(alap));
+      QCOMPARE(alap->windowTitle(), QStringLiteral("  Zumbó! ---  12. lecke"));
+      QCOMPARE(common::apptitle, QStringLiteral("  Zumbó! ---  12. lecke"));
+      QCOMPARE(common::msgwrong,
+               QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too."));
+      QVERIFY(isCentred(alap));
+      QVERIFY(ui::isTopmost(alap));
+      alap->move(3, 3);
+      ui::Windows::unload(alap);
+    }
+  }
+
+  void backgroundClosedByTheLearnerComesBack() {
+    common::aboutflag = 1;
+    ui::Windows::show(QStringLiteral("alap"));
+    QWidget* hatter = window("hatter");
+    QVERIFY(hatter);
+    QCOMPARE(hatter->windowTitle(), QStringLiteral("   Z U M B Ó  !"));
+    hatter->close();
+    QVERIFY(!window("hatter"));
+    ui::Windows::unload(QStringLiteral("alap"));
+    ui::Windows::show(QStringLiteral("alap"));
+    QVERIFY(window("hatter"));
+    QVERIFY(window("hatter")->windowState() & Qt::WindowMaximized);
+  }
+
+  void closingTheChooserLeavesTheBackground() {
+    common::aboutflag = 1;
+    ui::Windows::show(QStringLiteral("alap"));
+    QVERIFY(window("alap")->close());
+    QVERIFY(!window("alap"));
+    QVERIFY(window("hatter"));
+  }
+
+  void endWorksWhileAboutIsOpen() {
+    testsupport::EndRecorder ends;
+    common::aboutflag = 1;
+    ui::Windows::show(QStringLiteral("alap"));
+    chooseAbout();
+    QVERIFY(window("sobre"));
+    QTest::mouseClick(child<QPushButton>(window("alap"), "Command1"), Qt::LeftButton);
+    QCOMPARE(ends.ends, 1);
+    QVERIFY(!window("hatter"));
+  }
+
+  void aboutCannotBeClosedByItsFrame() {
+    ui::Windows::show(QStringLiteral("sobre"));
+    QWidget* about = window("sobre");
+    QVERIFY(!about->close());
+    QVERIFY(window("sobre"));
+  }
+};
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"
