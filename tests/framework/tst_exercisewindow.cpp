@@ -1,0 +1,139 @@
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "framework/exercisewindow.h"
+#include "shell/common.h"
+#include "support/recorder.h"
+#include "ui/topmost.h"
+
+namespace {
+
+// The smallest exercise window: a key hint, an answer box and the common buttons.
+class FixtureWindow : public framework::ExerciseWindow {
+ public:
+  explicit FixtureWindow(bool closable) : ExerciseWindow(closable) {
+    hint = new QLabel(common::keyHint, this);
+    hint->hide();
+    box = new QLineEdit(this);
+    next = framework::makeButton(this, "Command2", QStringLiteral("&Next"));
+    next->setDefault(true);
+    exit = framework::makeButton(this, "Command3", QStringLiteral("&Exit"));
+    body()->addWidget(hint);
+    body()->addWidget(box);
+    body()->addWidget(next);
+    body()->addWidget(exit);
+    connect(next, &QPushButton::clicked, this, [this] { ++nextClicks; });
+    connect(exit, &QPushButton::clicked, this, [this] { exitCommand(); });
+  }
+  void load() override { openingSteps(QStringLiteral(": 9. ")); }
+
+  QLabel* hint;
+  QLineEdit* box;
+  QPushButton* next;
+  QPushButton* exit;
+  int nextClicks = 0;
+};
+
+FixtureWindow* openFixture(bool closable) {
+  ui::Windows::define(QStringLiteral("fixture"),
+                      [closable] { return new FixtureWindow(closable); });
+  return static_cast<FixtureWindow*>(ui::Windows::show(QStringLiteral("fixture")));
+}
+
+}  // namespace
+
+// The commands that every exercise window shares.
+class ExerciseWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    common::loadmessages();
+    common::apptitle += QStringLiteral(" ---  12. lecke");
+    ui::Windows::define(QStringLiteral("alap"), [] { return new QWidget; });
+  }
+  void cleanup() { ui::Windows::unloadAll(); }
+
+  void opensOnTopWithTitleAndOnTopToggles() {
+    FixtureWindow* window = openFixture(true);
+    QCOMPARE(window->windowTitle(), QStringLiteral("  Zumbó! ---  12. lecke: 9. "));
+    QVERIFY(ui::isTopmost(window));
+    QVERIFY(window->onTopItem()->isChecked());
+    window->onTopItem()->trigger();
+    QVERIFY(!ui::isTopmost(window));
+    QVERIFY(!window->onTopItem()->isChecked());
+    QVERIFY(window->isVisible());
+    window->onTopItem()->trigger();
+    QVERIFY(ui::isTopmost(window));
+    QVERIFY(window->onTopItem()->isChecked());
+  }
+
+  void charShowsAndHidesTheKeyHint() {
+    FixtureWindow* window = openFixture(true);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->next->setFocus();
+    window->charCommand(window->hint, window->box);
+    QVERIFY(window->hint->isVisible());
+    QVERIFY(window->box->hasFocus());
+    window->charCommand(window->hint, window->box);
+    QVERIFY(!window->hint->isVisible());
+    // A hidden box does not take the focus.
+    window->next->setFocus();
+    window->box->hide();
+    window->charCommand(window->hint, window->box);
+    QVERIFY(window->hint->isVisible());
+    QVERIFY(window->next->hasFocus());
+  }
+
+  void helpJoinsTwoParagraphsWithAnEmptyLine() {
+    testsupport::Recorder recorder;
+    FixtureWindow* window = openFixture(true);
+    window->helpCommand(QStringLiteral("First."));
+    QCOMPARE(recorder.messages.size(), 1);
+    QCOMPARE(recorder.last().style, 64);
+    QCOMPARE(recorder.last().title, common::apptitle);
+    QCOMPARE(recorder.last().prompt,
+             QStringLiteral("First.\r\n\r\nIf you want to see how to type the special Hungarian "
+                            "characters (á, é etc.) on an English keyboard, click the \"Char\" "
+                            "button. If you want that information to desappear, click again."));
+  }
+
+  void enterPressesTheDefaultButtonAndEscapeClosesNothing() {
+    FixtureWindow* window = openFixture(true);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->box->setFocus();
+    QTest::keyClick(window->box, Qt::Key_Return);
+    QCOMPARE(window->nextClicks, 1);
+    window->exit->setFocus();
+    QTest::keyClick(window->exit, Qt::Key_Return);
+    QCOMPARE(window->nextClicks, 2);
+    QTest::keyClick(window->box, Qt::Key_Escape);
+    QVERIFY(window->isVisible());
+    QVERIFY(ui::Windows::isLoaded(QStringLiteral("fixture")));
+  }
+
+  void onlyAClosableWindowClosesByItsFrame() {
+    FixtureWindow* fixed = openFixture(false);
+    QVERIFY(!fixed->close());
+    QVERIFY(ui::Windows::isLoaded(QStringLiteral("fixture")));
+    ui::Windows::unloadAll();
+    FixtureWindow* closable = openFixture(true);
+    QVERIFY(closable->close());
+    QVERIFY(!ui::Windows::isLoaded(QStringLiteral("fixture")));
+    QVERIFY(!ui::Windows::isLoaded(QStringLiteral("alap")));
+  }
+
+  void exitShowsTheChooserAndUnloadsTheWindow() {
+    FixtureWindow* window = openFixture(false);
+    QTest::mouseClick(window->exit, Qt::LeftButton);
+    QVERIFY(ui::Windows::isLoaded(QStringLiteral("alap")));
+    QVERIFY(!ui::Windows::isLoaded(QStringLiteral("fixture")));
+  }
+};
+
+QTEST_MAIN(ExerciseWindowTest)
+#include "tst_exercisewindow.moc"
