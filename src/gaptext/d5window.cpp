@@ -1,0 +1,299 @@
+#include "gaptext/d5window.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "framework/navigation.h"
+#include "shell/common.h"
+#include "ui/answerbox.h"
+#include "ui/color.h"
+#include "ui/guard.h"
+#include "ui/msgbox.h"
+#include "ui/windows.h"
+
+namespace gaptext {
+
+namespace {
+
+constexpr std::uint32_t grey = 0x808080;
+constexpr std::uint32_t white = 0xFFFFFF;
+constexpr std::uint32_t black = 0x000000;
+constexpr std::uint32_t blue = 0xFF0000;
+constexpr std::uint32_t cyan = 0xFFFF00;
+
+// Room beside the widest text of a piece: the line edit's own inner margins and the caret.
+constexpr int fixedPieceMargin = 8;
+constexpr int answerBoxMargin = 16;
+constexpr int pieceSpacing = 3;
+constexpr int lineSpacing = 4;
+
+const QString twoSpaces = QStringLiteral("  ");
+
+// Text and background of a line edit in every state, the disabled one included, so that a closed
+// answer box keeps its colours instead of the toolkit's grey.
+void setColours(QLineEdit* edit, std::uint32_t text, std::uint32_t background) {
+  QPalette palette = edit->palette();
+  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, QPalette::Text, ui::bgr(text));
+    palette.setColor(group, QPalette::Base, ui::bgr(background));
+  }
+  edit->setPalette(palette);
+}
+
+int textWidth(const QWidget* widget, const QString& text) {
+  return widget->fontMetrics().horizontalAdvance(text);
+}
+
+}  // namespace
+
+D5State& d5State() {
+  static D5State state;
+  return state;
+}
+
+D5Window::D5Window()
+    : framework::ExerciseWindow(true),
+      state(d5State()),
+      Label2(new QLabel(QStringLiteral("2.  Put in the missing suffixes."), this)),
+      Label3(new QLabel(common::keyHint, this)),
+      Label4(new QLabel(QStringLiteral("Go to exercise:"), this)) {
+  setWindowTitle(QStringLiteral("  "));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, ui::bgr(grey));
+  setPalette(palette);
+
+  Label2->setObjectName(QStringLiteral("Label2"));
+  body()->addWidget(Label2);
+  buildText();
+  Label3->setObjectName(QStringLiteral("Label3"));
+  QSizePolicy hintPolicy = Label3->sizePolicy();
+  hintPolicy.setRetainSizeWhenHidden(true);
+  Label3->setSizePolicy(hintPolicy);
+  Label3->hide();
+  body()->addWidget(Label3);
+  buildButtons();
+
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  framework::connectNavigation(this, QStringLiteral("d5"));
+}
+
+void D5Window::buildText() {
+  auto* lines = new QVBoxLayout;
+  lines->setSpacing(lineSpacing);
+  std::array<QHBoxLayout*, lineCount> rows{};
+  for (auto& row : rows) {
+    row = new QHBoxLayout;
+    row->setSpacing(pieceSpacing);
+    lines->addLayout(row);
+  }
+  // The pieces come in reading order, so the answer boxes are made, and join the tab order, in
+  // index order.
+  for (const Piece& piece : pieces()) {
+    QHBoxLayout* row = rows.at(static_cast<std::size_t>(piece.line - 1));
+    const auto index = static_cast<std::size_t>(piece.index);
+    const QString text = QString::fromUtf8(piece.text);
+    if (piece.answer) {
+      auto* box = new ui::AnswerBox(this);
+      box->setObjectName(QStringLiteral("Text1_%1").arg(piece.index));
+      box->setFrame(false);
+      box->setAlignment(Qt::AlignCenter);
+      box->setText(text);
+      setColours(box, black, white);
+      const QString solution = QString::fromUtf8(piece.solution);
+      const int widest = std::max(
+          {textWidth(box, text), textWidth(box, solution), textWidth(box, alsoRight(piece.index))});
+      box->setFixedWidth(widest + answerBoxMargin);
+      const int boxIndex = piece.index;
+      connect(box, &ui::AnswerBox::keyDown, this,
+              [this] { ui::guarded([this] { boxKeyDown(); }); });
+      connect(box, &ui::AnswerBox::clicked, this,
+              [this] { ui::guarded([this] { boxClicked(); }); });
+      connect(box, &ui::AnswerBox::focusArrived, this,
+              [this, boxIndex] { ui::guarded([this, boxIndex] { focusArrived(boxIndex); }); });
+      Text1.at(index) = box;
+      row->addWidget(box);
+    } else {
+      auto* fixedPiece = new QLineEdit(text, this);
+      fixedPiece->setObjectName(QStringLiteral("Text2_%1").arg(piece.index));
+      fixedPiece->setFrame(false);
+      fixedPiece->setReadOnly(true);
+      fixedPiece->setFocusPolicy(Qt::NoFocus);
+      fixedPiece->setAttribute(Qt::WA_TransparentForMouseEvents);
+      setColours(fixedPiece, white, grey);
+      fixedPiece->setFixedWidth(textWidth(fixedPiece, text) + fixedPieceMargin);
+      Text2.at(index) = fixedPiece;
+      row->addWidget(fixedPiece);
+    }
+  }
+  for (auto& row : rows) row->addStretch();
+  body()->addLayout(lines);
+}
+
+void D5Window::buildButtons() {
+  Command1 = framework::makeButton(this, "Command1", QStringLiteral("&Start"));
+  Command2 = framework::makeButton(this, "Command2", QStringLiteral("&Next"));
+  Command4 = framework::makeButton(this, "Command4", QStringLiteral("S&olution"));
+  Command9 = framework::makeButton(this, "Command9", QStringLiteral("&Help"));
+  Command10 = framework::makeButton(this, "Command10", QStringLiteral("&Char"));
+  Command3 = framework::makeButton(this, "Command3", QStringLiteral("&Exit"));
+  Command2->setDefault(true);
+  // Nothing is judged before the first Start of a visit.
+  Command2->setEnabled(false);
+  auto* commands = new QHBoxLayout;
+  for (QPushButton* button : {Command1, Command2, Command4, Command9, Command10, Command3})
+    commands->addWidget(button);
+  body()->addLayout(commands);
+
+  Label4->setObjectName(QStringLiteral("Label4"));
+  Command8 = framework::makeButton(this, "Command8", QStringLiteral("&1a-f"));
+  Command14 = framework::makeButton(this, "Command14", QStringLiteral("1&+"));
+  Command11 = framework::makeButton(this, "Command11", QStringLiteral("&2"));
+  Command12 = framework::makeButton(this, "Command12", QStringLiteral("&3"));
+  Command13 = framework::makeButton(this, "Command13", QStringLiteral("&4"));
+  auto* goTo = new QHBoxLayout;
+  goTo->addWidget(Label4);
+  for (QPushButton* button : {Command8, Command14, Command11, Command12, Command13})
+    goTo->addWidget(button);
+  goTo->addStretch();
+  body()->addLayout(goTo);
+
+  const auto on = [this](QPushButton* button, void (D5Window::*routine)()) {
+    connect(button, &QPushButton::clicked, this,
+            [this, routine] { ui::guarded([this, routine] { (this->*routine)(); }); });
+  };
+  on(Command1, &D5Window::start);
+  on(Command2, &D5Window::next);
+  on(Command4, &D5Window::solution);
+  on(Command11, &D5Window::goToTwo);
+  connect(Command9, &QPushButton::clicked, this, [this] {
+    ui::guarded([this] {
+      helpCommand(
+          QStringLiteral("Click the \"Start\" button and put your solution in any of the "
+                         "gaps. Then press the \"Enter\" key. Go on."));
+    });
+  });
+  connect(Command10, &QPushButton::clicked, this,
+          [this] { ui::guarded([this] { charCommand(Label3); }); });
+  connect(Command3, &QPushButton::clicked, this,
+          [this] { ui::guarded([this] { exitCommand(); }); });
+}
+
+void D5Window::load() {
+  // Every visit starts fresh: nothing typed on an earlier visit is judged now.
+  state = D5State{};
+  openingSteps(QStringLiteral(": 2. "));
+  Label2->setText(QStringLiteral("2. Put in the missing suffixes."));
+  Text1.at(0)->setFocus();
+}
+
+ui::AnswerBox* D5Window::currentBox() const {
+  return Text1.at(static_cast<std::size_t>(state.curbox));
+}
+
+void D5Window::paintBox(int index, std::uint32_t text, std::uint32_t background) {
+  setColours(Text1.at(static_cast<std::size_t>(index)), text, background);
+}
+
+void D5Window::start() {
+  state.basewords = alaplista();
+  state.solutions = ige3lista();
+  // From Start on, every box's solution counts as recorded, so Solution can show it at once.
+  state.lastsol = state.solutions;
+  for (int i = 0; i < boxCount; ++i) {
+    paintBox(i, blue, white);
+    ui::AnswerBox* box = Text1.at(static_cast<std::size_t>(i));
+    box->setEnabled(true);
+    box->setText(state.basewords.at(i));
+  }
+  state.rightcount = 0;
+  // The base words are back, so whatever was typed before is gone and has nothing to judge.
+  state.typedflag = 0;
+  Command2->setEnabled(true);
+  Text1.at(0)->setFocus();
+}
+
+void D5Window::next() {
+  ui::AnswerBox* box = currentBox();
+  // A closed box has been counted already.
+  if (!state.started() || !box->isEnabled()) return;
+  box->setText(sp(box->text(), twoSpaces));
+  if (isRight(state.curbox, box->text(), state.solutions.at(state.curbox)))
+    oke();
+  else
+    hiba();
+  state.typedflag = 0;
+}
+
+void D5Window::solution() {
+  ui::msgbox(QStringLiteral("The correct solution is: ") + state.lastsol.value(state.curbox),
+             ui::Exclamation, common::apptitle);
+  currentBox()->setFocus();
+}
+
+void D5Window::goToTwo() {
+  Command11->setEnabled(false);
+  Label2->setText(QStringLiteral("2. Put in the missing suffixes."));
+}
+
+void D5Window::boxKeyDown() {
+  state.clickflag = 0;
+  state.typedflag = 1;
+}
+
+void D5Window::boxClicked() {
+  state.clickflag = 1;
+}
+
+void D5Window::focusArrived(int index) {
+  boxClicked();
+  // Leaving a box that was typed in judges it; after a wrong answer the focus is back there.
+  if (state.typedflag == 1) next();
+  const auto focused = std::find(Text1.begin(), Text1.end(), focusWidget());
+  state.curbox = focused != Text1.end() ? static_cast<int>(focused - Text1.begin()) : index;
+  currentBox()->end(false);
+}
+
+void D5Window::hiba() {
+  ui::beep();
+  ui::msgbox(common::msgwrong, ui::Exclamation, common::apptitle);
+  currentBox()->setFocus();
+}
+
+void D5Window::oke() {
+  paintBox(state.curbox, black, cyan);
+  currentBox()->setEnabled(false);
+  ++state.rightcount;
+  if (state.rightcount == boxCount) {
+    ui::msgbox(QStringLiteral("You have completed the exercise. If you want to restart it, click "
+                              "the \"Restart\" button."),
+               ui::Critical, common::apptitle);
+    Command1->setText(QStringLiteral("&Restart"));
+    Command2->setEnabled(false);
+    return;
+  }
+  dodo();
+}
+
+void D5Window::dodo() {
+  // After a move by mouse or Tab the learner's own choice of box stands.
+  if (state.clickflag == 1) return;
+  for (int step = 1; step < boxCount; ++step) {
+    const int index = (state.curbox + step) % boxCount;
+    ui::AnswerBox* box = Text1.at(static_cast<std::size_t>(index));
+    if (box->isEnabled()) {
+      state.curbox = index;
+      box->setFocus();
+      return;
+    }
+  }
+}
+
+void registerWindow() {
+  ui::Windows::define(QStringLiteral("d5"), [] { return new D5Window; });
+}
+
+}  // namespace gaptext

@@ -1,0 +1,496 @@
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "framework/navigation.h"
+#include "gaptext/d5window.h"
+#include "shell/common.h"
+#include "support/recorder.h"
+#include "ui/answerbox.h"
+#include "ui/color.h"
+#include "ui/msgbox.h"
+#include "ui/windows.h"
+
+using gaptext::d5State;
+
+namespace {
+
+const QString completionText = QStringLiteral(
+    "You have completed the exercise. If you want to restart it, click the \"Restart\" button.");
+
+// The keys that type a text on an English keyboard: accented letters come from the key map.
+QString keysFor(const QString& text) {
+  static const QHash<QChar, QChar> keyOf{{u'á', u'\''}, {u'é', u';'}, {u'í', u'`'},
+                                         {u'ó', u'='},  {u'ö', u'0'}, {u'ő', u'['},
+                                         {u'ú', u']'},  {u'ü', u'-'}, {u'ű', u'\\'}};
+  QString keys;
+  for (const QChar c : text) keys += keyOf.value(c, c);
+  return keys;
+}
+
+}  // namespace
+
+class D5WindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void openingStartsFresh();
+  void nothingIsJudgedBeforeStart();
+  void oneBoxByEnter_data();
+  void oneBoxByEnter();
+  void closedBoxStaysBlackOnCyan();
+  void leavingATypedBoxJudgesIt_data();
+  void leavingATypedBoxJudgesIt();
+  void realMessageBoxGivesTheFocusBack();
+  void enterInLastBoxWrapsToTheOnlyOpenBox();
+  void completionAndRestart();
+  void closedCurrentBoxIsNotCountedAgain();
+  void solution_data();
+  void solution();
+  void ownCommands();
+  void arrivalByNavigation();
+  void leavingTheWindow_data();
+  void leavingTheWindow();
+
+ private:
+  bool open();
+  void clickStart();
+  ui::AnswerBox* box(int index) const;
+  QPushButton* button(const char* name) const;
+  void clickBox(int index);
+  void typeInto(int index, const QString& text, bool replace);
+  void answer(int index, const QString& text);
+  void verifyFocusIn(int index);
+
+  QDialog* window = nullptr;
+  std::unique_ptr<testsupport::Recorder> recorder;
+};
+
+void D5WindowTest::initTestCase() {
+  // The program's own font, which the answer boxes are measured in.
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPointSize(10);
+  QApplication::setFont(font);
+  common::loadmessages();
+  common::apptitle += QStringLiteral(" ---  12. lecke");
+  gaptext::registerWindow();
+  // Stand-ins for the windows d5 leads to; "alap" also holds the launch button of exercise 2.
+  ui::Windows::define(QStringLiteral("alap"), [] {
+    auto* alap = new QDialog;
+    auto* launch = new QPushButton(QStringLiteral("&2"), alap);
+    launch->setObjectName(QStringLiteral("AniButton4"));
+    framework::connectNavigation(alap, QStringLiteral("alap"));
+    return alap;
+  });
+  ui::Windows::define(QStringLiteral("d1"), [] { return new QDialog; });
+}
+
+void D5WindowTest::init() {
+  d5State() = gaptext::D5State{};
+  common::excode = std::nullopt;
+  recorder = std::make_unique<testsupport::Recorder>();
+}
+
+void D5WindowTest::cleanup() {
+  ui::Windows::unloadAll();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  recorder.reset();
+  window = nullptr;
+}
+
+bool D5WindowTest::open() {
+  window = qobject_cast<QDialog*>(ui::Windows::show(QStringLiteral("d5")));
+  if (!window || !QTest::qWaitForWindowActive(window)) return false;
+  QCoreApplication::processEvents();
+  return true;
+}
+
+void D5WindowTest::clickStart() {
+  QTest::mouseClick(button("Command1"), Qt::LeftButton);
+  QCoreApplication::processEvents();
+}
+
+ui::AnswerBox* D5WindowTest::box(int index) const {
+  return window->findChild<ui::AnswerBox*>(QStringLiteral("Text1_%1").arg(index));
+}
+
+QPushButton* D5WindowTest::button(const char* name) const {
+  return window->findChild<QPushButton*>(QLatin1String(name));
+}
+
+void D5WindowTest::clickBox(int index) {
+  QTest::mouseClick(box(index), Qt::LeftButton);
+  QCoreApplication::processEvents();
+}
+
+// Clicks the box unless it has the focus already, and types the text after the box's text, or over
+// it when replace is set.
+void D5WindowTest::typeInto(int index, const QString& text, bool replace) {
+  if (!box(index)->hasFocus()) clickBox(index);
+  if (replace) QTest::keyClick(box(index), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(box(index), keysFor(text));
+}
+
+void D5WindowTest::answer(int index, const QString& text) {
+  typeInto(index, text, true);
+  QTest::keyClick(box(index), Qt::Key_Return);
+  QCoreApplication::processEvents();
+}
+
+// The box has the focus, is the current box and shows the caret after its text.
+void D5WindowTest::verifyFocusIn(int index) {
+  QTRY_COMPARE(QApplication::focusWidget(), box(index));
+  QCOMPARE(d5State().curbox, index);
+  QVERIFY(!box(index)->hasSelectedText());
+  QCOMPARE(box(index)->cursorPosition(), box(index)->text().size());
+}
+
+void D5WindowTest::openingStartsFresh() {
+  // A visit that ended with a key typed in box 7 and five boxes right.
+  d5State().solutions = gaptext::ige3lista();
+  d5State().curbox = 7;
+  d5State().typedflag = 1;
+  d5State().rightcount = 5;
+  QVERIFY(open());
+  verifyFocusIn(0);
+  QVERIFY(recorder->messages.isEmpty());
+  QCOMPARE(d5State().rightcount, 0);
+  QCOMPARE(d5State().typedflag, 0);
+  QVERIFY(!d5State().started());
+  QCOMPARE(window->windowTitle(), common::apptitle + QStringLiteral(": 2. "));
+  QCOMPARE(window->findChild<QLabel*>("Label2")->text(),
+           QStringLiteral("2. Put in the missing suffixes."));
+  QVERIFY(window->findChild<QLabel*>("Label3")->isHidden());
+  QVERIFY(!button("Command2")->isEnabled());
+  QVERIFY(button("Command2")->isDefault());
+  const QStringList basewords = gaptext::alaplista();
+  for (int i = 0; i < gaptext::boxCount; ++i) {
+    QCOMPARE(box(i)->text(), basewords.at(i));
+    QVERIFY(box(i)->isEnabled());
+    QCOMPARE(box(i)->palette().color(QPalette::Text), ui::bgr(0x000000));
+    QCOMPARE(box(i)->palette().color(QPalette::Base), ui::bgr(0xFFFFFF));
+  }
+  for (int i = 0; i < gaptext::fixedPieceCount; ++i) {
+    auto* piece = window->findChild<QLineEdit*>(QStringLiteral("Text2_%1").arg(i));
+    QVERIFY(piece);
+    QCOMPARE(piece->text(), gaptext::fixedText(i));
+    QVERIFY(piece->isReadOnly());
+    QCOMPARE(piece->focusPolicy(), Qt::NoFocus);
+  }
+}
+
+void D5WindowTest::nothingIsJudgedBeforeStart() {
+  QVERIFY(open());
+  typeInto(3, QStringLiteral("m"), false);
+  clickBox(7);
+  QTest::keyClick(box(7), Qt::Key_Return);
+  QCoreApplication::processEvents();
+  QVERIFY(recorder->messages.isEmpty());
+  QCOMPARE(recorder->beeps, 0);
+  QVERIFY(box(3)->isEnabled());
+  QCOMPARE(box(3)->text(), QStringLiteral("Az anyam"));
+  // Start brings the base words back; what was typed before is not judged either.
+  QTest::keyClicks(box(7), QStringLiteral("x"));
+  clickStart();
+  verifyFocusIn(0);
+  QVERIFY(recorder->messages.isEmpty());
+  QCOMPARE(box(3)->text(), QStringLiteral("Az anya"));
+  QCOMPARE(box(7)->text(), QStringLiteral("egy báty"));
+}
+
+void D5WindowTest::oneBoxByEnter_data() {
+  QTest::addColumn<int>("index");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<bool>("replace");
+  QTest::addColumn<bool>("right");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("completed in place") << 0 << "om" << false << true << "családom";
+  QTest::newRow("spaces inside and around") << 1 << "  Az  apám  " << true << true << " Az apám ";
+  QTest::newRow("small initial") << 1 << "az apám" << true << false << "az apám";
+  QTest::newRow("accent missing") << 3 << "m" << false << false << "Az anyam";
+  QTest::newRow("ő typed by its key") << 14 << "m" << false << true << "időm";
+  QTest::newRow("box 24 solution") << 24 << "nak" << false << true << "A kislánynak";
+  QTest::newRow("box 24 second answer") << 24 << "uknak" << false << true << "A kislányuknak";
+  QTest::newRow("box 24 other plural") << 24 << "oknak" << false << false << "A kislányoknak";
+}
+
+void D5WindowTest::oneBoxByEnter() {
+  QFETCH(int, index);
+  QFETCH(QString, typed);
+  QFETCH(bool, replace);
+  QFETCH(bool, right);
+  QFETCH(QString, shown);
+  QVERIFY(open());
+  clickStart();
+  typeInto(index, typed, replace);
+  QTest::keyClick(box(index), Qt::Key_Return);
+  QCoreApplication::processEvents();
+
+  QCOMPARE(box(index)->text(), shown);
+  QCOMPARE(d5State().typedflag, 0);
+  if (right) {
+    QVERIFY(recorder->messages.isEmpty());
+    QCOMPARE(recorder->beeps, 0);
+    QVERIFY(!box(index)->isEnabled());
+    QCOMPARE(d5State().rightcount, 1);
+    verifyFocusIn(index + 1);
+  } else {
+    QCOMPARE(recorder->beeps, 1);
+    QCOMPARE(recorder->messages.size(), 1);
+    QCOMPARE(recorder->last().prompt, common::msgwrong);
+    QCOMPARE(recorder->last().style, int(ui::Exclamation));
+    QCOMPARE(recorder->last().title, common::apptitle);
+    QVERIFY(box(index)->isEnabled());
+    QCOMPARE(d5State().rightcount, 0);
+    verifyFocusIn(index);
+  }
+}
+
+// Judged by what is drawn: a disabled box must not fall back to the toolkit's grey.
+void D5WindowTest::closedBoxStaysBlackOnCyan() {
+  QVERIFY(open());
+  clickStart();
+  answer(0, QStringLiteral("családom"));
+  QVERIFY(!box(0)->isEnabled());
+  const QImage closed = box(0)->grab().toImage();
+  const QImage openBox = box(1)->grab().toImage();
+  QCOMPARE(closed.pixelColor(2, 2), ui::bgr(0xFFFF00));
+  QCOMPARE(openBox.pixelColor(2, 2), ui::bgr(0xFFFFFF));
+  const auto hasInk = [](const QImage& image, auto isInk) {
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (isInk(image.pixelColor(x, y))) return true;
+    return false;
+  };
+  QVERIFY(hasInk(closed, [](const QColor& c) { return c.lightness() < 40; }));
+  QVERIFY(hasInk(openBox, [](const QColor& c) { return c.blue() > 200 && c.red() < 60; }));
+}
+
+void D5WindowTest::leavingATypedBoxJudgesIt_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<bool>("byTab");
+  QTest::addColumn<int>("focusAfter");
+  QTest::addColumn<bool>("right");
+  QTest::newRow("right, click on box 9") << "em" << false << 9 << true;
+  QTest::newRow("wrong, click on box 9") << "ek" << false << 5 << false;
+  QTest::newRow("right, Tab to box 6") << "em" << true << 6 << true;
+  QTest::newRow("wrong, Tab to box 6") << "ek" << true << 5 << false;
+}
+
+void D5WindowTest::leavingATypedBoxJudgesIt() {
+  QFETCH(QString, typed);
+  QFETCH(bool, byTab);
+  QFETCH(int, focusAfter);
+  QFETCH(bool, right);
+  QVERIFY(open());
+  clickStart();
+  typeInto(5, typed, false);
+  if (byTab) {
+    QTest::keyClick(box(5), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+  } else {
+    clickBox(9);
+  }
+  verifyFocusIn(focusAfter);
+  QCOMPARE(box(5)->isEnabled(), !right);
+  QCOMPARE(d5State().rightcount, right ? 1 : 0);
+  QCOMPARE(recorder->messages.size(), right ? 0 : 1);
+  QCOMPARE(recorder->beeps, right ? 0 : 1);
+  QCOMPARE(box(5)->text(), QStringLiteral("testvér") + typed);
+  // Moving on without typing judges nothing more.
+  recorder->clear();
+  clickBox(10);
+  verifyFocusIn(10);
+  QVERIFY(recorder->messages.isEmpty());
+}
+
+// The modal box takes the activation away while the focus is sent back to the box just judged.
+void D5WindowTest::realMessageBoxGivesTheFocusBack() {
+  recorder.reset();
+  QVERIFY(open());
+  clickStart();
+  typeInto(5, QStringLiteral("ek"), false);
+  QString shown;
+  std::function<void()> closeBox = [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) {
+      QTimer::singleShot(10, closeBox);
+      return;
+    }
+    shown = box->text();
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  };
+  QTimer::singleShot(10, closeBox);
+  clickBox(9);
+  QTRY_COMPARE(shown, common::msgwrong);
+  // The window manager gives the activation back to the window; the offscreen platform does not.
+  window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window));
+  verifyFocusIn(5);
+  QCOMPARE(box(5)->text(), QStringLiteral("testvérek"));
+}
+
+void D5WindowTest::enterInLastBoxWrapsToTheOnlyOpenBox() {
+  QVERIFY(open());
+  clickStart();
+  const QStringList solutions = gaptext::ige3lista();
+  for (int i = 0; i < gaptext::boxCount - 1; ++i)
+    if (i != 2) answer(i, solutions.at(i));
+  QCOMPARE(d5State().rightcount, gaptext::boxCount - 2);
+  answer(28, solutions.at(28));
+  QVERIFY(recorder->messages.isEmpty());
+  verifyFocusIn(2);
+}
+
+void D5WindowTest::completionAndRestart() {
+  QVERIFY(open());
+  clickStart();
+  const QStringList solutions = gaptext::ige3lista();
+  for (int i = gaptext::boxCount - 1; i >= 0; --i) answer(i, solutions.at(i));
+  QCOMPARE(d5State().rightcount, gaptext::boxCount);
+  QCOMPARE(recorder->messages.size(), 1);
+  QCOMPARE(recorder->last().prompt, completionText);
+  QCOMPARE(recorder->last().style, int(ui::Critical));
+  QCOMPARE(recorder->last().title, common::apptitle);
+  QCOMPARE(button("Command1")->text(), QStringLiteral("&Restart"));
+  QVERIFY(!button("Command2")->isEnabled());
+
+  clickStart();
+  verifyFocusIn(0);
+  QCOMPARE(button("Command1")->text(), QStringLiteral("&Restart"));
+  QVERIFY(button("Command2")->isEnabled());
+  QCOMPARE(d5State().rightcount, 0);
+  const QStringList basewords = gaptext::alaplista();
+  for (int i = 0; i < gaptext::boxCount; ++i) {
+    QVERIFY(box(i)->isEnabled());
+    QCOMPARE(box(i)->text(), basewords.at(i));
+    QCOMPARE(box(i)->palette().color(QPalette::Text), ui::bgr(0xFF0000));
+    QCOMPARE(box(i)->palette().color(QPalette::Base), ui::bgr(0xFFFFFF));
+  }
+  // The second round counts from zero again.
+  answer(0, solutions.at(0));
+  QCOMPARE(d5State().rightcount, 1);
+  QCOMPARE(recorder->messages.size(), 1);
+}
+
+// A box closed by a judgment that no key led to (the text pasted with the mouse, Next clicked)
+// stays the current box; Next must not count it a second time.
+void D5WindowTest::closedCurrentBoxIsNotCountedAgain() {
+  QVERIFY(open());
+  clickStart();
+  clickBox(5);
+  box(5)->setText(QStringLiteral("testvérem"));
+  QTest::mouseClick(button("Command2"), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  QVERIFY(!box(5)->isEnabled());
+  QCOMPARE(d5State().curbox, 5);
+  QCOMPARE(d5State().rightcount, 1);
+  QTest::mouseClick(button("Command2"), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  QCOMPARE(d5State().rightcount, 1);
+  QVERIFY(recorder->messages.isEmpty());
+}
+
+void D5WindowTest::solution_data() {
+  QTest::addColumn<bool>("started");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("before Start") << false << "The correct solution is: ";
+  QTest::newRow("after Start, box not yet judged") << true << "The correct solution is: Az anyám";
+}
+
+void D5WindowTest::solution() {
+  QFETCH(bool, started);
+  QFETCH(QString, shown);
+  QVERIFY(open());
+  if (started) clickStart();
+  clickBox(3);
+  QTest::mouseClick(button("Command4"), Qt::LeftButton);
+  QCOMPARE(recorder->messages.size(), 1);
+  QCOMPARE(recorder->last().prompt, shown);
+  QCOMPARE(recorder->last().style, int(ui::Exclamation));
+  QCOMPARE(recorder->last().title, common::apptitle);
+  verifyFocusIn(3);
+}
+
+// "&2" only marks the exercise as the current one; Help and Char are this window's variants.
+void D5WindowTest::ownCommands() {
+  QVERIFY(open());
+  QTest::mouseClick(button("Command11"), Qt::LeftButton);
+  QVERIFY(!button("Command11")->isEnabled());
+  QVERIFY(window->isVisible());
+  QCOMPARE(window->findChild<QLabel*>("Label2")->text(),
+           QStringLiteral("2. Put in the missing suffixes."));
+
+  QTest::mouseClick(button("Command9"), Qt::LeftButton);
+  QCOMPARE(recorder->messages.size(), 1);
+  QCOMPARE(recorder->last().style, int(ui::Information));
+  QVERIFY(recorder->last().prompt.startsWith(QStringLiteral(
+      "Click the \"Start\" button and put your solution in any of the gaps. Then press the "
+      "\"Enter\" key. Go on.\r\n\r\n")));
+
+  auto* hint = window->findChild<QLabel*>("Label3");
+  const QSize size = window->size();
+  QTest::mouseClick(button("Command10"), Qt::LeftButton);
+  QVERIFY(hint->isVisible());
+  QCOMPARE(hint->text(), common::keyHint);
+  QCOMPARE(window->size(), size);
+  QTest::mouseClick(button("Command10"), Qt::LeftButton);
+  QVERIFY(hint->isHidden());
+
+  // Escape closes nothing.
+  QTest::keyClick(box(0), Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  QVERIFY(ui::Windows::find(QStringLiteral("d5")));
+}
+
+void D5WindowTest::arrivalByNavigation() {
+  common::excode = 7;
+  QWidget* alap = ui::Windows::show(QStringLiteral("alap"));
+  QTest::mouseClick(alap->findChild<QPushButton*>("AniButton4"), Qt::LeftButton);
+  window = qobject_cast<QDialog*>(ui::Windows::find(QStringLiteral("d5")));
+  QVERIFY(window);
+  QVERIFY(!ui::Windows::find(QStringLiteral("alap")));
+  QCOMPARE(common::excode, std::optional<int>(7));
+  QCOMPARE(window->findChild<QLabel*>("Label2")->text(),
+           QStringLiteral("2. Put in the missing suffixes"));
+  QStringList disabled;
+  for (const char* name : {"Command8", "Command14", "Command11", "Command12", "Command13"})
+    if (!button(name)->isEnabled()) disabled.append(QLatin1String(name));
+  QCOMPARE(disabled, QStringList{QStringLiteral("Command11")});
+}
+
+void D5WindowTest::leavingTheWindow_data() {
+  QTest::addColumn<QByteArray>("buttonName");
+  QTest::addColumn<QString>("target");
+  QTest::addColumn<std::optional<int>>("code");
+  QTest::newRow("&1a-f") << QByteArray("Command8") << "d1" << std::optional<int>(8);
+  QTest::newRow("1&+") << QByteArray("Command14") << "d1" << std::optional<int>(7);
+  QTest::newRow("&Exit") << QByteArray("Command3") << "alap" << std::optional<int>();
+  QTest::newRow("&3 while d4 is missing") << QByteArray("Command12") << "" << std::optional<int>();
+}
+
+void D5WindowTest::leavingTheWindow() {
+  QFETCH(QByteArray, buttonName);
+  QFETCH(QString, target);
+  QFETCH(std::optional<int>, code);
+  QVERIFY(open());
+  QTest::mouseClick(button(buttonName.constData()), Qt::LeftButton);
+  QCOMPARE(common::excode, code);
+  if (target.isEmpty()) {
+    QVERIFY(ui::Windows::find(QStringLiteral("d5")));
+  } else {
+    QVERIFY(ui::Windows::find(target));
+    QVERIFY(!ui::Windows::find(QStringLiteral("d5")));
+  }
+}
+
+QTEST_MAIN(D5WindowTest)
+#include "tst_d5window.moc"
