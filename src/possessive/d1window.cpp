@@ -1,0 +1,463 @@
+#include "possessive/d1window.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "framework/navigation.h"
+#include "shell/common.h"
+#include "ui/answerbox.h"
+#include "ui/color.h"
+#include "ui/guard.h"
+#include "ui/msgbox.h"
+#include "ui/pictures.h"
+#include "ui/random.h"
+
+namespace possessive {
+
+namespace {
+
+const QString helpText = QStringLiteral(
+    "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" key. "
+    "Go on.");
+const QString completedText = QStringLiteral(
+    "The exercise has been accomplished. If you want to restart it, click the \"Restart\" "
+    "button.");
+const QString plusOffer = QStringLiteral(
+    " If you want to practise with an extended variant  of this exercise, click the \"Plus\" "
+    "button:");
+
+constexpr int pictureSide = 48;
+constexpr int goToButtonWidth = 50;
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption = {}) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(QLatin1String(name));
+  return label;
+}
+
+void colour(QWidget* widget, std::uint32_t fore, std::uint32_t back) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, ui::bgr(fore));
+  palette.setColor(QPalette::Window, ui::bgr(back));
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+// A count beside its caption: bordered, centred, in the colours of its kind.
+QLabel* makeCount(QWidget* parent, const char* name, std::uint32_t fore, std::uint32_t back) {
+  QLabel* count = makeLabel(parent, name);
+  colour(count, fore, back);
+  count->setFrameStyle(QFrame::Box | QFrame::Plain);
+  count->setAlignment(Qt::AlignCenter);
+  count->setMinimumWidth(44);
+  return count;
+}
+
+// Controls that come and go keep their place, so that nothing else in the window moves.
+void keepPlaceWhenHidden(QWidget* widget) {
+  QSizePolicy policy = widget->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  widget->setSizePolicy(policy);
+}
+
+}  // namespace
+
+D1State& d1State() {
+  static D1State state;
+  return state;
+}
+
+void registerWindow() {
+  ui::Windows::define(QStringLiteral("d1"), [] { return new D1Window(d1State()); });
+}
+
+D1Window::D1Window(D1State& state) : framework::ExerciseWindow(false), st(state) {
+  buildScreen();
+  connectCommands();
+  framework::connectNavigation(this, QStringLiteral("d1"));
+}
+
+void D1Window::buildScreen() {
+  setWindowTitle(QStringLiteral(" "));
+
+  // Sub-exercise label and instruction.
+  Label7 = makeLabel(this, "Label7");
+  QFont bold = Label7->font();
+  bold.setBold(true);
+  Label7->setFont(bold);
+  Label7->setMinimumWidth(44);
+  Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label2 = makeLabel(this, "Label2", QStringLiteral("Put in the correct  possessive suffixes:"));
+  Label2->setWordWrap(true);
+  Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label2->setMinimumHeight(2 * Label2->fontMetrics().lineSpacing());
+  auto* instructionRow = new QHBoxLayout;
+  instructionRow->addWidget(Label7);
+  instructionRow->addWidget(Label2, 1);
+
+  // The question: the person's picture (or a blank panel), the noun over the answer box.
+  auto* pictureHolder = new QWidget(this);
+  pictureHolder->setFixedSize(pictureSide, pictureSide);
+  auto* pictureStack = new QGridLayout(pictureHolder);
+  pictureStack->setContentsMargins(0, 0, 0, 0);
+  Picture1 = new QFrame(pictureHolder);
+  Picture1->setObjectName(QStringLiteral("Picture1"));
+  Picture1->setFrameStyle(QFrame::Box | QFrame::Plain);
+  colour(Picture1, 0x000000, 0xFFFFFF);
+  auto* pictureFill = new QVBoxLayout(Picture1);
+  pictureFill->setContentsMargins(2, 2, 2, 2);
+  Image7 = makeLabel(Picture1, "Image7");
+  Image7->setScaledContents(true);
+  pictureFill->addWidget(Image7);
+  Picture1->hide();
+  Label3 = makeLabel(pictureHolder, "Label3");
+  Label3->setFrameStyle(QFrame::Box | QFrame::Plain);
+  colour(Label3, 0x000000, 0xFFFFFF);
+  Label3->hide();
+  pictureStack->addWidget(Picture1, 0, 0);
+  pictureStack->addWidget(Label3, 0, 0);
+
+  Label8 = makeLabel(this, "Label8");
+  colour(Label8, 0xFFFFFF, 0x404040);
+  QFont nounFont = Label8->font();
+  nounFont.setBold(true);
+  nounFont.setPointSizeF(nounFont.pointSizeF() * 1.2);
+  Label8->setFont(nounFont);
+  Label8->setMinimumHeight(Label8->fontMetrics().height() + 4);
+  Text1 = new ui::AnswerBox(this);
+  Text1->setObjectName(QStringLiteral("Text1"));
+  QFont answerFont = Text1->font();
+  answerFont.setPointSizeF(answerFont.pointSizeF() * 1.2);
+  Text1->setFont(answerFont);
+  auto* nounAndAnswer = new QVBoxLayout;
+  nounAndAnswer->setSpacing(2);
+  nounAndAnswer->addWidget(Label8);
+  nounAndAnswer->addWidget(Text1);
+
+  Command2 = framework::makeButton(this, "Command2", QStringLiteral("&Next"));
+  Command2->setDefault(true);
+  Command4 = framework::makeButton(this, "Command4", QStringLiteral("S&olution"));
+  auto* questionRow = new QHBoxLayout;
+  questionRow->addWidget(pictureHolder, 0, Qt::AlignBottom);
+  questionRow->addLayout(nounAndAnswer, 1);
+  questionRow->addWidget(Command2, 0, Qt::AlignBottom);
+  questionRow->addWidget(Command4, 0, Qt::AlignBottom);
+
+  // Start and the counts of the extended variant.
+  Command1 = framework::makeButton(this, "Command1", QStringLiteral("&Start"));
+  Label10 = makeLabel(this, "Label10", QStringLiteral("Helyes:"));
+  Label1 = makeCount(this, "Label1", 0x80FFFF, 0x008080);
+  Label11 = makeLabel(this, "Label11", QStringLiteral("Hiba:"));
+  Label9 = makeCount(this, "Label9", 0xFFFF80, 0x000080);
+  for (QLabel* label : {Label10, Label1, Label11, Label9}) {
+    keepPlaceWhenHidden(label);
+    label->hide();
+  }
+  auto* startRow = new QHBoxLayout;
+  startRow->addWidget(Command1);
+  startRow->addStretch(1);
+  startRow->addWidget(Label10);
+  startRow->addWidget(Label1);
+  startRow->addSpacing(12);
+  startRow->addWidget(Label11);
+  startRow->addWidget(Label9);
+
+  // The record of the run.
+  Text3 = new QPlainTextEdit(this);
+  Text3->setObjectName(QStringLiteral("Text3"));
+  Text3->setReadOnly(true);
+  Text3->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Text3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Text3->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Text3->setFixedHeight(5 * Text3->fontMetrics().lineSpacing() + 12);
+
+  Label6 = makeLabel(this, "Label6", common::keyHint);
+  keepPlaceWhenHidden(Label6);
+  Label6->hide();
+
+  Label5 = makeLabel(this, "Label5", plusOffer);
+  Label5->setWordWrap(true);
+  keepPlaceWhenHidden(Label5);
+  Command9 = framework::makeButton(this, "Command9", QStringLiteral("&Plus"));
+  keepPlaceWhenHidden(Command9);
+  auto* plusRow = new QHBoxLayout;
+  plusRow->addWidget(Label5, 1);
+  plusRow->addWidget(Command9, 0, Qt::AlignBottom);
+
+  // Go to exercise: the sub-exercises of this window, then the other exercises.
+  Label4 = makeLabel(this, "Label4", QStringLiteral("Go to exercise:"));
+  auto* goToRow = new QHBoxLayout;
+  goToRow->setSpacing(4);
+  for (std::size_t i = 0; i < subExercises.size(); ++i) {
+    const SubExercise& sub = subExercises.at(i);
+    subButtons.at(i) = framework::makeButton(this, sub.button, QString::fromUtf8(sub.caption));
+    subButtons.at(i)->setFixedWidth(goToButtonWidth);
+    goToRow->addWidget(subButtons.at(i));
+  }
+  goToRow->addSpacing(12);
+  Command7 = framework::makeButton(this, "Command7", QStringLiteral("&2"));
+  Command15 = framework::makeButton(this, "Command15", QStringLiteral("&3"));
+  Command8 = framework::makeButton(this, "Command8", QStringLiteral("&4"));
+  for (QPushButton* button : {Command7, Command15, Command8}) {
+    button->setFixedWidth(goToButtonWidth);
+    goToRow->addWidget(button);
+  }
+  goToRow->addStretch(1);
+
+  Command11 = framework::makeButton(this, "Command11", QStringLiteral("&Char"));
+  Command12 = framework::makeButton(this, "Command12", QStringLiteral("&Help"));
+  Command3 = framework::makeButton(this, "Command3", QStringLiteral("&Exit"));
+  auto* commandRow = new QHBoxLayout;
+  commandRow->addWidget(Command11);
+  commandRow->addWidget(Command12);
+  commandRow->addStretch(1);
+  commandRow->addWidget(Command3);
+
+  QVBoxLayout* body = this->body();
+  body->addLayout(instructionRow);
+  body->addSpacing(6);
+  body->addLayout(questionRow);
+  body->addLayout(startRow);
+  body->addWidget(Text3);
+  body->addWidget(Label6);
+  body->addLayout(plusRow);
+  body->addSpacing(6);
+  body->addWidget(Label4);
+  body->addLayout(goToRow);
+  body->addSpacing(6);
+  body->addLayout(commandRow);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  // The hidden scratch box and the six person pictures.
+  Text2 = new QLineEdit(QStringLiteral("Text2"), this);
+  Text2->setObjectName(QStringLiteral("Text2"));
+  Text2->hide();
+  for (int person = 1; person <= 6; ++person) {
+    auto* image = new QLabel(this);
+    image->setObjectName(QStringLiteral("Image%1").arg(person));
+    image->setPixmap(ui::personPicture(person, devicePixelRatioF()));
+    image->hide();
+    images.at(person - 1) = image;
+  }
+}
+
+void D1Window::connectCommands() {
+  connect(Command1, &QPushButton::clicked, this, [this] { ui::guarded([this] { start(); }); });
+  connect(Command2, &QPushButton::clicked, this, [this] { ui::guarded([this] { next(); }); });
+  connect(Command3, &QPushButton::clicked, this,
+          [this] { ui::guarded([this] { exitCommand(); }); });
+  connect(Command4, &QPushButton::clicked, this, [this] { ui::guarded([this] { solution(); }); });
+  connect(Command9, &QPushButton::clicked, this, [this] { ui::guarded([this] { plus(); }); });
+  connect(Command11, &QPushButton::clicked, this,
+          [this] { ui::guarded([this] { charCommand(Label6, Text1); }); });
+  connect(Command12, &QPushButton::clicked, this,
+          [this] { ui::guarded([this] { helpCommand(helpText); }); });
+  for (std::size_t i = 0; i < subButtons.size(); ++i) {
+    QPushButton* button = subButtons.at(i);
+    const SubExercise& sub = subExercises.at(i);
+    connect(button, &QPushButton::clicked, this,
+            [this, &sub, button] { ui::guarded([&] { chooseSubExercise(sub, button); }); });
+  }
+  // The caret goes after the last character whenever the answer box gets the focus, and to the
+  // end of the record whenever the record changes, so that the newest entry is in view.
+  connect(Text1, &ui::AnswerBox::focusArrived, this, [this] {
+    ui::guarded([this] {
+      Text1->deselect();
+      Text1->setCursorPosition(static_cast<int>(Text1->text().size()));
+    });
+  });
+  connect(Text3, &QPlainTextEdit::textChanged, this, [this] {
+    ui::guarded([this] {
+      Text3->moveCursor(QTextCursor::End);
+      Text3->ensureCursorVisible();
+    });
+  });
+}
+
+void D1Window::load() {
+  ui::guarded([this] {
+    openingSteps(QStringLiteral(": 1. "));
+    Label2->setText(QStringLiteral("Put in the correct possesive suffixes."));
+    st.joszam = 0;
+    st.sor = 0;
+    // Every visit starts in the standard variant with zero counts.
+    st.plusz = 0;
+    st.hibaszam = 0;
+    st.hibajel = 0;
+    st.picturePerson = 0;
+    Command2->setEnabled(false);
+  });
+}
+
+int D1Window::exercise() const {
+  return common::excode.value_or(0);
+}
+
+void D1Window::chooseSubExercise(const SubExercise& sub, QPushButton* pressed) {
+  fals();
+  change();
+  common::excode = sub.code;
+  pressed->setEnabled(false);
+  Label7->setText(QString::fromUtf8(sub.label));
+  Label2->setText(QString::fromUtf8(sub.instruction));
+  Label3->hide();
+  Picture1->show();
+  st.picturePerson = 0;
+  showPicture();
+}
+
+void D1Window::fals() {
+  for (QPushButton* button : subButtons) button->setEnabled(true);
+  for (QPushButton* button : {Command7, Command8, Command15}) button->setEnabled(true);
+}
+
+void D1Window::change() {
+  Command1->setEnabled(true);
+  Command1->setText(QStringLiteral("&Start"));
+  // No question is on screen until Start.
+  Command2->setEnabled(false);
+  Label5->show();
+  Command9->show();
+  Text1->clear();
+  Label8->clear();
+  for (QLabel* label : {Label1, Label9, Label10, Label11}) label->hide();
+  Label1->clear();
+  Label9->clear();
+  Text3->clear();
+  st.sor = 0;
+  st.joszam = 0;
+  st.cel = 0;
+  st.plusz = 0;
+  st.hibaszam = 0;
+  // A miss left over from the run before must not mark the first question of the new one.
+  st.hibajel = 0;
+}
+
+void D1Window::plus() {
+  change();
+  st.plusz = 1;
+  Label5->hide();
+  Command9->hide();
+  Command1->setFocus();
+  for (QLabel* label : {Label1, Label9, Label10, Label11}) label->show();
+  st.picturePerson = 0;
+  showPicture();
+}
+
+void D1Window::start() {
+  Text3->clear();
+  Label3->show();
+  Picture1->hide();
+  // Start is spent until the run ends; the answer box takes the keys.
+  Text1->setFocus();
+  Command1->setEnabled(false);
+  const SubExercise* sub = subExerciseOf(exercise());
+  if (!sub) return;
+  fnlista(st.fonevek);
+  Label3->hide();
+  Picture1->show();
+  setWindowTitle(common::apptitle + QStringLiteral(": 1."));
+  torles(st.fonevek);
+  if (sub->person == 0)
+    szem(1, 6);
+  else
+    st.szemely = sub->person;
+  Label7->setText(QString::fromUtf8(sub->label));
+  const int last = st.plusz == 1 ? extendedLast : standardLast;
+  st.cel = countInPlay(st.fonevek, 0, last);
+  kerdes(0, last);
+}
+
+void D1Window::szem(int r, int s) {
+  st.szemely = ui::pick(r, s);
+}
+
+void D1Window::randi() {
+  kerdes(0, st.plusz == 1 ? extendedLast : standardLast);
+}
+
+void D1Window::kerdes(int lo, int hi) {
+  const std::optional<int> drawn =
+      st.joszam < st.cel ? drawInPlay(st.fonevek, lo, hi) : std::nullopt;
+  if (!drawn) {
+    complete();
+    return;
+  }
+  st.sor = *drawn;
+  const QString noun = nounAt(st.fonevek, st.sor);
+  Text1->setText(QStringLiteral(" ") + noun);
+  Label8->setText(QStringLiteral("  ") + noun);
+  const SubExercise* sub = subExerciseOf(exercise());
+  if (sub && sub->person == 0) szem(1, 6);
+  buildAnswer(st, exercise());
+  showPicture();
+  Command2->setEnabled(true);
+  // Through another control, so that the answer box receives the focus anew.
+  Command12->setFocus();
+  Text1->setFocus();
+}
+
+void D1Window::complete() {
+  ui::msgbox(completedText, ui::Critical, common::apptitle);
+  Command2->setEnabled(false);
+  st.joszam = 0;
+  st.cel = 0;
+  Command1->setEnabled(true);
+  Command1->setText(QStringLiteral("&Restart"));
+  Command1->setFocus();
+}
+
+void D1Window::next() {
+  if (control(st, Text1->text(), exercise()))
+    helyes();
+  else
+    rossz();
+}
+
+void D1Window::rossz() {
+  st.hibajel = 1;
+  ui::beep();
+  ui::msgbox(common::msgwrong, ui::Exclamation, common::apptitle);
+}
+
+void D1Window::helyes() {
+  if (st.hibajel == 0) {
+    appendRecord(st.valasz + QStringLiteral("; "));
+    blank(st.fonevek, st.sor);
+    ++st.joszam;
+    Label1->setText(QString::number(st.joszam));
+  } else {
+    appendRecord(st.valasz + QStringLiteral("*; "));
+    st.hibajel = 0;
+    ++st.hibaszam;
+    Label9->setText(QString::number(st.hibaszam));
+  }
+  Text1->clear();
+  Label8->clear();
+  Text1->setFocus();
+  randi();
+}
+
+void D1Window::solution() {
+  ui::msgbox(QStringLiteral("The correct solution is: ") + st.megoldas, ui::Exclamation,
+             common::apptitle);
+}
+
+void D1Window::showPicture() {
+  if (st.picturePerson >= 1 && st.picturePerson <= 6)
+    Image7->setPixmap(images.at(st.picturePerson - 1)->pixmap());
+  else
+    Image7->clear();
+}
+
+void D1Window::appendRecord(const QString& entry) {
+  Text3->setPlainText(Text3->toPlainText() + entry);
+}
+
+}  // namespace possessive

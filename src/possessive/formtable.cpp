@@ -1,0 +1,38 @@
+#include "possessive/formtable.h"
+
+#include "possessive/formbuilder.h"
+
+namespace possessive {
+
+namespace {
+
+struct Kind {
+  const char* name;
+  int exercise;  // an exercise code that builds this kind for any person
+};
+
+constexpr Kind kinds[] = {{"singular", 7}, {"plural", 8}};
+
+}  // namespace
+
+QStringList formTableLines() {
+  D1State s;
+  fnlista(s.fonevek);
+  QStringList lines;
+  for (int index = 0; index < nounCount; ++index) {
+    for (const Kind& kind : kinds) {
+      for (int person = 1; person <= 6; ++person) {
+        s.sor = index;
+        s.szemely = person;
+        buildAnswer(s, kind.exercise);
+        QStringList fields{QString::number(index), nounAt(s.fonevek, index),
+                           QString::number(person), QLatin1String(kind.name), s.megoldas};
+        fields += acceptedAnswers(s, kind.exercise);
+        lines.append(fields.join(u'\t'));
+      }
+    }
+  }
+  return lines;
+}
+
+}  // namespace possessive

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace possessive {
+
+// One row of the noun bank: the noun (empty while it is out of play) and its four-digit class
+// code. Digit 1 is the vowel class, digits 1 and 2 together the suffix class.
+struct NounRow {
+  QString noun;
+  QString code;
+};
+
+// The noun bank of exercise 1, indexed 0 to 218; empty until the first fill.
+using NounTable = std::vector<NounRow>;
+
+inline constexpr int nounCount = 219;
+// The standard variant draws from 0 to 47, the extended ("Plus") variant from 0 to 218.
+inline constexpr int standardLast = 47;
+inline constexpr int extendedLast = 218;
+
+// Fills all 219 rows, overwriting earlier content (blanked nouns included).
+void fnlista(NounTable& fonevek);
+// Takes the 34 excluded nouns out of play; their codes stay.
+void torles(NounTable& fonevek);
+
+// The noun of a row, or the empty text for a row that does not exist.
+QString nounAt(const NounTable& fonevek, int index);
+// The code of a row as four digits of text, or the empty text for a row that does not exist.
+QString codeAt(const NounTable& fonevek, int index);
+bool inPlay(const NounTable& fonevek, int index);
+// Takes the row out of play until the next fill; a row that does not exist is left alone.
+void blank(NounTable& fonevek, int index);
+
+// How many rows from lo to hi are in play.
+int countInPlay(const NounTable& fonevek, int lo, int hi);
+// A row from lo to hi that is in play, every one with equal chances; none when no row is.
+std::optional<int> drawInPlay(const NounTable& fonevek, int lo, int hi);
+
+}  // namespace possessive

@@ -1,0 +1,17 @@
+#include "possessive/subexercises.h"
+
+namespace possessive {
+
+const SubExercise* subExerciseOf(int code) {
+  for (const SubExercise& sub : subExercises)
+    if (sub.code == code) return &sub;
+  return nullptr;
+}
+
+Possession possessionOf(int code) {
+  const SubExercise* sub = subExerciseOf(code);
+  if (!sub) return Possession::none;
+  return sub->code == 7 ? Possession::singular : Possession::plural;
+}
+
+}  // namespace possessive

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+namespace possessive {
+
+// The two kinds of answer that exercise 1 asks for.
+enum class Possession {
+  none,      // the code is no sub-exercise of exercise 1
+  singular,  // 1+: my house, házam
+  plural,    // 1a to 1f and 1a-f: my houses, házaim
+};
+
+// One sub-exercise of exercise 1 and the button of d1 that chooses it.
+struct SubExercise {
+  const char* button;
+  const char* caption;
+  int code;
+  const char* label;
+  const char* instruction;
+  int person;  // the fixed possessor person, or 0 when each question draws one
+};
+
+inline constexpr std::array<SubExercise, 8> subExercises{{
+    {"Command10", "1a", 1, "1a.",
+     "Put in the correct plural possessive suffixes. (Possessor: singular 1st person)", 1},
+    {"Command5", "1b", 2, "1b.",
+     "Put in the correct plural possessive suffixes. (Possessor: singular 2nd person)", 2},
+    {"Command13", "1c", 3, "1c.",
+     "Put in the correct plural possessive suffixes. (Possessor: singular 3rd person)", 3},
+    {"Command14", "1d", 11, "1d.",
+     "Put in the correct plural possessive suffixes. (Possessor: plural 1st person)", 4},
+    {"Command17", "1e", 22, "1e.",
+     "Put in the correct plural possessive suffixes. (Possessor: plural 2nd person)", 5},
+    {"Command18", "1f", 33, "1f.",
+     "Put in the correct plural possessive suffixes. (Possessor: plural 3rd person)", 6},
+    {"Command6", "&1a-f", 8, "1a-f.",
+     "Put in the correct plural possessive suffixes. (Singluar and plural)", 0},
+    {"Command16", "1 &+", 7, "1+.",
+     "Put in the correct (singular) possessive suffixes. (Possessor: singluar and plural)", 0},
+}};
+
+// The sub-exercise of an exercise code, or nullptr when the code is none of them.
+const SubExercise* subExerciseOf(int code);
+
+Possession possessionOf(int code);
+
+}  // namespace possessive

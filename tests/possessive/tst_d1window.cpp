@@ -1,0 +1,585 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+#include <memory>
+
+#include "framework/navigation.h"
+#include "possessive/d1window.h"
+#include "shell/common.h"
+#include "support/recorder.h"
+#include "ui/answerbox.h"
+#include "ui/random.h"
+#include "ui/windows.h"
+
+using namespace possessive;
+
+namespace {
+
+const QString completedText = QStringLiteral(
+    "The exercise has been accomplished. If you want to restart it, click the \"Restart\" "
+    "button.");
+
+// A stand-in for the chooser: its two launch buttons of exercise 1 perform the navigation step.
+QWidget* makeChooserStandIn() {
+  auto* window = new QWidget;
+  auto* mixed = new QPushButton(QStringLiteral("&1a-f"), window);
+  mixed->setObjectName(QStringLiteral("AniPushButton5"));
+  auto* singular = new QPushButton(QStringLiteral("1 &+"), window);
+  singular->setObjectName(QStringLiteral("AniButton3"));
+  singular->move(0, 40);
+  framework::connectNavigation(window, QStringLiteral("alap"));
+  return window;
+}
+
+// The English keys that the answer box turns into Hungarian letters.
+char keyFor(QChar letter) {
+  switch (letter.unicode()) {
+    case u'á':
+      return '\'';
+    case u'é':
+      return ';';
+    case u'í':
+      return '`';
+    case u'ó':
+      return '=';
+    case u'ö':
+      return '0';
+    case u'ő':
+      return '[';
+    case u'ú':
+      return ']';
+    case u'ü':
+      return '-';
+    case u'ű':
+      return '\\';
+    default:
+      return letter.toLatin1();
+  }
+}
+
+}  // namespace
+
+class TestD1Window : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void opensReadyToChooseInTheStandardVariant();
+  void firstTryRightAnswerIsRecordedAndLeavesPlay();
+  void wrongThenRightCountsOneMissAndKeepsTheNoun();
+  void runCompletesAfterEveryNounInPlay_data();
+  void runCompletesAfterEveryNounInPlay();
+  void plusShowsTheCountsAndSubExerciseChoiceHidesThem();
+  void subExercisesFixOrDrawThePerson_data();
+  void subExercisesFixOrDrawThePerson();
+  void enterAnywherePressesNextOnlyWhileAQuestionShows();
+  void solutionShowsTheExpectedAnswer();
+  void charAndHelp();
+  void exitReturnsToTheChooserAndKeepsTheVariables();
+  void reopeningAfterAnExtendedRunStartsStandard();
+  void launchFromTheChooserOpensTheSubExercise_data();
+  void launchFromTheChooserOpensTheSubExercise();
+
+ private:
+  QDialog* open(int code);
+  template <typename T>
+  T* child(const char* name) const;
+  void click(const char* name);
+  void typeAnswer(const QString& answer);
+  void answer(const QString& text);
+  void answerRight() { answer(d1State().megoldas); }
+  QString record() const { return child<QPlainTextEdit>("Text3")->toPlainText(); }
+  int shownPerson() const;
+
+  QPointer<QDialog> window;
+  std::unique_ptr<testsupport::Recorder> recorder;
+};
+
+void TestD1Window::initTestCase() {
+  common::loadmessages();
+  common::apptitle += QStringLiteral(" ---  12. lecke");
+  registerWindow();
+  ui::Windows::define(QStringLiteral("alap"), makeChooserStandIn);
+}
+
+void TestD1Window::init() {
+  d1State() = D1State{};
+  common::excode.reset();
+  ui::seedRandom(20240612);
+  recorder = std::make_unique<testsupport::Recorder>();
+}
+
+void TestD1Window::cleanup() {
+  ui::Windows::unloadAll();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  recorder.reset();
+}
+
+QDialog* TestD1Window::open(int code) {
+  common::excode = code;
+  window = qobject_cast<QDialog*>(ui::Windows::show(QStringLiteral("d1")));
+  if (window && !QTest::qWaitForWindowActive(window)) return nullptr;
+  return window;
+}
+
+template <typename T>
+T* TestD1Window::child(const char* name) const {
+  T* found = window ? window->findChild<T*>(QLatin1String(name)) : nullptr;
+  if (!found) qWarning("no control %s", name);
+  return found;
+}
+
+void TestD1Window::click(const char* name) {
+  QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton);
+}
+
+// Replaces the answer box's text by typing, Hungarian letters through their English keys.
+void TestD1Window::typeAnswer(const QString& text) {
+  auto* box = child<ui::AnswerBox>("Text1");
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(box, Qt::Key_Delete);
+  for (QChar letter : text) QTest::keyClick(box, keyFor(letter));
+}
+
+void TestD1Window::answer(const QString& text) {
+  typeAnswer(text);
+  QTest::keyClick(child<ui::AnswerBox>("Text1"), Qt::Key_Return);
+  QCoreApplication::processEvents();
+}
+
+int TestD1Window::shownPerson() const {
+  const QPixmap shown = child<QLabel>("Image7")->pixmap();
+  if (shown.isNull()) return 0;
+  for (int person = 1; person <= 6; ++person) {
+    const QByteArray name = "Image" + QByteArray::number(person);
+    if (child<QLabel>(name.constData())->pixmap().toImage() == shown.toImage()) return person;
+  }
+  return -1;
+}
+
+void TestD1Window::opensReadyToChooseInTheStandardVariant() {
+  QVERIFY(open(7));
+  QCOMPARE(window->windowTitle(), common::apptitle + QStringLiteral(": 1. "));
+  QCOMPARE(child<QLabel>("Label2")->text(),
+           QStringLiteral("Put in the correct possesive suffixes."));
+  QVERIFY(!window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  QVERIFY(child<QPushButton>("Command2")->isDefault());
+  QVERIFY(!child<QPushButton>("Command2")->isEnabled());
+  QCOMPARE(child<QPushButton>("Command1")->text(), QStringLiteral("&Start"));
+  QVERIFY(child<QPushButton>("Command9")->isVisible());
+  QVERIFY(child<QLabel>("Label5")->isVisible());
+  for (const char* count : {"Label1", "Label9", "Label10", "Label11", "Label6"})
+    QVERIFY2(!child<QLabel>(count)->isVisible(), count);
+  QVERIFY(!child<QLineEdit>("Text2")->isVisible());
+  QVERIFY(child<QPlainTextEdit>("Text3")->isReadOnly());
+
+  // Neither Escape nor the frame closes d1.
+  QTest::keyClick(window, Qt::Key_Escape);
+  QVERIFY(!window->close());
+  QVERIFY(window->isVisible());
+  QVERIFY(recorder->messages.isEmpty());
+}
+
+void TestD1Window::firstTryRightAnswerIsRecordedAndLeavesPlay() {
+  QVERIFY(open(8));
+  click("Command10");  // 1a
+  click("Command1");
+  D1State& s = d1State();
+  QCOMPARE(window->windowTitle(), common::apptitle + QStringLiteral(": 1."));
+  QCOMPARE(child<QLabel>("Label7")->text(), QStringLiteral("1a."));
+  QVERIFY(!child<QPushButton>("Command1")->isEnabled());
+  QVERIFY(child<QPushButton>("Command2")->isEnabled());
+  QCOMPARE(s.cel, 46);
+  const QString noun = nounAt(s.fonevek, s.sor);
+  auto* box = child<ui::AnswerBox>("Text1");
+  QCOMPARE(box->text(), QStringLiteral(" ") + noun);
+  QCOMPARE(child<QLabel>("Label8")->text(), QStringLiteral("  ") + noun);
+  QCOMPARE(shownPerson(), 1);
+  QVERIFY(child<QFrame>("Picture1")->isVisible());
+  QVERIFY(!child<QLabel>("Label3")->isVisible());
+  // The caret waits after the noun, nothing selected.
+  QTRY_VERIFY(box->hasFocus());
+  QCoreApplication::processEvents();
+  QCOMPARE(box->cursorPosition(), box->text().size());
+  QVERIFY(!box->hasSelectedText());
+  // Coming back by Tab, too, the caret goes after the last character instead of selecting all.
+  box->setCursorPosition(0);
+  child<QPushButton>("Command12")->setFocus();
+  box->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  QCOMPARE(box->cursorPosition(), box->text().size());
+  QVERIFY(!box->hasSelectedText());
+
+  const int asked = s.sor;
+  const QString expected = s.megoldas;
+  answer(expected);
+  QVERIFY(recorder->messages.isEmpty());
+  QCOMPARE(recorder->beeps, 0);
+  QCOMPARE(record(), expected + QStringLiteral("; "));
+  QVERIFY(!inPlay(s.fonevek, asked));
+  QCOMPARE(s.joszam, 1);
+  QCOMPARE(child<QLabel>("Label1")->text(), QStringLiteral("1"));
+  QCOMPARE(s.hibaszam, 0);
+  // The next question is on screen.
+  QVERIFY(s.sor != asked);
+  QCOMPARE(box->text(), QStringLiteral(" ") + nounAt(s.fonevek, s.sor));
+}
+
+void TestD1Window::wrongThenRightCountsOneMissAndKeepsTheNoun() {
+  QVERIFY(open(7));
+  click("Command1");
+  D1State& s = d1State();
+  const int asked = s.sor;
+  const QString expected = s.megoldas;
+
+  answer(QStringLiteral("xyz"));
+  answer(QStringLiteral("xyzw"));
+  QCOMPARE(recorder->beeps, 2);
+  QCOMPARE(recorder->messages.size(), 2);
+  QCOMPARE(recorder->last().prompt, common::msgwrong);
+  QCOMPARE(recorder->last().style, 48);
+  QCOMPARE(recorder->last().title, common::apptitle);
+  // The question stays with what the learner typed.
+  QCOMPARE(s.sor, asked);
+  QCOMPARE(child<ui::AnswerBox>("Text1")->text(), QStringLiteral("xyzw"));
+  QVERIFY(record().isEmpty());
+
+  answer(expected);
+  QCOMPARE(record(), expected + QStringLiteral("*; "));
+  QCOMPARE(s.hibaszam, 1);
+  QCOMPARE(child<QLabel>("Label9")->text(), QStringLiteral("1"));
+  QCOMPARE(s.joszam, 0);
+  QVERIFY(child<QLabel>("Label1")->text().isEmpty());
+  QCOMPARE(s.hibajel, 0);
+  QVERIFY(inPlay(s.fonevek, asked));
+  QCOMPARE(recorder->messages.size(), 2);
+
+  // The next question right at the first try is no miss.
+  const QString next = s.megoldas;
+  answer(next);
+  QCOMPARE(record(), expected + QStringLiteral("*; ") + next + QStringLiteral("; "));
+  QCOMPARE(s.joszam, 1);
+  QCOMPARE(s.hibaszam, 1);
+}
+
+void TestD1Window::runCompletesAfterEveryNounInPlay_data() {
+  QTest::addColumn<bool>("extended");
+  QTest::addColumn<int>("code");
+  QTest::addColumn<int>("questions");
+  QTest::addColumn<int>("last");
+  QTest::newRow("standard 1+") << false << 7 << 46 << standardLast;
+  QTest::newRow("extended 1a-f") << true << 8 << 185 << extendedLast;
+}
+
+void TestD1Window::runCompletesAfterEveryNounInPlay() {
+  QFETCH(bool, extended);
+  QFETCH(int, code);
+  QFETCH(int, questions);
+  QFETCH(int, last);
+  QVERIFY(open(code));
+  if (extended) click("Command9");
+  click("Command1");
+  D1State& s = d1State();
+  QCOMPARE(s.cel, questions);
+
+  // One miss on the first question; then every answer right at the first try.
+  answer(QStringLiteral("nem"));
+  recorder->clear();
+  QSet<int> asked;
+  int rounds = 0;
+  while (recorder->messages.isEmpty() && rounds < 2 * questions) {
+    QVERIFY(inPlay(s.fonevek, s.sor));
+    QVERIFY(s.sor >= 0 && s.sor <= last);
+    QVERIFY(s.sor != 27 && s.sor != 36);  // kedv and idő are never asked
+    asked.insert(s.sor);
+    answerRight();
+    ++rounds;
+  }
+  // The first noun came back after its miss; every noun in play was asked.
+  QCOMPARE(rounds, questions + 1);
+  QCOMPARE(asked.size(), questions);
+  QCOMPARE(recorder->messages.size(), 1);
+  QCOMPARE(recorder->last().prompt, completedText);
+  QCOMPARE(recorder->last().style, 16);
+  QCOMPARE(recorder->last().title, common::apptitle);
+  QCOMPARE(s.joszam, 0);
+  QCOMPARE(s.hibaszam, 1);
+  QCOMPARE(child<QLabel>("Label1")->text(), QString::number(questions));
+  QCOMPARE(record().count(QStringLiteral("; ")), questions + 1);
+  QCOMPARE(record().count(QStringLiteral("*; ")), 1);
+  // The newest entry of the record is in view.
+  auto* text3 = child<QPlainTextEdit>("Text3");
+  QVERIFY(text3->textCursor().atEnd());
+  QCOMPARE(text3->verticalScrollBar()->value(), text3->verticalScrollBar()->maximum());
+
+  auto* start = child<QPushButton>("Command1");
+  QVERIFY(!child<QPushButton>("Command2")->isEnabled());
+  QVERIFY(start->isEnabled());
+  QCOMPARE(start->text(), QStringLiteral("&Restart"));
+  QTRY_VERIFY(start->hasFocus());
+  QVERIFY(child<ui::AnswerBox>("Text1")->text().isEmpty());
+  QVERIFY(child<QLabel>("Label8")->text().isEmpty());
+
+  // Enter does nothing until Restart.
+  const QString finished = record();
+  QTest::keyClick(child<ui::AnswerBox>("Text1"), Qt::Key_Return);
+  QTest::keyClick(window, Qt::Key_Return);
+  QCOMPARE(recorder->messages.size(), 1);
+  QCOMPARE(record(), finished);
+
+  // Restart: all nouns back, empty record, the miss count goes on.
+  click("Command1");
+  QVERIFY(record().isEmpty());
+  QCOMPARE(countInPlay(s.fonevek, 0, last), questions);
+  QCOMPARE(s.cel, questions);
+  QCOMPARE(s.joszam, 0);
+  QCOMPARE(s.hibaszam, 1);
+  QVERIFY(child<QPushButton>("Command2")->isEnabled());
+  answerRight();
+  QCOMPARE(s.joszam, 1);
+}
+
+void TestD1Window::plusShowsTheCountsAndSubExerciseChoiceHidesThem() {
+  QVERIFY(open(8));
+  click("Command9");
+  D1State& s = d1State();
+  QCOMPARE(s.plusz, 1);
+  QVERIFY(!child<QPushButton>("Command9")->isVisible());
+  QVERIFY(!child<QLabel>("Label5")->isVisible());
+  for (const char* count : {"Label1", "Label9", "Label10", "Label11"})
+    QVERIFY2(child<QLabel>(count)->isVisible(), count);
+  QTRY_VERIFY(child<QPushButton>("Command1")->hasFocus());
+
+  click("Command1");
+  QCOMPARE(s.cel, 185);
+  answer(QStringLiteral("nem"));  // a miss left open when the learner switches
+  answerRight();
+  answerRight();
+  QCOMPARE(child<QLabel>("Label1")->text(), QStringLiteral("1"));
+  QCOMPARE(child<QLabel>("Label9")->text(), QStringLiteral("1"));
+  answer(QStringLiteral("nem"));
+
+  click("Command13");  // 1c
+  QCOMPARE(common::excode, std::optional<int>(3));
+  QCOMPARE(s.plusz, 0);
+  QCOMPARE(s.hibaszam, 0);
+  QCOMPARE(s.joszam, 0);
+  for (const char* count : {"Label1", "Label9", "Label10", "Label11"})
+    QVERIFY2(!child<QLabel>(count)->isVisible(), count);
+  QVERIFY(child<QLabel>("Label1")->text().isEmpty());
+  QVERIFY(child<QLabel>("Label9")->text().isEmpty());
+  QVERIFY(child<QPushButton>("Command9")->isVisible());
+  QVERIFY(child<QLabel>("Label5")->isVisible());
+  QCOMPARE(child<QLabel>("Label7")->text(), QStringLiteral("1c."));
+  QCOMPARE(child<QLabel>("Label2")->text(),
+           QStringLiteral(
+               "Put in the correct plural possessive suffixes. (Possessor: singular 3rd person)"));
+  QVERIFY(!child<QPushButton>("Command13")->isEnabled());
+  for (const char* other : {"Command10", "Command5", "Command14", "Command17", "Command18",
+                            "Command6", "Command16", "Command7", "Command15", "Command8"})
+    QVERIFY2(child<QPushButton>(other)->isEnabled(), other);
+  QVERIFY(record().isEmpty());
+  QVERIFY(child<ui::AnswerBox>("Text1")->text().isEmpty());
+  QVERIFY(!child<QPushButton>("Command2")->isEnabled());
+  QCOMPARE(child<QPushButton>("Command1")->text(), QStringLiteral("&Start"));
+  QCOMPARE(shownPerson(), 0);
+
+  // The new run is standard, and the miss of the old one does not mark its first answer.
+  click("Command1");
+  QCOMPARE(s.cel, 46);
+  const QString expected = s.megoldas;
+  answerRight();
+  QCOMPARE(record(), expected + QStringLiteral("; "));
+}
+
+void TestD1Window::subExercisesFixOrDrawThePerson_data() {
+  QTest::addColumn<QByteArray>("button");
+  QTest::addColumn<int>("code");
+  QTest::addColumn<QString>("label");
+  QTest::addColumn<int>("person");
+  QTest::newRow("1a") << QByteArray("Command10") << 1 << "1a." << 1;
+  QTest::newRow("1b") << QByteArray("Command5") << 2 << "1b." << 2;
+  QTest::newRow("1c") << QByteArray("Command13") << 3 << "1c." << 3;
+  QTest::newRow("1d") << QByteArray("Command14") << 11 << "1d." << 4;
+  QTest::newRow("1e") << QByteArray("Command17") << 22 << "1e." << 5;
+  QTest::newRow("1f") << QByteArray("Command18") << 33 << "1f." << 6;
+  QTest::newRow("1a-f") << QByteArray("Command6") << 8 << "1a-f." << 0;
+  QTest::newRow("1+") << QByteArray("Command16") << 7 << "1+." << 0;
+}
+
+void TestD1Window::subExercisesFixOrDrawThePerson() {
+  QFETCH(QByteArray, button);
+  QFETCH(int, code);
+  QFETCH(QString, label);
+  QFETCH(int, person);
+  QVERIFY(open(code == 7 ? 8 : 7));
+  click(button.constData());
+  QCOMPARE(common::excode, std::optional<int>(code));
+  QCOMPARE(child<QLabel>("Label7")->text(), label);
+  click("Command1");
+  QCOMPARE(child<QLabel>("Label7")->text(), label);
+  QSet<int> persons;
+  for (int question = 0; question < 15; ++question) {
+    QCOMPARE(shownPerson(), d1State().szemely);
+    persons.insert(shownPerson());
+    answerRight();
+  }
+  QVERIFY(recorder->messages.isEmpty());
+  if (person != 0)
+    QCOMPARE(persons, QSet<int>{person});
+  else
+    QVERIFY2(persons.size() >= 3, "the person is drawn anew for each question");
+}
+
+void TestD1Window::enterAnywherePressesNextOnlyWhileAQuestionShows() {
+  QVERIFY(open(7));
+  // Before Start there is nothing to judge.
+  QTest::keyClick(child<ui::AnswerBox>("Text1"), Qt::Key_Return);
+  QVERIFY(recorder->messages.isEmpty());
+  QVERIFY(record().isEmpty());
+
+  click("Command1");
+  typeAnswer(d1State().megoldas);
+  // Enter with the focus on another button still presses Next.
+  auto* help = child<QPushButton>("Command12");
+  help->setFocus();
+  QVERIFY(help->hasFocus());
+  QTest::keyClick(help, Qt::Key_Return);
+  QCOMPARE(d1State().joszam, 1);
+  QVERIFY(recorder->messages.isEmpty());
+}
+
+void TestD1Window::solutionShowsTheExpectedAnswer() {
+  QVERIFY(open(7));
+  click("Command4");
+  QCOMPARE(recorder->last().prompt, QStringLiteral("The correct solution is: "));
+
+  click("Command1");
+  const QString expected = d1State().megoldas;
+  click("Command4");
+  QCOMPARE(recorder->last().prompt, QStringLiteral("The correct solution is: ") + expected);
+  QCOMPARE(recorder->last().style, 48);
+  QCOMPARE(recorder->last().title, common::apptitle);
+  QCOMPARE(d1State().hibajel, 0);
+  // Typing what Solution showed counts as right at the first try.
+  answer(expected);
+  QCOMPARE(record(), expected + QStringLiteral("; "));
+  QCOMPARE(d1State().joszam, 1);
+}
+
+void TestD1Window::charAndHelp() {
+  QVERIFY(open(7));
+  click("Command1");
+  auto* hint = child<QLabel>("Label6");
+  click("Command11");
+  QVERIFY(hint->isVisible());
+  QCOMPARE(hint->text(), common::keyHint);
+  QTRY_VERIFY(child<ui::AnswerBox>("Text1")->hasFocus());
+  click("Command11");
+  QVERIFY(!hint->isVisible());
+
+  click("Command12");
+  QCOMPARE(recorder->last().style, 64);
+  QVERIFY(recorder->last().prompt.startsWith(
+      QStringLiteral("Click the \"Start\" button and put your solution in the gap. Then press the "
+                     "\"Enter\" key. Go on.\r\n\r\n")));
+}
+
+void TestD1Window::exitReturnsToTheChooserAndKeepsTheVariables() {
+  QVERIFY(open(7));
+  click("Command1");
+  answer(QStringLiteral("nem"));
+  answerRight();
+  const QString expected = d1State().megoldas;
+  click("Command3");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(!ui::Windows::isLoaded(QStringLiteral("d1")));
+  QVERIFY(window.isNull());
+  QWidget* chooser = ui::Windows::find(QStringLiteral("alap"));
+  QVERIFY(chooser && chooser->isVisible());
+  QCOMPARE(common::excode, std::optional<int>(7));
+  QCOMPARE(d1State().hibaszam, 1);
+  QCOMPARE(d1State().megoldas, expected);
+}
+
+void TestD1Window::reopeningAfterAnExtendedRunStartsStandard() {
+  QVERIFY(open(8));
+  click("Command9");
+  click("Command1");
+  answer(QStringLiteral("nem"));
+  answerRight();
+  answer(QStringLiteral("nem"));  // a miss left open
+  click("Command3");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  QVERIFY(open(8));
+  D1State& s = d1State();
+  QCOMPARE(s.plusz, 0);
+  QCOMPARE(s.hibaszam, 0);
+  QCOMPARE(s.hibajel, 0);
+  QCOMPARE(s.joszam, 0);
+  QVERIFY(child<QPushButton>("Command9")->isVisible());
+  QVERIFY(!child<QLabel>("Label1")->isVisible());
+  QVERIFY(!child<QPushButton>("Command2")->isEnabled());
+  QVERIFY(record().isEmpty());
+  click("Command1");
+  QCOMPARE(s.cel, 46);
+  const QString expected = s.megoldas;
+  answerRight();
+  QCOMPARE(record(), expected + QStringLiteral("; "));
+}
+
+void TestD1Window::launchFromTheChooserOpensTheSubExercise_data() {
+  QTest::addColumn<QByteArray>("launch");
+  QTest::addColumn<int>("code");
+  QTest::addColumn<QByteArray>("disabled");
+  QTest::addColumn<QString>("label");
+  QTest::addColumn<QString>("instruction");
+  QTest::newRow("1a-f") << QByteArray("AniPushButton5") << 8 << QByteArray("Command6") << "1a-f."
+                        << "Put in the correct plural possessive suffixes. (Singluar and plural)";
+  QTest::newRow("1+") << QByteArray("AniButton3") << 7 << QByteArray("Command16") << "1+."
+                      << "Put in the correct (singular) possessive suffixes. (Possessor: "
+                         "singluar and plural)";
+}
+
+void TestD1Window::launchFromTheChooserOpensTheSubExercise() {
+  QFETCH(QByteArray, launch);
+  QFETCH(int, code);
+  QFETCH(QByteArray, disabled);
+  QFETCH(QString, label);
+  QFETCH(QString, instruction);
+  QWidget* chooser = ui::Windows::show(QStringLiteral("alap"));
+  QVERIFY(chooser);
+  QTest::mouseClick(chooser->findChild<QPushButton*>(QLatin1String(launch)), Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(!ui::Windows::isLoaded(QStringLiteral("alap")));
+  window = qobject_cast<QDialog*>(ui::Windows::find(QStringLiteral("d1")));
+  QVERIFY(window && window->isVisible());
+  QCOMPARE(common::excode, std::optional<int>(code));
+  QCOMPARE(child<QLabel>("Label7")->text(), label);
+  QCOMPARE(child<QLabel>("Label2")->text(), instruction);
+  QVERIFY(child<QFrame>("Picture1")->isVisible());
+  QVERIFY(!child<QLabel>("Label3")->isVisible());
+  int disabledCount = 0;
+  for (const char* name :
+       {"Command10", "Command5", "Command13", "Command14", "Command17", "Command18", "Command6",
+        "Command16", "Command7", "Command15", "Command8"})
+    if (!child<QPushButton>(name)->isEnabled()) ++disabledCount;
+  QCOMPARE(disabledCount, 1);
+  QVERIFY(!child<QPushButton>(disabled.constData())->isEnabled());
+
+  // The launched sub-exercise runs with Start.
+  QVERIFY(QTest::qWaitForWindowActive(window));
+  click("Command1");
+  QCOMPARE(child<QLabel>("Label7")->text(), label);
+  QVERIFY(child<QPushButton>("Command2")->isEnabled());
+}
+
+QTEST_MAIN(TestD1Window)
+#include "tst_d1window.moc"

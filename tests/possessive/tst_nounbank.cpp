@@ -1,0 +1,160 @@
+#include <QMap>
+#include <QSet>
+#include <QtTest>
+
+#include "possessive/nounbank.h"
+#include "ui/random.h"
+
+using namespace possessive;
+
+class TestNounBank : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void fillPutsEveryRowInPlay();
+  void exclusionLeavesTheRangesInPlay_data();
+  void exclusionLeavesTheRangesInPlay();
+  void codesReadByTheirLeadingDigits_data();
+  void codesReadByTheirLeadingDigits();
+  void suffixClassesHaveTheirRowCounts();
+  void refillBringsBlankedNounsBack();
+  void emptyOrMissingRowsAreOutOfPlay();
+  void drawPicksOnlyRowsInPlayOfTheRange();
+};
+
+void TestNounBank::fillPutsEveryRowInPlay() {
+  NounTable fonevek;
+  QVERIFY(!inPlay(fonevek, 0));
+  fnlista(fonevek);
+  QCOMPARE(static_cast<int>(fonevek.size()), nounCount);
+  QCOMPARE(countInPlay(fonevek, 0, extendedLast), nounCount);
+  QCOMPARE(nounAt(fonevek, 0), QStringLiteral("bútor"));
+  QCOMPARE(nounAt(fonevek, 218), QStringLiteral("vörösbor"));
+  QSet<QString> distinct;
+  for (int index = 0; index < nounCount; ++index) {
+    const QString noun = nounAt(fonevek, index);
+    QCOMPARE(noun, noun.normalized(QString::NormalizationForm_C));
+    QCOMPARE(noun, noun.toLower());
+    QCOMPARE(codeAt(fonevek, index).size(), 4);
+    distinct.insert(noun);
+  }
+  QCOMPARE(distinct.size(), nounCount);
+}
+
+void TestNounBank::exclusionLeavesTheRangesInPlay_data() {
+  QTest::addColumn<int>("last");
+  QTest::addColumn<int>("expected");
+  QTest::newRow("standard 0 to 47") << standardLast << 46;
+  QTest::newRow("extended 0 to 218") << extendedLast << 185;
+}
+
+void TestNounBank::exclusionLeavesTheRangesInPlay() {
+  QFETCH(int, last);
+  QFETCH(int, expected);
+  NounTable fonevek;
+  fnlista(fonevek);
+  torles(fonevek);
+  QCOMPARE(countInPlay(fonevek, 0, last), expected);
+  // kedv and idő are the excluded nouns of the standard range; the codes stay.
+  QVERIFY(!inPlay(fonevek, 27));
+  QVERIFY(!inPlay(fonevek, 36));
+  QCOMPARE(codeAt(fonevek, 36), QStringLiteral("4324"));
+  // The exclusions are single rows, not runs: the rows between a pair stay in play.
+  QVERIFY(inPlay(fonevek, 28));
+  QVERIFY(inPlay(fonevek, 61));
+  QVERIFY(!inPlay(fonevek, 60));
+  QVERIFY(!inPlay(fonevek, 63));
+}
+
+void TestNounBank::codesReadByTheirLeadingDigits_data() {
+  QTest::addColumn<int>("index");
+  QTest::addColumn<QString>("noun");
+  QTest::addColumn<int>("vowelClass");
+  QTest::addColumn<int>("suffixClass");
+  QTest::newRow("bútor") << 0 << "bútor" << 1 << 11;
+  QTest::newRow("tojás") << 49 << "tojás" << 1 << 11;
+  QTest::newRow("fotel") << 81 << "fotel" << 6 << 65;
+  QTest::newRow("kar") << 82 << "kar" << 1 << 15;
+  QTest::newRow("öcs") << 185 << "öcs" << 5 << 55;
+  QTest::newRow("anya") << 164 << "anya" << 1 << 17;
+  QTest::newRow("apa") << 171 << "apa" << 1 << 17;
+  QTest::newRow("híd") << 97 << "híd" << 2 << 22;
+  QTest::newRow("tükör") << 30 << "tükör" << 4 << 41;
+  QTest::newRow("vörösbor") << 218 << "vörösbor" << 1 << 11;
+}
+
+void TestNounBank::codesReadByTheirLeadingDigits() {
+  QFETCH(int, index);
+  QFETCH(QString, noun);
+  QFETCH(int, vowelClass);
+  QFETCH(int, suffixClass);
+  NounTable fonevek;
+  fnlista(fonevek);
+  QCOMPARE(nounAt(fonevek, index), noun);
+  QCOMPARE(codeAt(fonevek, index).left(1).toInt(), vowelClass);
+  QCOMPARE(codeAt(fonevek, index).left(2).toInt(), suffixClass);
+}
+
+void TestNounBank::suffixClassesHaveTheirRowCounts() {
+  const QMap<int, int> expected{{11, 39}, {12, 25}, {13, 21}, {14, 24}, {15, 1}, {17, 2},
+                                {21, 20}, {22, 3},  {31, 47}, {32, 6},  {33, 6}, {34, 3},
+                                {41, 5},  {42, 2},  {43, 13}, {55, 1},  {65, 1}};
+  NounTable fonevek;
+  fnlista(fonevek);
+  QMap<int, int> counted;
+  for (int index = 0; index < nounCount; ++index) ++counted[codeAt(fonevek, index).left(2).toInt()];
+  QCOMPARE(counted, expected);
+}
+
+void TestNounBank::refillBringsBlankedNounsBack() {
+  NounTable fonevek;
+  fnlista(fonevek);
+  torles(fonevek);
+  for (int index : {0, 3, 47}) blank(fonevek, index);
+  QCOMPARE(countInPlay(fonevek, 0, standardLast), 43);
+  fnlista(fonevek);
+  torles(fonevek);
+  QCOMPARE(countInPlay(fonevek, 0, standardLast), 46);
+  QCOMPARE(nounAt(fonevek, 3), QStringLiteral("dolog"));
+  QCOMPARE(codeAt(fonevek, 3), QStringLiteral("1115"));
+}
+
+void TestNounBank::emptyOrMissingRowsAreOutOfPlay() {
+  NounTable fonevek;
+  QCOMPARE(countInPlay(fonevek, 0, extendedLast), 0);
+  QVERIFY(!drawInPlay(fonevek, 0, extendedLast));
+  fnlista(fonevek);
+  blank(fonevek, -1);
+  blank(fonevek, nounCount);
+  QCOMPARE(countInPlay(fonevek, 0, extendedLast), nounCount);
+  QVERIFY(nounAt(fonevek, nounCount).isEmpty());
+  QVERIFY(codeAt(fonevek, -1).isEmpty());
+  QCOMPARE(countInPlay(fonevek, -5, nounCount + 5), nounCount);
+}
+
+void TestNounBank::drawPicksOnlyRowsInPlayOfTheRange() {
+  ui::seedRandom(7);
+  NounTable fonevek;
+  fnlista(fonevek);
+  torles(fonevek);
+  QSet<int> seen;
+  for (int draw = 0; draw < 2000; ++draw) {
+    const std::optional<int> row = drawInPlay(fonevek, 0, standardLast);
+    QVERIFY(row);
+    QVERIFY(*row >= 0 && *row <= standardLast);
+    QVERIFY(inPlay(fonevek, *row));
+    seen.insert(*row);
+  }
+  QCOMPARE(seen.size(), 46);
+
+  // One noun left: it is the only draw; none left: the draw reports it instead of looping.
+  for (int index = 0; index <= standardLast; ++index)
+    if (index != 44) blank(fonevek, index);
+  QCOMPARE(drawInPlay(fonevek, 0, standardLast), std::optional<int>(44));
+  blank(fonevek, 44);
+  QVERIFY(!drawInPlay(fonevek, 0, standardLast));
+  QVERIFY(drawInPlay(fonevek, 0, extendedLast));
+}
+
+QTEST_APPLESS_MAIN(TestNounBank)
+#include "tst_nounbank.moc"
