@@ -1,0 +1,194 @@
+#include "phrases/contentlists.h"
+
+namespace phrases {
+
+namespace {
+
+// One question: the line above the phrase, the beginning, the expected answer and the ending.
+struct Row {
+  const char16_t* kerd1;
+  const char16_t* eleje;
+  const char16_t* kerd2;
+  const char16_t* zaro;
+};
+
+// Entries 0 to 8: exercise 3. Entries 9 to 18: exercise 4, one text about a family.
+// Entries 19 to 32: the extended variant of exercise 4 (personal pronouns in the dative and
+// possessive suffixes that agree with them).
+constexpr std::array<Row, listSize> rows{{
+    {u"két óra...  _ _ _", u"Az előadás", u"két óráig tart", u"."},
+    {u"Három hét...  _ _ _", u"", u"Három hétig maradok", u"Budapesten."},
+    {u"pár óra... zenét  _ _ _", u"Kati minden este", u"pár óráig zenét hallgat", u"."},
+    {u"egy óra... televíziót  _ _ _", u"A gyerekek vacsora után", u"egy óráig televíziót néznek",
+     u"."},
+    {u"Mennyi idő... _ _ _", u"", u"Mennyi ideig tart", u"ez a film?"},
+    {u"Hány perc... _ _ _", u"", u"Hány percig áll", u"az autóbusz?"},
+    {u"Néhány perc... még  _ _ _", u"", u"Néhány percig még várok", u", azután hazamegyek."},
+    {u"húsz év... is  _ _ _", u"Egy jó hűtőszekrény", u"húsz évig is működik", u"."},
+    {u"néhány nap... ágyban  _ _ _", u"Péter beteg, ezért", u"néhány napig ágyban marad", u"."},
+    {u"Te az unokatestvérem vagy.", u"Az apád a nagyszüleim ", u"fia", u"."},
+    {u"", u"Ő az én", u"nagybátyám", u"."},
+    {u"", u"Az apád nővére az én", u"nagynéném", u"."},
+    {u"Neki is vannak gyerekei,", u"ők is az én", u"unokatestvéreim", u"."},
+    {u"A húgomnak két gyereke van;", u"a fia az én", u"unokaöcsém", u","},
+    {u"A húgomnak két gyereke van;", u"a lánya pedig az", u"unokahúgom", u"."},
+    {u"", u"Ők a szüleim", u"unokái", u"."},
+    {u"Én nős vagyok.", u"A feleségem szülei: az", u"anyósom", u" "},
+    {u"", u"és az", u"apósom", u"már öregek."},
+    {u"Egy kis faluban laknak. Ott lakik az egyik sógorom is,", u"aki a feleségem", u"testvére",
+     u"."},
+    {u"", u"", u"Nektek", u"most van a névnapotok?"},
+    {u"", u"", u"Nektek", u"milyen autótok van?"},
+    {u"", u"", u"Nekik", u"is van jegyük?"},
+    {u"", u"", u"Nekünk", u"nagy családunk van."},
+    {u"", u"", u"Nekünk", u"nincs garázsunk."},
+    {u"", u"", u"Nekik", u"sok jó könyvük van."},
+    {u"szükség", u"Nekünk nincs", u"szükségünk", u"tolmácsra."},
+    {u"erkély", u"Nektek is van", u"erkélyetek", u"?"},
+    {u"kert", u"Önöknek nincs", u"kertjük", u"?"},
+    {u"munka", u"Nekik érdekes", u"munkájuk", u"van."},
+    {u"dolog", u"Nektek is sok", u"dolgotok", u"van?"},
+    {u"vizsga", u"Nekünk két nehéz", u"vizsgánk", u"van."},
+    {u"titkárnő", u"Nekik remek", u"titkárnőjük", u"van."},
+    {u"vendég", u"Nektek hány", u"vendégetek", u"van?"},
+}};
+
+template <typename Column>
+void loadColumn(List& list, Column column) {
+  for (int i = 0; i < listSize; ++i) list.at(i) = QString::fromUtf16(rows.at(i).*column);
+}
+
+QString composed(const QString& text) {
+  return text.normalized(QString::NormalizationForm_C);
+}
+
+}  // namespace
+
+void elejelista(List& eleje) {
+  loadColumn(eleje, &Row::eleje);
+}
+void zarolista(List& zaro) {
+  loadColumn(zaro, &Row::zaro);
+}
+void kerd1lista(List& kerd1) {
+  loadColumn(kerd1, &Row::kerd1);
+}
+void kerd2lista(List& kerd2) {
+  loadColumn(kerd2, &Row::kerd2);
+}
+
+void Lists::load() {
+  elejelista(eleje);
+  zarolista(zaro);
+  kerd1lista(kerd1);
+  kerd2lista(kerd2);
+}
+
+QString entry(const List& list, int index) {
+  if (index < 0 || index >= listSize) return {};
+  return list.at(index);
+}
+
+RunRange runRange(RunKind kind) {
+  switch (kind) {
+    case RunKind::Verbs:
+      return {0, 8};
+    case RunKind::Family:
+      return {9, 18};
+    case RunKind::FamilyExtended:
+      return {19, 32};
+  }
+  return {0, 8};
+}
+
+const std::array<QString, verbCount>& verbCaptions() {
+  static const std::array<QString, verbCount> captions{
+      QStringLiteral("áll"),     QStringLiteral("hallgat"), QStringLiteral("marad"),
+      QStringLiteral("működik"), QStringLiteral("néz"),     QStringLiteral("tart"),
+      QStringLiteral("vár")};
+  return captions;
+}
+
+std::optional<int> szin(int ssz, bool& tartvolt, bool& maradvolt) {
+  // Marks the verb only when its second entry of the run is answered.
+  const auto secondOfPair = [](bool& firstDone, int label) -> std::optional<int> {
+    if (firstDone) return label;
+    firstDone = true;
+    return std::nullopt;
+  };
+  switch (ssz) {
+    case 0:
+    case 4:
+      return secondOfPair(tartvolt, 5);
+    case 1:
+    case 8:
+      return secondOfPair(maradvolt, 2);
+    case 2:
+      return 1;
+    case 3:
+      return 4;
+    case 5:
+      return 0;
+    case 6:
+      return 6;
+    case 7:
+      return 3;
+    default:
+      return std::nullopt;
+  }
+}
+
+QString trimSpaces(const QString& text) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && text.at(begin) == QLatin1Char(' ')) ++begin;
+  while (end > begin && text.at(end - 1) == QLatin1Char(' ')) --end;
+  return text.mid(begin, end - begin);
+}
+
+QString sp(const QString& text, const QString& search) {
+  QString result = text;
+  if (search.size() < 2) return result;
+  for (qsizetype at = result.indexOf(search); at >= 0; at = result.indexOf(search))
+    result.replace(at, search.size(), QStringLiteral(" "));
+  return result;
+}
+
+bool isRightAnswer(int ssz, const QString& answer, const List& kerd2) {
+  const QString given = composed(answer);
+  const auto oneOf = [&given](std::initializer_list<QStringView> accepted) {
+    for (QStringView word : accepted)
+      if (given == composed(word.toString())) return true;
+    return false;
+  };
+  if (ssz == 16 || ssz == 17) return oneOf({u"apósom", u"anyósom"});
+  if (ssz == 18) return oneOf({u"testvére", u"bátyja", u"öccse"});
+  const QString expected = entry(kerd2, ssz);
+  // An entry without an answer is no question: nothing is right for it.
+  return !expected.isEmpty() && given == composed(expected);
+}
+
+QString endingForm(const QString& zaroEntry) {
+  if (zaroEntry == QLatin1String(".") || zaroEntry == QLatin1String("?")) return zaroEntry;
+  return QLatin1Char(' ') + zaroEntry;
+}
+
+QString recordEntry(RunKind kind, int ssz, const QString& answer, const Lists& lists) {
+  const QString eleje = entry(lists.eleje, ssz);
+  const QString ending = endingForm(entry(lists.zaro, ssz));
+  const QString space = QStringLiteral(" ");
+  const QString lineBreak = QStringLiteral("\r\n");
+  switch (kind) {
+    case RunKind::Verbs:
+      return eleje + space + answer + ending + lineBreak;
+    case RunKind::Family:
+      // Entries 13 and 14 share their context sentence; it is written once, with entry 13.
+      if (ssz == 14) return eleje + space + answer + ending + space;
+      return entry(lists.kerd1, ssz) + space + eleje + space + answer + ending + space;
+    case RunKind::FamilyExtended:
+      return eleje + (eleje.isEmpty() ? QString() : space) + answer + ending + lineBreak;
+  }
+  return {};
+}
+
+}  // namespace phrases

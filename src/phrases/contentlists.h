@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <optional>
+
+// The content of exercises 3 and 4: four parallel lists that make one question per index, the verb
+// row of exercise 3, the answer check and the formats of the running record.
+namespace phrases {
+
+inline constexpr int listSize = 33;
+using List = std::array<QString, listSize>;
+
+// Each loader sets all 33 entries of its list; entries without content become empty.
+void elejelista(List& eleje);  // beginning of the phrase, left of the answer box
+void zarolista(List& zaro);    // ending of the phrase; emptied once the entry is answered
+void kerd1lista(List& kerd1);  // cue (exercise 3) or context sentence (exercise 4)
+void kerd2lista(List& kerd2);  // the expected answer
+
+struct Lists {
+  List eleje;
+  List zaro;
+  List kerd1;
+  List kerd2;
+
+  // Loads the four lists in the order elejelista, zarolista, kerd1lista, kerd2lista.
+  void load();
+};
+
+// The entry of a list, or the empty text for an index outside it.
+QString entry(const List& list, int index);
+
+// The kinds of run of window d4 and the entries each asks.
+enum class RunKind { Verbs, Family, FamilyExtended };
+
+struct RunRange {
+  int first;
+  int last;
+  int length() const { return last - first + 1; }
+};
+
+RunRange runRange(RunKind kind);
+
+// The verb row of exercise 3, labels 0 to 6.
+inline constexpr int verbCount = 7;
+const std::array<QString, verbCount>& verbCaptions();
+
+// After a right answer to exercise-3 entry ssz: the verb label to mark now, if any. A verb is
+// marked once all its entries are answered; tartvolt and maradvolt remember the first of the
+// two "tart" and the two "marad" entries.
+std::optional<int> szin(int ssz, bool& tartvolt, bool& maradvolt);
+
+// The text without its leading and trailing spaces.
+QString trimSpaces(const QString& text);
+
+// Replaces the first occurrence of search by one space as long as search occurs. A search text
+// shorter than two characters would be produced again by its own replacement, so it leaves the
+// text unchanged; any other search shortens the text at each step, which bounds the loop.
+QString sp(const QString& text, const QString& search);
+
+// Whether answer (already trimmed) is right for entry ssz. Entries 16 and 17 take either
+// parent-in-law, entry 18 any of three relatives; every other entry takes its kerd2 entry alone.
+// Both sides are compared in composed Unicode form.
+bool isRightAnswer(int ssz, const QString& answer, const List& kerd2);
+
+// The ending as the record writes it: "." and "?" stand as they are, any other ending follows
+// one space.
+QString endingForm(const QString& zaroEntry);
+
+// The text that a right answer to entry ssz adds to the record of its run: exercise 3 and the
+// extended variant write one line per phrase, exercise 4 a running paragraph.
+QString recordEntry(RunKind kind, int ssz, const QString& answer, const Lists& lists);
+
+}  // namespace phrases

@@ -1,0 +1,640 @@
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextEdit>
+#include <map>
+#include <set>
+
+#include "phrases/d4window.h"
+#include "shell/common.h"
+#include "support/recorder.h"
+#include "ui/answerbox.h"
+#include "ui/color.h"
+#include "ui/random.h"
+#include "ui/windows.h"
+
+using phrases::d4State;
+
+namespace {
+
+const QString accomplished = QStringLiteral(
+    "The exercise has been accomplished. If you want to restart it, click the\"Restart\" button.");
+
+// The entries of each verb label of the verb row.
+const std::map<int, std::set<int>> entriesOfVerb{{0, {5}}, {1, {2}},    {2, {1, 8}}, {3, {7}},
+                                                 {4, {3}}, {5, {0, 4}}, {6, {6}}};
+
+}  // namespace
+
+class D4WindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void opening_data();
+  void opening();
+  void openingForgetsTheLastVisit();
+  void escapeClosesNothingButTheFrameDoes();
+  void nextAndSolutionWaitForStart();
+  void exercise3AsksEachEntryOnce_data();
+  void exercise3AsksEachEntryOnce();
+  void verbRowMarksDoneVerbs_data();
+  void verbRowMarksDoneVerbs();
+  void exercise4WritesOneParagraph();
+  void familyAlternatives_data();
+  void familyAlternatives();
+  void solutionShowsTheListedAnswer();
+  void answerForms_data();
+  void answerForms();
+  void switchingToExercise4MidRun();
+  void extendedVariant();
+  void plusChoiceIsLost_data();
+  void plusChoiceIsLost();
+  void runStopsAtItsLastEntry_data();
+  void runStopsAtItsLastEntry();
+  void drawEndsWhenNothingIsLeft();
+  void caretRules();
+  void commonCommands();
+
+ private:
+  QWidget* open(int code);
+  template <typename T = QWidget>
+  T* child(const char* name) const;
+  QPushButton* button(const char* name) const { return child<QPushButton>(name); }
+  ui::AnswerBox* answerBox() const { return child<ui::AnswerBox>("Text1"); }
+  QTextEdit* record() const { return child<QTextEdit>("Text4"); }
+  void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+  void type(const QString& text);
+  void answer(const QString& text);
+  void answerRight() { answer(d4State().expectedAnswer()); }
+  void answerUntil(int ssz);
+  QColor verbColour(int label) const;
+  QStringList recordLines() const;
+
+  QWidget* window = nullptr;
+};
+
+void D4WindowTest::initTestCase() {
+  QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+  common::loadmessages();
+  common::apptitle += QStringLiteral(" ---  12. lecke");
+  phrases::registerWindow();
+}
+
+void D4WindowTest::init() {
+  d4State() = phrases::D4State{};
+  common::excode.reset();
+  ui::seedRandom(1);
+}
+
+void D4WindowTest::cleanup() {
+  ui::Windows::unloadAll();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  window = nullptr;
+}
+
+QWidget* D4WindowTest::open(int code) {
+  common::excode = code;
+  window = ui::Windows::show(QStringLiteral("d4"));
+  if (window && !QTest::qWaitForWindowActive(window)) return nullptr;
+  return window;
+}
+
+template <typename T>
+T* D4WindowTest::child(const char* name) const {
+  return window ? window->findChild<T*>(QLatin1String(name)) : nullptr;
+}
+
+// Types into the answer box key by key, as a keyboard with Hungarian letters would.
+void D4WindowTest::type(const QString& text) {
+  for (QChar letter : text)
+    QTest::sendKeyEvent(QTest::Click, answerBox(), Qt::Key(letter.toUpper().unicode()),
+                        QString(letter), Qt::NoModifier);
+}
+
+void D4WindowTest::answer(const QString& text) {
+  type(text);
+  QTest::keyClick(answerBox(), Qt::Key_Return);
+}
+
+// Answers exercise-3 questions right until entry ssz is on screen.
+void D4WindowTest::answerUntil(int ssz) {
+  for (int step = 0; step < 9 && d4State().ssz != ssz; ++step) answerRight();
+}
+
+QColor D4WindowTest::verbColour(int label) const {
+  const auto* verb = child<QLabel>(QStringLiteral("Label6_%1").arg(label).toLatin1().constData());
+  return verb ? verb->palette().color(QPalette::Window) : QColor();
+}
+
+QStringList D4WindowTest::recordLines() const {
+  return record()->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void D4WindowTest::opening_data() {
+  QTest::addColumn<int>("code");
+  QTest::addColumn<QString>("instruction");
+  QTest::addColumn<QString>("suffix");
+  QTest::addColumn<bool>("verbRow");
+  QTest::newRow("exercise 3") << 3 << "3. Put in the missing word and suffix."
+                              << ": 3. " << true;
+  QTest::newRow("exercise 4") << 4 << "4. Put in the right word."
+                              << ": 4. " << false;
+}
+
+void D4WindowTest::opening() {
+  QFETCH(int, code);
+  QFETCH(QString, instruction);
+  QFETCH(QString, suffix);
+  QFETCH(bool, verbRow);
+  QVERIFY(open(code));
+  QCOMPARE(child<QLabel>("Label2")->text(), instruction);
+  QCOMPARE(window->windowTitle(), common::apptitle + suffix);
+  for (int i = 0; i < phrases::verbCount; ++i) {
+    QCOMPARE(child<QLabel>(QStringLiteral("Label6_%1").arg(i).toLatin1().constData())->isVisible(),
+             verbRow);
+    QCOMPARE(verbColour(i), ui::bgr(0x808080));
+  }
+  QCOMPARE(button("Plus")->isVisible(), !verbRow);
+  QCOMPARE(child<QLabel>("Label1")->isVisible(), !verbRow);
+  QCOMPARE(button("Command1")->text(), QString("&Start"));
+  QVERIFY(button("Command1")->isEnabled());
+  QTRY_VERIFY(button("Command1")->hasFocus());
+  QVERIFY(button("Command2")->isDefault());
+  QVERIFY(!child<QLabel>("Image1")->isVisible());
+  QVERIFY(!child<QLabel>("Label5")->isVisible());
+
+  // Beginning, answer and ending stand side by side on one line, none cut off.
+  const QRect beginning = child<QLineEdit>("Text2")->geometry();
+  const QRect answerRect = answerBox()->geometry();
+  const QRect ending = child<QLineEdit>("Text3")->geometry();
+  QCOMPARE(answerRect.top(), beginning.top());
+  QCOMPARE(ending.top(), beginning.top());
+  QCOMPARE(answerRect.left(), beginning.right() + 1);
+  QCOMPARE(ending.left(), answerRect.right() + 1);
+  QVERIFY(window->rect().contains(child<QWidget>("panel")->geometry()));
+  QCOMPARE(window->minimumSize(), window->maximumSize());
+}
+
+void D4WindowTest::openingForgetsTheLastVisit() {
+  testsupport::Recorder recorder;
+  d4State().plus = true;
+  d4State().ssz = 25;
+  d4State().szaml = 4;
+  d4State().hatar = 14;
+  d4State().lists.load();
+  QVERIFY(open(4));
+  QVERIFY(!d4State().plus);
+  QCOMPARE(d4State().szaml, 0);
+  QVERIFY(d4State().lists.zaro.at(25).isEmpty());
+  click("Command1");
+  QCOMPARE(d4State().ssz, 9);
+  QCOMPARE(d4State().hatar, 10);
+}
+
+void D4WindowTest::escapeClosesNothingButTheFrameDoes() {
+  QVERIFY(open(3));
+  QTest::keyClick(window, Qt::Key_Escape);
+  QTest::keyClick(answerBox(), Qt::Key_Escape);
+  QVERIFY(window->isVisible());
+  QVERIFY(ui::Windows::find(QStringLiteral("d4")));
+  QVERIFY(window->close());
+  QVERIFY(!ui::Windows::find(QStringLiteral("d4")));
+}
+
+void D4WindowTest::nextAndSolutionWaitForStart() {
+  testsupport::Recorder recorder;
+  QVERIFY(open(3));
+  QVERIFY(!button("Command2")->isEnabled());
+  QVERIFY(!button("Command8")->isEnabled());
+  answer(QStringLiteral("két óráig tart"));
+  click("Command8");
+  QVERIFY(recorder.messages.isEmpty());
+  QCOMPARE(recorder.beeps, 0);
+  QVERIFY(record()->toPlainText().isEmpty());
+}
+
+void D4WindowTest::exercise3AsksEachEntryOnce_data() {
+  QTest::addColumn<uint>("seed");
+  for (uint seed : {1u, 2u, 3u, 42u}) QTest::addRow("seed %u", seed) << seed;
+}
+
+// Nine right answers end the run whatever the wrong ones between; the first-person sign shows
+// with entry 1 only.
+void D4WindowTest::exercise3AsksEachEntryOnce() {
+  QFETCH(uint, seed);
+  ui::seedRandom(seed);
+  testsupport::Recorder recorder;
+  QVERIFY(open(3));
+  click("Command1");
+  QVERIFY(!button("Command1")->isEnabled());
+  QVERIFY(button("Command2")->isEnabled());
+  QVERIFY(button("Command8")->isEnabled());
+  QTRY_VERIFY(answerBox()->hasFocus());
+  QList<int> asked;
+  for (int step = 0; step < 9; ++step) {
+    const int ssz = d4State().ssz;
+    asked.append(ssz);
+    QCOMPARE(child<QLabel>("Image1")->isVisible(), ssz == 1);
+    QCOMPARE(child<QLabel>("Label3")->text(), d4State().lists.kerd1.at(ssz));
+    if (step % 2 == 0) {
+      recorder.clear();
+      answer(QStringLiteral("rossz válasz"));
+      QCOMPARE(recorder.beeps, 1);
+      QCOMPARE(recorder.messages.size(), 1);
+      QCOMPARE(recorder.last().prompt, common::msgwrong);
+      QCOMPARE(recorder.last().style, 48);
+      QCOMPARE(recorder.last().title, common::apptitle);
+      QCOMPARE(answerBox()->text(), QString("rossz válasz"));
+      QCOMPARE(d4State().ssz, ssz);
+      answerBox()->clear();
+    }
+    recorder.clear();
+    answerRight();
+    if (step < 8) QVERIFY(recorder.messages.isEmpty());
+  }
+  std::sort(asked.begin(), asked.end());
+  QCOMPARE(asked, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+
+  QCOMPARE(recorder.messages.size(), 1);
+  QCOMPARE(recorder.last().prompt, accomplished);
+  QCOMPARE(recorder.last().style, 16);
+  QCOMPARE(recorder.last().title, common::apptitle);
+  QCOMPARE(button("Command1")->text(), QString("&Restart"));
+  QVERIFY(button("Command1")->isEnabled());
+  QVERIFY(!button("Command2")->isEnabled());
+  QVERIFY(!button("Command2")->isDefault());
+  QVERIFY(!button("Command8")->isEnabled());
+  QVERIFY(!button("Plus")->isVisible());
+  for (const char* box : {"Text1", "Text2", "Text3"})
+    QVERIFY(child<QLineEdit>(box)->text().isEmpty());
+  QVERIFY(child<QLabel>("Label3")->text().isEmpty());
+  const QStringList lines = recordLines();
+  QCOMPARE(lines.size(), 9);
+  QVERIFY(lines.contains(QStringLiteral("Az előadás két óráig tart.")));
+  QVERIFY(lines.contains(QStringLiteral(" Néhány percig még várok , azután hazamegyek.")));
+  QVERIFY(!record()->toPlainText().contains(QLatin1Char('\r')));
+
+  // Enter no longer answers anything.
+  recorder.clear();
+  answer(QStringLiteral("két óráig tart"));
+  QVERIFY(recorder.messages.isEmpty());
+}
+
+void D4WindowTest::verbRowMarksDoneVerbs_data() {
+  QTest::addColumn<uint>("seed");
+  for (uint seed : {5u, 6u, 7u}) QTest::addRow("seed %u", seed) << seed;
+}
+
+// A verb turns light grey once every entry that uses it is answered; Restart greys the row again.
+void D4WindowTest::verbRowMarksDoneVerbs() {
+  QFETCH(uint, seed);
+  ui::seedRandom(seed);
+  testsupport::Recorder recorder;
+  QVERIFY(open(3));
+  click("Command1");
+  std::set<int> answered;
+  for (int step = 0; step < 9; ++step) {
+    answered.insert(d4State().ssz);
+    answerRight();
+    for (const auto& [label, entries] : entriesOfVerb) {
+      const bool done =
+          std::includes(answered.begin(), answered.end(), entries.begin(), entries.end());
+      QCOMPARE(verbColour(label), ui::bgr(done ? 0xC0C0C0 : 0x808080));
+    }
+  }
+  QCOMPARE(recorder.last().prompt, accomplished);
+
+  click("Command1");
+  QVERIFY(record()->toPlainText().isEmpty());
+  for (int label = 0; label < phrases::verbCount; ++label)
+    QCOMPARE(verbColour(label), ui::bgr(0x808080));
+  for (int i = 0; i <= 8; ++i) QVERIFY(!d4State().lists.zaro.at(i).isEmpty());
+  QCOMPARE(d4State().szaml, 1);
+  QVERIFY(button("Command2")->isDefault());
+  QVERIFY(button("Command2")->isEnabled());
+  QVERIFY(!button("Command1")->isEnabled());
+  QCOMPARE(button("Command1")->text(), QString("&Restart"));
+}
+
+void D4WindowTest::exercise4WritesOneParagraph() {
+  testsupport::Recorder recorder;
+  QVERIFY(open(4));
+  click("Command1");
+  QVERIFY(!button("Plus")->isVisible());
+  for (int ssz = 9; ssz <= 18; ++ssz) {
+    QCOMPARE(d4State().ssz, ssz);
+    QCOMPARE(child<QLabel>("Label3")->text(), d4State().lists.kerd1.at(ssz));
+    QCOMPARE(child<QLineEdit>("Text2")->text(), d4State().lists.eleje.at(ssz));
+    QCOMPARE(child<QLineEdit>("Text3")->text(), " " + d4State().lists.zaro.at(ssz));
+    answerRight();
+  }
+  const QString paragraph = record()->toPlainText();
+  QVERIFY(paragraph.startsWith("Te az unokatestvérem vagy. Az apád a nagyszüleim  fia. "));
+  QVERIFY(!paragraph.contains(QLatin1Char('\n')));
+  QCOMPARE(paragraph.count(QStringLiteral("A húgomnak két gyereke van;")), 1);
+  QVERIFY(paragraph.endsWith("aki a feleségem testvére. "));
+  QCOMPARE(recorder.messages.size(), 1);
+  QCOMPARE(recorder.last().prompt, accomplished);
+  QVERIFY(button("Plus")->isVisible());
+  QVERIFY(child<QLabel>("Label1")->isVisible());
+}
+
+void D4WindowTest::familyAlternatives_data() {
+  QTest::addColumn<QString>("at16");
+  QTest::addColumn<QString>("at17");
+  QTest::addColumn<QString>("at18");
+  QTest::addColumn<bool>("accepted18");
+  QTest::newRow("as listed") << "anyósom"
+                             << "apósom"
+                             << "testvére" << true;
+  QTest::newRow("swapped parents") << "apósom"
+                                   << "anyósom"
+                                   << "bátyja" << true;
+  QTest::newRow("same parent twice") << "anyósom"
+                                     << "anyósom"
+                                     << "öccse" << true;
+  QTest::newRow("a sister is not a brother-in-law") << "apósom"
+                                                    << "apósom"
+                                                    << "húga" << false;
+}
+
+void D4WindowTest::familyAlternatives() {
+  QFETCH(QString, at16);
+  QFETCH(QString, at17);
+  QFETCH(QString, at18);
+  QFETCH(bool, accepted18);
+  testsupport::Recorder recorder;
+  QVERIFY(open(4));
+  click("Command1");
+  for (int step = 0; step < 7; ++step) answerRight();
+  QCOMPARE(d4State().ssz, 16);
+  answer(at16);
+  QCOMPARE(d4State().ssz, 17);
+  answer(at17);
+  QCOMPARE(d4State().ssz, 18);
+  QVERIFY(recorder.messages.isEmpty());
+  answer(at18);
+  QCOMPARE(recorder.messages.size(), 1);
+  QCOMPARE(recorder.last().prompt, accepted18 ? accomplished : common::msgwrong);
+  QCOMPARE(record()->toPlainText().contains(at18), accepted18);
+}
+
+void D4WindowTest::solutionShowsTheListedAnswer() {
+  testsupport::Recorder recorder;
+  QVERIFY(open(4));
+  click("Command1");
+  for (int step = 0; step < 7; ++step) answerRight();
+  click("Command8");
+  QCOMPARE(recorder.messages.size(), 1);
+  QCOMPARE(recorder.last().prompt, QString("The correct solution is: anyósom"));
+  QCOMPARE(recorder.last().style, 64);
+  QCOMPARE(recorder.last().title, common::apptitle);
+  QTRY_VERIFY(answerBox()->hasFocus());
+  answerRight();
+  answerRight();
+  click("Command8");
+  QCOMPARE(recorder.last().prompt, QString("The correct solution is: testvére"));
+  QCOMPARE(d4State().ssz, 18);
+}
+
+void D4WindowTest::answerForms_data() {
+  QTest::addColumn<int>("ssz");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<bool>("englishKeys");
+  QTest::addColumn<bool>("right");
+  QTest::addColumn<QString>("boxAfter");
+  QTest::newRow("spaces around and between")
+      << 1 << "  Három   hétig  maradok  " << false << true << QString();
+  QTest::newRow("small initial letter")
+      << 1 << "három hétig maradok" << false << false << "három hétig maradok";
+  QTest::newRow("wrong answer collapsed in the box")
+      << 7 << "húsz  évig   működik" << false << false << "húsz évig működik";
+  QTest::newRow("English keys mapped") << 0 << "k;t =r'ig tart" << true << true << QString();
+  QTest::newRow("decomposed accents")
+      << 0 << "ke\u0301t o\u0301ra\u0301ig tart" << false << true << QString();
+}
+
+void D4WindowTest::answerForms() {
+  QFETCH(int, ssz);
+  QFETCH(QString, typed);
+  QFETCH(bool, englishKeys);
+  QFETCH(bool, right);
+  QFETCH(QString, boxAfter);
+  testsupport::Recorder recorder;
+  QVERIFY(open(3));
+  click("Command1");
+  answerUntil(ssz);
+  QCOMPARE(d4State().ssz, ssz);
+  recorder.clear();
+  if (englishKeys)
+    QTest::keyClicks(answerBox(), typed);  // plain ASCII keys, through the key map
+  else
+    type(typed);
+  QTest::keyClick(answerBox(), Qt::Key_Return);
+  QCOMPARE(recorder.messages.isEmpty(), right);
+  QCOMPARE(recorder.beeps, right ? 0 : 1);
+  QCOMPARE(d4State().lists.zaro.at(ssz).isEmpty(), right);
+  QCOMPARE(answerBox()->text(), boxAfter);
+  if (!right) QCOMPARE(answerBox()->cursorPosition(), boxAfter.size());
+}
+
+void D4WindowTest::switchingToExercise4MidRun() {
+  ui::seedRandom(9);
+  testsupport::Recorder recorder;
+  QVERIFY(open(3));
+  click("Command1");
+  for (int step = 0; step < 4; ++step) answerRight();
+  type(QStringLiteral("félig"));
+  std::array<QColor, phrases::verbCount> colours;
+  for (int i = 0; i < phrases::verbCount; ++i) colours.at(i) = verbColour(i);
+  QVERIFY(std::count(colours.begin(), colours.end(), ui::bgr(0xC0C0C0)) > 0);
+
+  click("Command13");
+  QCOMPARE(common::excode, 4);
+  for (const char* box : {"Text1", "Text2", "Text3"})
+    QVERIFY(child<QLineEdit>(box)->text().isEmpty());
+  QVERIFY(record()->toPlainText().isEmpty());
+  QVERIFY(child<QLabel>("Label3")->text().isEmpty());
+  QCOMPARE(child<QLabel>("Label2")->text(), QString("4. Put in the right word."));
+  QCOMPARE(window->windowTitle(), common::apptitle + ": 3. ");
+  QVERIFY(!child<QLabel>("Label6_0")->isVisible());
+  QCOMPARE(button("Command1")->text(), QString("&Start"));
+  QVERIFY(button("Command1")->isEnabled());
+  QVERIFY(button("Command1")->hasFocus());
+  QVERIFY(!button("Command13")->isEnabled());
+  QVERIFY(button("Command12")->isEnabled());
+  QVERIFY(!button("Command2")->isEnabled());
+  QVERIFY(!button("Command8")->isEnabled());
+  QVERIFY(button("Plus")->isVisible());
+
+  click("Command12");
+  QCOMPARE(common::excode, 3);
+  QCOMPARE(child<QLabel>("Label2")->text(),
+           QString("3. Select the right verb and complete the phrase."));
+  QVERIFY(!button("Command12")->isEnabled());
+  QVERIFY(button("Command13")->isEnabled());
+  QVERIFY(!button("Plus")->isVisible());
+  for (int i = 0; i < phrases::verbCount; ++i) {
+    QVERIFY(child<QLabel>(QStringLiteral("Label6_%1").arg(i).toLatin1().constData())->isVisible());
+    QCOMPARE(verbColour(i), colours.at(i));
+  }
+
+  click("Command13");
+  click("Command1");
+  QCOMPARE(d4State().ssz, 9);
+  QCOMPARE(d4State().hatar, 10);
+  QVERIFY(recorder.messages.isEmpty());
+}
+
+void D4WindowTest::extendedVariant() {
+  testsupport::Recorder recorder;
+  QVERIFY(open(4));
+  click("Plus");
+  QVERIFY(!button("Plus")->isVisible());
+  QVERIFY(!child<QLabel>("Label1")->isVisible());
+  QVERIFY(button("Command1")->isEnabled());
+  click("Command1");
+  for (int ssz = 19; ssz <= 32; ++ssz) {
+    QCOMPARE(d4State().ssz, ssz);
+    QCOMPARE(child<QLabel>("Label3")->text(), d4State().lists.kerd1.at(ssz));
+    QVERIFY(recorder.messages.isEmpty());
+    answerRight();
+  }
+  QCOMPARE(recorder.messages.size(), 1);
+  QCOMPARE(recorder.last().prompt, accomplished);
+  const QStringList lines = recordLines();
+  QCOMPARE(lines.size(), 14);
+  QCOMPARE(lines.first(), QString("Nektek most van a névnapotok?"));
+  QCOMPARE(lines.at(7), QString("Nektek is van erkélyetek?"));
+  QCOMPARE(lines.last(), QString("Nektek hány vendégetek van?"));
+  QVERIFY(button("Plus")->isVisible());
+
+  // Restart without Plus runs the ordinary exercise.
+  click("Command1");
+  QCOMPARE(d4State().ssz, 9);
+  QVERIFY(record()->toPlainText().isEmpty());
+
+  // Plus after a finished ordinary run: the record goes, the extended run follows.
+  for (int step = 0; step < 10; ++step) answerRight();
+  QVERIFY(!record()->toPlainText().isEmpty());
+  click("Plus");
+  QVERIFY(record()->toPlainText().isEmpty());
+  click("Command1");
+  QCOMPARE(d4State().ssz, 19);
+  QCOMPARE(d4State().hatar, 14);
+}
+
+void D4WindowTest::plusChoiceIsLost_data() {
+  QTest::addColumn<bool>("reopen");
+  QTest::newRow("switching exercise") << false;
+  QTest::newRow("closing the window") << true;
+}
+
+void D4WindowTest::plusChoiceIsLost() {
+  QFETCH(bool, reopen);
+  testsupport::Recorder recorder;
+  QVERIFY(open(4));
+  click("Plus");
+  if (reopen) {
+    QVERIFY(window->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(open(4));
+  } else {
+    click("Command12");
+    QVERIFY(!button("Plus")->isVisible());
+    click("Command13");
+  }
+  QVERIFY(button("Plus")->isVisible());
+  click("Command1");
+  QCOMPARE(d4State().ssz, 9);
+  QCOMPARE(child<QLabel>("Label3")->text(), QString("Te az unokatestvérem vagy."));
+}
+
+void D4WindowTest::runStopsAtItsLastEntry_data() {
+  QTest::addColumn<bool>("extended");
+  QTest::addColumn<int>("answers");
+  QTest::newRow("exercise 4") << false << 10;
+  QTest::newRow("extended variant") << true << 14;
+}
+
+// A run whose count of questions is too large still ends at its last entry.
+void D4WindowTest::runStopsAtItsLastEntry() {
+  QFETCH(bool, extended);
+  QFETCH(int, answers);
+  testsupport::Recorder recorder;
+  QVERIFY(open(4));
+  if (extended) click("Plus");
+  click("Command1");
+  d4State().hatar = 99;
+  for (int step = 0; step < answers; ++step) answerRight();
+  QCOMPARE(recorder.messages.size(), 1);
+  QCOMPARE(recorder.last().prompt, accomplished);
+  QCOMPARE(d4State().ssz, extended ? 32 : 18);
+}
+
+// With no unanswered entry left, the draw ends the run instead of drawing for ever.
+void D4WindowTest::drawEndsWhenNothingIsLeft() {
+  testsupport::Recorder recorder;
+  QVERIFY(open(3));
+  click("Command1");
+  for (int i = 0; i <= 8; ++i)
+    if (i != d4State().ssz) d4State().lists.zaro.at(i).clear();
+  answerRight();
+  QCOMPARE(d4State().szaml, 1);
+  QCOMPARE(recorder.messages.size(), 1);
+  QCOMPARE(recorder.last().prompt, accomplished);
+  QCOMPARE(button("Command1")->text(), QString("&Restart"));
+}
+
+void D4WindowTest::caretRules() {
+  testsupport::Recorder recorder;
+  QVERIFY(open(3));
+  click("Command1");
+  // The learner looks back at the top of the record; the next phrase brings the end into view.
+  for (int step = 0; step < 8; ++step) {
+    record()->moveCursor(QTextCursor::Start);
+    answerRight();
+    QVERIFY(record()->textCursor().atEnd());
+  }
+  QVERIFY(record()->verticalScrollBar()->maximum() > 0);
+  QVERIFY(record()->viewport()->rect().contains(record()->cursorRect()));
+  answerBox()->setText(QStringLiteral("két óráig"));
+  answerBox()->setCursorPosition(0);
+  click("Command4");
+  QTRY_VERIFY(answerBox()->hasFocus());
+  QTRY_COMPARE(answerBox()->cursorPosition(), 9);
+
+  auto* beginning = child<QLineEdit>("Text2");
+  beginning->setText(QStringLiteral("Péter beteg, ezért"));
+  QTest::mouseClick(beginning, Qt::LeftButton, {}, QPoint(4, beginning->height() / 2));
+  QTRY_VERIFY(beginning->hasFocus());
+  QTRY_COMPARE(beginning->cursorPosition(), beginning->text().size());
+}
+
+void D4WindowTest::commonCommands() {
+  testsupport::Recorder recorder;
+  QVERIFY(open(3));
+  auto* hint = child<QLabel>("Label5");
+  click("Command9");
+  QVERIFY(hint->isVisible());
+  QCOMPARE(hint->text(), common::keyHint);
+  click("Command9");
+  QVERIFY(!hint->isVisible());
+  click("Command4");
+  QCOMPARE(recorder.last().style, 64);
+  QVERIFY(recorder.last().prompt.startsWith(
+      "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" "
+      "key. Go on.\r\n\r\nIf you want"));
+  click("Command3");
+  QVERIFY(!ui::Windows::find(QStringLiteral("d4")));
+}
+
+QTEST_MAIN(D4WindowTest)
+#include "tst_d4window.moc"
