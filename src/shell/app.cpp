@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QFont>
 
+#include "gaptext/d5window.h"
+#include "phrases/d4window.h"
+#include "possessive/d1window.h"
 #include "shell/alap.h"
 #include "shell/hatter.h"
 #include "shell/sobre.h"
@@ -14,6 +17,9 @@ void registerWindows() {
   registerSobre();
   registerHatter();
   registerAlap();
+  possessive::registerWindow();
+  gaptext::registerWindow();
+  phrases::registerWindow();
 }
 
 void setUpApplication() {

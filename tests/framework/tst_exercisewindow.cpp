@@ -15,7 +15,7 @@ namespace {
 // The smallest exercise window: a key hint, an answer box and the common buttons.
 class FixtureWindow : public framework::ExerciseWindow {
  public:
-  explicit FixtureWindow(bool closable) : ExerciseWindow(closable) {
+  explicit FixtureWindow(bool frameCloses) : ExerciseWindow(frameCloses) {
     hint = new QLabel(common::keyHint, this);
     hint->hide();
     box = new QLineEdit(this);

@@ -1,0 +1,222 @@
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+
+#include "gaptext/d5window.h"
+#include "phrases/d4window.h"
+#include "possessive/d1window.h"
+#include "shell/app.h"
+#include "shell/common.h"
+#include "support/recorder.h"
+#include "ui/windows.h"
+
+namespace {
+
+const QStringList mainWindows{"alap", "d1", "d4", "d5"};
+
+QStringList openMainWindows() {
+  QStringList open;
+  for (const QString& name : mainWindows)
+    if (ui::Windows::isLoaded(name)) open << name;
+  return open;
+}
+
+QAbstractButton* button(const QString& window, const QString& name) {
+  QWidget* w = ui::Windows::find(window);
+  return w ? w->findChild<QAbstractButton*>(name) : nullptr;
+}
+
+QString caption(const QString& window, const char* label) {
+  QWidget* w = ui::Windows::find(window);
+  auto* l = w ? w->findChild<QLabel*>(QLatin1String(label)) : nullptr;
+  return l ? l->text() : QStringLiteral("<no label>");
+}
+
+// The go-to buttons of each exercise window, in the order of its row.
+const QHash<QString, QStringList> goToRows{
+    {"d1", {"Command6", "Command16", "Command7", "Command15", "Command8"}},
+    {"d4", {"Command10", "Command14", "Command11", "Command12", "Command13"}},
+    {"d5", {"Command8", "Command14", "Command11", "Command12", "Command13"}},
+};
+
+QStringList disabledGoToButtons(const QString& window) {
+  QStringList disabled;
+  for (const QString& name : goToRows.value(window)) {
+    QAbstractButton* b = button(window, name);
+    if (b && !b->isEnabled()) disabled << name;
+  }
+  return disabled;
+}
+
+void press(const QString& window, const QString& name) {
+  QAbstractButton* b = button(window, name);
+  QVERIFY2(b, qPrintable(window + "." + name));
+  QVERIFY2(b->isEnabled(), qPrintable(window + "." + name));
+  QTest::mouseClick(b, Qt::LeftButton);
+}
+
+}  // namespace
+
+// Every launch and go-to button that leaves its window, and the journeys between them.
+class NavigationTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    shell::registerWindows();
+    common::aboutflag = 1;
+  }
+
+  void init() {
+    possessive::d1State() = {};
+    phrases::d4State() = {};
+    gaptext::d5State() = {};
+    common::excode.reset();
+    ui::Windows::show(QStringLiteral("alap"));
+  }
+
+  void cleanup() {
+    ui::Windows::unloadAll();
+    QTest::qWait(1);
+  }
+
+  void everyButtonLeadsWhereItsRowSays_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("fromButton");
+    QTest::addColumn<int>("code");  // -1: the code stays as it was
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("disabled");
+    QTest::addColumn<QString>("label7");
+    QTest::addColumn<QString>("label2");
+
+    const QString mixed = "Put in the correct plural possessive suffixes. (Singluar and plural)";
+    const QString plus =
+        "Put in the correct (singular) possessive suffixes. (Possessor: singluar and plural)";
+    const QString gaps = "2. Put in the missing suffixes";
+    const QString verbs = "3. Select the right verb and complete the phrase.";
+    const QString words = "4. Put in the right word.";
+    auto row = [&](const char* from, const char* fromButton, int code, const char* target,
+                   const char* disabled, const QString& label7, const QString& label2) {
+      QTest::addRow("%s %s", from, fromButton)
+          << QString(from) << QString(fromButton) << code << QString(target) << QString(disabled)
+          << label7 << label2;
+    };
+    row("alap", "AniPushButton5", 8, "d1", "Command6", "1a-f.", mixed);
+    row("alap", "AniButton3", 7, "d1", "Command16", "1+.", plus);
+    row("alap", "AniButton4", -1, "d5", "Command11", {}, gaps);
+    row("alap", "AniButton1", 3, "d4", "Command12", {}, verbs);
+    row("alap", "AniPushButton3", 4, "d4", "Command13", {}, words);
+    row("d1", "Command7", -1, "d5", "Command11", {}, gaps);
+    row("d1", "Command15", 3, "d4", "Command12", {}, verbs);
+    row("d1", "Command8", 4, "d4", "Command13", {}, words);
+    row("d4", "Command10", 8, "d1", "Command6", "1a-f.", mixed);
+    row("d4", "Command14", 7, "d1", "Command16", "1+.", plus);
+    row("d4", "Command11", -1, "d5", "Command11", {}, gaps);
+    row("d5", "Command8", 8, "d1", "Command6", "1a-f.", mixed);
+    row("d5", "Command14", 7, "d1", "Command16", "1+.", plus);
+    row("d5", "Command12", 3, "d4", "Command12", {}, verbs);
+    row("d5", "Command13", 4, "d4", "Command13", {}, words);
+  }
+
+  void everyButtonLeadsWhereItsRowSays() {
+    QFETCH(QString, from);
+    QFETCH(QString, fromButton);
+    QFETCH(int, code);
+    QFETCH(QString, target);
+    QFETCH(QString, disabled);
+    QFETCH(QString, label7);
+    QFETCH(QString, label2);
+
+    // Reach the window that holds the button: d1 through "1 &+", d4 through "&3", d5 through "&2".
+    const QHash<QString, QString> wayIn{
+        {"d1", "AniButton3"}, {"d4", "AniButton1"}, {"d5", "AniButton4"}};
+    if (from != "alap") press("alap", wayIn.value(from));
+    QCOMPARE(openMainWindows(), QStringList{from});
+    // A code no button sets, so that a row without a code shows it unchanged.
+    common::excode = 22;
+
+    press(from, fromButton);
+    QCOMPARE(openMainWindows(), QStringList{target});
+    QCOMPARE(common::excode.value_or(-99), code == -1 ? 22 : code);
+    QCOMPARE(disabledGoToButtons(target), QStringList{disabled});
+    QCOMPARE(caption(target, "Label2"), label2);
+    if (target == "d1") {
+      QCOMPARE(caption(target, "Label7"), label7);
+      QWidget* d1 = ui::Windows::find("d1");
+      QVERIFY(!d1->findChild<QWidget*>("Label3")->isVisible());
+      QVERIFY(d1->findChild<QWidget*>("Picture1")->isVisible());
+    }
+  }
+
+  void exerciseCodeFollowsTheJourney_data() {
+    QTest::addColumn<QStringList>("presses");  // window.button, in order
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("titleEnd");
+    QTest::newRow("4, then 2, then 3 opens d4 as exercise 3")
+        << QStringList{"alap.AniPushButton3", "d4.Command11", "d5.Command12"} << "d4" << 3
+        << ": 3. ";
+    QTest::newRow("1+, then 2, then 1a-f opens d1 with code 8")
+        << QStringList{"alap.AniButton3", "d1.Command7", "d5.Command8"} << "d1" << 8 << ": 1. ";
+    QTest::newRow("1c in d1, then 4 opens d4 as exercise 4")
+        << QStringList{"alap.AniPushButton5", "d1.Command13", "d1.Command8"} << "d4" << 4
+        << ": 4. ";
+    QTest::newRow("exit and exercise 2 keep the code")
+        << QStringList{"alap.AniButton1", "d4.Command3", "alap.AniButton4"} << "d5" << 3
+        << ": 2. ";
+  }
+
+  void exerciseCodeFollowsTheJourney() {
+    QFETCH(QStringList, presses);
+    QFETCH(QString, window);
+    QFETCH(int, code);
+    QFETCH(QString, titleEnd);
+    for (const QString& step : presses) {
+      const QStringList parts = step.split('.');
+      press(parts.at(0), parts.at(1));
+      QCOMPARE(openMainWindows().size(), 1);
+    }
+    QCOMPARE(openMainWindows(), QStringList{window});
+    QCOMPARE(common::excode.value_or(-1), code);
+    QVERIFY2(ui::Windows::find(window)->windowTitle().endsWith(titleEnd),
+             qPrintable(ui::Windows::find(window)->windowTitle()));
+    if (window == "d1") QCOMPARE(caption("d1", "Label7"), QStringLiteral("1a-f."));
+  }
+
+  void exitReturnsToTheChooserFromEveryWindow_data() {
+    QTest::addColumn<QString>("launch");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("d1") << "AniPushButton5" << "d1";
+    QTest::newRow("d4") << "AniPushButton3" << "d4";
+    QTest::newRow("d5") << "AniButton4" << "d5";
+  }
+
+  void exitReturnsToTheChooserFromEveryWindow() {
+    QFETCH(QString, launch);
+    QFETCH(QString, window);
+    press("alap", launch);
+    press(window, "Command3");
+    QCOMPARE(openMainWindows(), QStringList{"alap"});
+    QCOMPARE(ui::Windows::find("alap")->windowTitle(), QStringLiteral("  Zumbó! ---  12. lecke"));
+    QVERIFY(ui::Windows::isLoaded("hatter"));
+  }
+
+  void closingD4OrD5ByTheFrameLeavesOnlyTheBackground_data() {
+    QTest::addColumn<QString>("launch");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("d4") << "AniButton1" << "d4";
+    QTest::newRow("d5") << "AniButton4" << "d5";
+  }
+
+  void closingD4OrD5ByTheFrameLeavesOnlyTheBackground() {
+    QFETCH(QString, launch);
+    QFETCH(QString, window);
+    press("alap", launch);
+    QVERIFY(ui::Windows::find(window)->close());
+    QCOMPARE(openMainWindows(), QStringList{});
+    QVERIFY(ui::Windows::isLoaded("hatter"));
+  }
+};
+
+QTEST_MAIN(NavigationTest)
+#include "tst_navigation.moc"

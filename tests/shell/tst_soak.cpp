@@ -1,0 +1,270 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include "gaptext/d5window.h"
+#include "phrases/d4window.h"
+#include "possessive/d1window.h"
+#include "shell/app.h"
+#include "shell/common.h"
+#include "support/recorder.h"
+#include "ui/answerbox.h"
+#include "ui/random.h"
+#include "ui/windows.h"
+
+namespace {
+
+const QStringList mainWindows{"alap", "d1", "d4", "d5"};
+
+// What a learner may type: letters, accented letters, the keys of the key map, digits, spaces.
+const QString typingPool =
+    QStringLiteral("abcdefghijklmnoprstuvzyAKTőűáéö';`=0[]-\\\":~+){}_|19  ");
+
+// Types the text key by key; letters beyond ASCII arrive as a Hungarian keyboard gives them.
+void typeText(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    if (c.unicode() < 128)
+      QTest::keyClick(widget, c.toLatin1());
+    else
+      QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
+template <typename T>
+QList<T*> visibleEnabled(QWidget* window) {
+  QList<T*> found;
+  if (!window) return found;
+  for (T* child : window->findChildren<T*>())
+    if (child->isVisibleTo(window) && child->isEnabled()) found << child;
+  return found;
+}
+
+// A long random sequence of what a learner can do, checking after each step what the program
+// promises.
+class Soak {
+ public:
+  explicit Soak(quint32 seed) : random(seed) { ui::seedRandom(seed); }
+
+  QString run(int steps) {
+    for (int step = 0; step < steps; ++step) {
+      QElapsedTimer clock;
+      clock.start();
+      const QString action = act();
+      QCoreApplication::processEvents();
+      if (clock.elapsed() > 1000)
+        return QStringLiteral("step %1 (%2) took %3 ms").arg(step).arg(action).arg(clock.elapsed());
+      const QString broken = brokenPromise();
+      if (!broken.isEmpty())
+        return QStringLiteral("step %1 (%2): %3").arg(step).arg(action, broken);
+    }
+    return {};
+  }
+
+ private:
+  QWidget* currentWindow() const {
+    for (const QString& name : mainWindows)
+      if (QWidget* window = ui::Windows::find(name)) return window;
+    return nullptr;
+  }
+
+  template <typename T>
+  T* any(const QList<T*>& list) {
+    return list.isEmpty() ? nullptr : list.at(random.bounded(int(list.size())));
+  }
+
+  QString act() {
+    QWidget* window = currentWindow();
+    if (!window) {
+      // Only the background is left; the learner starts the chooser again.
+      ui::Windows::show(QStringLiteral("alap"));
+      return QStringLiteral("reopen chooser");
+    }
+    QApplication::setActiveWindow(window);
+    QWidget* focus = QApplication::focusWidget();
+    auto* box = qobject_cast<QLineEdit*>(focus);
+    switch (random.bounded(17)) {
+      case 0:
+      case 1:
+      case 2: {
+        QList<QAbstractButton*> buttons = visibleEnabled<QAbstractButton>(window);
+        // "&End" would end the program.
+        buttons.removeIf([](QAbstractButton* b) { return b->text() == QStringLiteral("&End"); });
+        // Buttons that leave the window are pressed less often, so that runs get somewhere.
+        QAbstractButton* button = any(buttons);
+        for (int reroll = 0; reroll < 1 && button && leavesWindow(window, button); ++reroll)
+          button = any(buttons);
+        if (!button) return QStringLiteral("no button");
+        const QString name = button->objectName();
+        QTest::mouseClick(button, Qt::LeftButton);
+        return QStringLiteral("click ") + window->objectName() + '.' + name;
+      }
+      case 3: {
+        QList<QAction*> actions;
+        for (QAction* a : window->findChildren<QAction*>())
+          if (a->isVisible() && a->isEnabled() && !a->menu() && !a->objectName().isEmpty())
+            actions << a;
+        QAction* item = any(actions);
+        if (!item) return QStringLiteral("no menu item");
+        item->trigger();
+        return QStringLiteral("menu ") + item->objectName();
+      }
+      case 4:
+      case 5: {
+        if (!box) return QStringLiteral("no box to type in");
+        QString text;
+        for (int i = random.bounded(1, 12); i > 0; --i)
+          text += typingPool.at(random.bounded(int(typingPool.size())));
+        typeText(box, text);
+        return QStringLiteral("type ") + text;
+      }
+      case 6:
+      case 12:
+      case 13:
+      case 14:
+      case 15:
+      case 16: {
+        // A learner who knows the answer.
+        if (!box) {
+          box = any(visibleEnabled<ui::AnswerBox>(window));
+          if (!box) return QStringLiteral("no box to answer in");
+          QTest::mouseClick(box, Qt::LeftButton);
+          QCoreApplication::processEvents();
+        }
+        const QString answer = expectedAnswer(window);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        typeText(box, answer);
+        QTest::keyClick(box, Qt::Key_Return);
+        return QStringLiteral("answer ") + answer;
+      }
+      case 7:
+      case 8:
+        QTest::keyClick(focus ? focus : window, Qt::Key_Return);
+        return QStringLiteral("Enter");
+      case 9:
+        QTest::keyClick(focus ? focus : window, Qt::Key_Tab);
+        return QStringLiteral("Tab");
+      case 10: {
+        ui::AnswerBox* target = any(visibleEnabled<ui::AnswerBox>(window));
+        if (!target) return QStringLiteral("no box to click");
+        QTest::mouseClick(
+            target, Qt::LeftButton, {},
+            QPoint(random.bounded(1, qMax(2, target->width() - 1)), target->height() / 2));
+        return QStringLiteral("click box ") + target->objectName();
+      }
+      default: {
+        if (auto* about = ui::Windows::find(QStringLiteral("sobre"))) {
+          if (auto* ok = any(visibleEnabled<QAbstractButton>(about)))
+            QTest::mouseClick(ok, Qt::LeftButton);
+          return QStringLiteral("OK in About");
+        }
+        const int which = random.bounded(8);
+        const QString name = which == 0 ? QStringLiteral("hatter") : window->objectName();
+        if (name != "d4" && name != "d5" && name != "hatter")
+          return QStringLiteral("nothing to close");
+        if (QWidget* closing = ui::Windows::find(name)) closing->close();
+        return QStringLiteral("close ") + name + QStringLiteral(" by its frame");
+      }
+    }
+  }
+
+  static bool leavesWindow(QWidget* window, QAbstractButton* button) {
+    static const QHash<QString, QStringList> leaving{
+        {"d1", {"Command3", "Command7", "Command15", "Command8"}},
+        {"d4", {"Command3", "Command10", "Command14", "Command11"}},
+        {"d5", {"Command3", "Command8", "Command14", "Command12", "Command13"}},
+    };
+    return leaving.value(window->objectName()).contains(button->objectName());
+  }
+
+  static QString expectedAnswer(QWidget* window) {
+    const QString name = window->objectName();
+    if (name == "d1") return possessive::d1State().megoldas;
+    if (name == "d4") return phrases::d4State().expectedAnswer();
+    if (name == "d5") {
+      const gaptext::D5State& s = gaptext::d5State();
+      return s.solutions.value(s.curbox);
+    }
+    return {};
+  }
+
+  QString brokenPromise() const {
+    QStringList open;
+    for (const QString& name : mainWindows)
+      if (ui::Windows::isLoaded(name)) open << name;
+    if (open.size() > 1) return QStringLiteral("open together: ") + open.join(' ');
+
+    if (QWidget* d1 = ui::Windows::find(QStringLiteral("d1"))) {
+      const auto* start = d1->findChild<QAbstractButton*>(QStringLiteral("Command1"));
+      const auto* next = d1->findChild<QAbstractButton*>(QStringLiteral("Command2"));
+      const possessive::D1State& s = possessive::d1State();
+      if (start && next && !start->isEnabled() && next->isEnabled()) {
+        const int last = s.plusz ? possessive::extendedLast : possessive::standardLast;
+        const int inPlay = possessive::countInPlay(s.fonevek, 0, last);
+        if (inPlay != s.cel - s.joszam)
+          return QStringLiteral("d1: %1 nouns in play, cel %2, joszam %3")
+              .arg(inPlay)
+              .arg(s.cel)
+              .arg(s.joszam);
+      }
+    }
+    if (QWidget* d5 = ui::Windows::find(QStringLiteral("d5"))) {
+      int closed = 0;
+      for (QLineEdit* box : d5->findChildren<ui::AnswerBox*>())
+        if (!box->isEnabled()) ++closed;
+      if (gaptext::d5State().rightcount != closed)
+        return QStringLiteral("d5: rightcount %1, closed boxes %2")
+            .arg(gaptext::d5State().rightcount)
+            .arg(closed);
+    }
+    if (ui::Windows::isLoaded(QStringLiteral("d4"))) {
+      const phrases::D4State& s = phrases::d4State();
+      if (s.szaml > s.hatar)
+        return QStringLiteral("d4: szaml %1 over hatar %2").arg(s.szaml).arg(s.hatar);
+    }
+    return {};
+  }
+
+  QRandomGenerator random;
+};
+
+}  // namespace
+
+// Long random use of the real windows, with the program's promises checked after every step.
+class SoakTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    shell::registerWindows();
+    common::aboutflag = 1;
+  }
+
+  void cleanup() {
+    ui::Windows::unloadAll();
+    QTest::qWait(1);
+  }
+
+  void randomUseKeepsEveryPromise_data() {
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : {1u, 2024u, 777u}) QTest::addRow("seed %u", seed) << seed;
+  }
+
+  void randomUseKeepsEveryPromise() {
+    QFETCH(quint32, seed);
+    testsupport::Recorder recorder;
+    testsupport::EndRecorder ends;
+    ui::Windows::show(QStringLiteral("alap"));
+    const QString failure = Soak(seed).run(3000);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(ends.ends, 0);
+  }
+};
+
+QTEST_MAIN(SoakTest)
+#include "tst_soak.moc"
