@@ -33,4 +33,45 @@ test: deps
 	cd $(TEST_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(PKG_BUILD)
+
+# make bench         - start-up time and peak memory beside a minimal Qt window (Release, under Xvfb)
+# make package       - the Debian package zumbo_<version>_<arch>.deb in $(PKG_BUILD)
+# make package-check - validate the installed launcher and AppStream metadata
+
+BENCH_BUILD    ?= build-bench
+BENCH_PACKAGES := xvfb libx11-dev
+PKG_BUILD      ?= build-pkg
+PKG_STAGE      := $(PKG_BUILD)/stage
+PKG_PACKAGES   := dpkg-dev file librsvg2-bin
+CHECK_PACKAGES := desktop-file-utils appstream
+
+.PHONY: bench package package-check
+
+bench: deps
+	@$(MAKE) --no-print-directory deps PACKAGES="$(BENCH_PACKAGES)"
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DZUMBO_TESTS=OFF
+	cmake --build $(BENCH_BUILD) --target zumbo -j $(JOBS)
+	cmake -S bench -B $(BENCH_BUILD)/bench -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BENCH_BUILD)/bench -j $(JOBS)
+	bench/startup.sh $(BENCH_BUILD)/zumbo $(BENCH_BUILD)/bench/minimal $(BENCH_BUILD)/bench/firstmap
+
+package: deps
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PKG_PACKAGES)"
+	cmake -S . -B $(PKG_BUILD) -DCMAKE_BUILD_TYPE=Release -DZUMBO_TESTS=OFF
+	cmake --build $(PKG_BUILD) -j $(JOBS)
+	cd $(PKG_BUILD) && cpack
+	@ls $(PKG_BUILD)/zumbo_*.deb
+
+package-check: deps
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PKG_PACKAGES) $(CHECK_PACKAGES)"
+	cmake -S . -B $(PKG_BUILD) -DCMAKE_BUILD_TYPE=Release -DZUMBO_TESTS=OFF
+	cmake --build $(PKG_BUILD) -j $(JOBS)
+	rm -rf $(PKG_STAGE)
+	DESTDIR=$(CURDIR)/$(PKG_STAGE) cmake --install $(PKG_BUILD) --prefix /usr
+	desktop-file-validate $(PKG_STAGE)/usr/share/applications/org.example.zumbo.desktop
+	appstreamcli validate --no-net --pedantic $(PKG_STAGE)/usr/share/metainfo/org.example.zumbo.metainfo.xml
+	appstreamcli validate-tree --no-net --pedantic $(PKG_STAGE)
+	@icon=$$(sed -n 's/^Icon=//p' $(PKG_STAGE)/usr/share/applications/org.example.zumbo.desktop); \
+	  ls $(PKG_STAGE)/usr/share/icons/hicolor/scalable/apps/$$icon.svg >/dev/null && \
+	  echo "icon $$icon: $$(ls $(PKG_STAGE)/usr/share/icons/hicolor | tr '\n' ' ')"

@@ -24,6 +24,8 @@ void registerWindows() {
 
 void setUpApplication() {
   QApplication::setApplicationName(QStringLiteral("zumbo"));
+  // Lets the desktop match the windows to the installed launcher and icon.
+  QApplication::setDesktopFileName(QStringLiteral("org.example.zumbo"));
   QApplication::setWindowIcon(ui::programIcon());
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPointSize(10);

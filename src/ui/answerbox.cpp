@@ -7,7 +7,14 @@
 
 namespace ui {
 
-AnswerBox::AnswerBox(QWidget* parent) : QLineEdit(parent) {}
+namespace {
+// Every answer of the program is a few words long; a pasted flood stops here.
+constexpr int longestAnswer = 100;
+}  // namespace
+
+AnswerBox::AnswerBox(QWidget* parent) : QLineEdit(parent) {
+  setMaxLength(longestAnswer);
+}
 
 void AnswerBox::keyPressEvent(QKeyEvent* event) {
   emit keyDown();

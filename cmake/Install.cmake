@@ -1,0 +1,69 @@
+# Installs zumbo like any desktop program (binary, launcher, icon, AppStream metadata) and
+# describes its Debian package: `cpack` in a Release build directory writes
+# zumbo_<version>_<arch>.deb.
+include(GNUInstallDirs)
+
+set(ZUMBO_APP_ID org.example.zumbo)
+set(zumbo_data_dir ${PROJECT_SOURCE_DIR}/data)
+set(zumbo_icon_svg ${zumbo_data_dir}/icons/${ZUMBO_APP_ID}.svg)
+set(zumbo_metainfo ${zumbo_data_dir}/${ZUMBO_APP_ID}.metainfo.xml)
+
+install(TARGETS zumbo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${zumbo_data_dir}/${ZUMBO_APP_ID}.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${zumbo_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${zumbo_icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# Bitmap sizes of the icon, for menus and docks that do not draw SVG, rendered from the SVG.
+find_program(RSVG_CONVERT rsvg-convert)
+if(RSVG_CONVERT)
+  set(zumbo_icon_pngs "")
+  foreach(size 16 24 32 48 64 128 256)
+    set(icon_dir ${CMAKE_BINARY_DIR}/icons/${size}x${size})
+    add_custom_command(OUTPUT ${icon_dir}/${ZUMBO_APP_ID}.png
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}
+      COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${icon_dir}/${ZUMBO_APP_ID}.png
+              ${zumbo_icon_svg}
+      DEPENDS ${zumbo_icon_svg}
+      VERBATIM)
+    list(APPEND zumbo_icon_pngs ${icon_dir}/${ZUMBO_APP_ID}.png)
+    install(FILES ${icon_dir}/${ZUMBO_APP_ID}.png
+      DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  endforeach()
+  add_custom_target(zumbo_icons ALL DEPENDS ${zumbo_icon_pngs})
+else()
+  message(STATUS "rsvg-convert not found: the icon is installed as SVG only")
+endif()
+
+# The newest release named in the metadata has to be the version being built.
+file(READ ${zumbo_metainfo} zumbo_metainfo_text)
+string(REGEX MATCH "<release [^>]*version=\"([^\"]*)\"" zumbo_newest_release
+  "${zumbo_metainfo_text}")
+if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+  message(WARNING "${zumbo_metainfo}: the newest <release> is not version ${PROJECT_VERSION}")
+endif()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zumbo)
+set(CPACK_PACKAGE_VENDOR "The Zumbó team")
+set(CPACK_PACKAGE_CONTACT "The Zumbó team <contact@example.org>")
+set(CPACK_PACKAGE_HOMEPAGE_URL https://www.example.org)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "drill program for learners of Hungarian")
+# One line of the package's long description per line here, each shorter than 80 characters.
+set(CPACK_PACKAGE_DESCRIPTION [[
+Exercises on the possessive suffixes of Hungarian nouns and their use in
+sentences: the learner types the answers, the program judges them, shows the
+solution on request and keeps a record. Accented letters can be typed on an
+English keyboard.]])
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+# Libraries come from dpkg-shlibdeps; the xcb platform plugin and the font that has every
+# Hungarian letter are loaded at run time, so no library link shows them.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core")
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/\\\\.cache/")
+include(CPack)

@@ -1,0 +1,144 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include "gaptext/d5window.h"
+#include "phrases/d4window.h"
+#include "possessive/d1window.h"
+#include "shell/app.h"
+#include "shell/common.h"
+#include "support/recorder.h"
+#include "ui/answerbox.h"
+#include "ui/random.h"
+#include "ui/windows.h"
+
+namespace {
+
+using Hostile = QString (*)(const QString& answer);
+
+// Opens the window of the box kind and starts it, so that a question waits in the box.
+ui::AnswerBox* openBox(const QString& kind) {
+  ui::Windows::show(QStringLiteral("alap"));
+  const QString launch = kind == "d1"   ? "AniPushButton5"
+                         : kind == "d4" ? "AniButton1"
+                                        : "AniButton4";
+  QTest::mouseClick(ui::Windows::find("alap")->findChild<QAbstractButton*>(launch), Qt::LeftButton);
+  QWidget* window = ui::Windows::find(kind);
+  if (!window) return nullptr;
+  QApplication::setActiveWindow(window);
+  QTest::mouseClick(window->findChild<QAbstractButton*>("Command1"), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  const QString boxName = kind == "d5" ? "Text1_3" : "Text1";
+  auto* box = window->findChild<ui::AnswerBox*>(boxName);
+  if (box) {
+    box->setFocus();
+    QCoreApplication::processEvents();
+  }
+  return box;
+}
+
+QString expectedAnswer(const QString& kind) {
+  if (kind == "d1") return possessive::d1State().megoldas;
+  if (kind == "d4") return phrases::d4State().expectedAnswer();
+  return gaptext::d5State().solutions.value(gaptext::d5State().curbox);
+}
+
+// What the learner pastes with Ctrl+V.
+void paste(ui::AnswerBox* box, const QString& text) {
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_Backspace);
+  QApplication::clipboard()->setText(text);
+  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+}  // namespace
+
+// Whatever lands in an answer box, the program judges it by its rules and stays usable.
+class HostileInputTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    shell::registerWindows();
+    common::aboutflag = 1;
+    ui::seedRandom(11);
+  }
+
+  void cleanup() {
+    ui::Windows::unloadAll();
+    QTest::qWait(1);
+  }
+
+  void judgedByTheRulesAndStillUsable_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("input");
+    QTest::addColumn<bool>("right");
+    struct Case {
+      const char* name;
+      bool right;
+    };
+    const Case cases[] = {
+        {"a megabyte of letters", false},
+        {"a megabyte of spaces", false},
+        {"control characters", false},
+        {"a lone surrogate", false},
+        {"decomposed accents", true},
+        {"right-to-left marks", false},
+        {"emoji", false},
+        {"only spaces", false},
+        {"empty", false},
+        {"outer spaces and a tab", false},
+        {"outer spaces", true},
+    };
+    for (const char* kind : {"d1", "d4", "d5"})
+      for (int i = 0; i < int(std::size(cases)); ++i)
+        QTest::addRow("%s: %s", kind, cases[i].name) << QString(kind) << i << cases[i].right;
+  }
+
+  void judgedByTheRulesAndStillUsable() {
+    QFETCH(QString, kind);
+    QFETCH(int, input);
+    QFETCH(bool, right);
+    const Hostile inputs[] = {
+        [](const QString&) { return QString(1 << 20, QLatin1Char('a')); },
+        [](const QString&) { return QString(1 << 20, QLatin1Char(' ')); },
+        [](const QString& a) { return QStringLiteral("\x01\x1b\x7f") + a; },
+        [](const QString& a) { return a + QChar(0xD800); },
+        [](const QString& a) { return a.normalized(QString::NormalizationForm_D); },
+        [](const QString& a) { return QStringLiteral("\u200F") + a + QStringLiteral("\u202E"); },
+        [](const QString& a) { return a + QStringLiteral("😀"); },
+        [](const QString&) { return QStringLiteral("      "); },
+        [](const QString&) { return QString(); },
+        [](const QString& a) { return QStringLiteral(" \t") + a + QStringLiteral("  "); },
+        [](const QString& a) { return QStringLiteral("   ") + a + QStringLiteral("  "); },
+    };
+    testsupport::Recorder recorder;
+    ui::AnswerBox* box = openBox(kind);
+    QVERIFY(box);
+    const QString answer = expectedAnswer(kind);
+    QVERIFY(!answer.isEmpty());
+
+    paste(box, inputs[input](answer));
+    QVERIFY(box->text().size() <= box->maxLength());
+    QTest::keyClick(box, Qt::Key_Return);
+    const bool judgedWrong = recorder.last().prompt == common::msgwrong;
+    QCOMPARE(!judgedWrong, right);
+
+    if (judgedWrong) {
+      // The same question takes its right answer.
+      recorder.clear();
+      QWidget* window = ui::Windows::find(kind);
+      QApplication::setActiveWindow(window);
+      box->setFocus();
+      QCoreApplication::processEvents();
+      paste(box, answer);
+      QTest::keyClick(box, Qt::Key_Return);
+      QVERIFY2(recorder.last().prompt != common::msgwrong, qPrintable(box->text()));
+    }
+    QVERIFY(ui::Windows::isLoaded(kind));
+  }
+};
+
+QTEST_MAIN(HostileInputTest)
+#include "tst_hostileinput.moc"
