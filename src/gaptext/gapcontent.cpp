@@ -100,18 +100,6 @@ QStringList boxColumn(const char* Piece::*column) {
   return words;
 }
 
-QString withoutOuterSpaces(const QString& text) {
-  qsizetype first = 0;
-  qsizetype last = text.size();
-  while (first < last && text.at(first) == u' ') ++first;
-  while (last > first && text.at(last - 1) == u' ') --last;
-  return text.sliced(first, last - first);
-}
-
-QString composed(const QString& text) {
-  return text.normalized(QString::NormalizationForm_C);
-}
-
 }  // namespace
 
 std::span<const Piece> pieces() {
@@ -136,20 +124,9 @@ QString alsoRight(int box) {
   return piece ? textOf(piece->alsoRight) : QString();
 }
 
-QString sp(QString text, const QString& search) {
-  if (search.isEmpty() || search == QStringLiteral(" ")) return text;
-  // Each replacement either shortens the text or removes one occurrence of a one-character
-  // search, so the text's length bounds the number of rounds.
-  for (qsizetype round = text.size(); round >= 0; --round) {
-    const qsizetype at = text.indexOf(search);
-    if (at < 0) break;
-    text.replace(at, search.size(), QStringLiteral(" "));
-  }
-  return text;
-}
-
 bool isRight(int box, const QString& text, const QString& solution) {
-  const QString answer = composed(withoutOuterSpaces(text));
+  using framework::composed;
+  const QString answer = composed(framework::trimSpaces(text));
   if (answer == composed(solution)) return true;
   const QString second = alsoRight(box);
   return !second.isEmpty() && answer == composed(second);

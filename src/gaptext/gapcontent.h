@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <span>
 
+#include "framework/answertext.h"
+
 // The content of the gap text: a young person describing their family, in nine lines of fixed
 // pieces and answer boxes, and the rule that judges an answer box.
 namespace gaptext {
@@ -28,6 +30,8 @@ std::span<const Piece> pieces();
 // The text of fixed piece i, or an empty text for an index out of range.
 QString fixedText(int index);
 
+using framework::sp;
+
 // The 29 base words, indexed like the answer boxes.
 QStringList alaplista();
 // The 29 expected answers, indexed like the answer boxes.
@@ -35,10 +39,6 @@ QStringList ige3lista();
 
 // The second answer that an answer box accepts beside its solution; empty when it has none.
 QString alsoRight(int box);
-
-// Replaces each occurrence of search by one space until none is left. A search that one space
-// would match again (empty or one space) leaves the text as it is.
-QString sp(QString text, const QString& search);
 
 // Judges the text of an answer box. Leading and trailing spaces are ignored; otherwise the text
 // must equal the solution, or the box's second accepted answer, character for character after both

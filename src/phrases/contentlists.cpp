@@ -58,10 +58,6 @@ void loadColumn(List& list, Column column) {
   for (int i = 0; i < listSize; ++i) list.at(i) = QString::fromUtf16(rows.at(i).*column);
 }
 
-QString composed(const QString& text) {
-  return text.normalized(QString::NormalizationForm_C);
-}
-
 }  // namespace
 
 void elejelista(List& eleje) {
@@ -138,23 +134,8 @@ std::optional<int> szin(int ssz, bool& tartvolt, bool& maradvolt) {
   }
 }
 
-QString trimSpaces(const QString& text) {
-  qsizetype begin = 0;
-  qsizetype end = text.size();
-  while (begin < end && text.at(begin) == QLatin1Char(' ')) ++begin;
-  while (end > begin && text.at(end - 1) == QLatin1Char(' ')) --end;
-  return text.mid(begin, end - begin);
-}
-
-QString sp(const QString& text, const QString& search) {
-  QString result = text;
-  if (search.size() < 2) return result;
-  for (qsizetype at = result.indexOf(search); at >= 0; at = result.indexOf(search))
-    result.replace(at, search.size(), QStringLiteral(" "));
-  return result;
-}
-
 bool isRightAnswer(int ssz, const QString& answer, const List& kerd2) {
+  using framework::composed;
   const QString given = composed(answer);
   const auto oneOf = [&given](std::initializer_list<QStringView> accepted) {
     for (QStringView word : accepted)

@@ -4,6 +4,8 @@
 #include <array>
 #include <optional>
 
+#include "framework/answertext.h"
+
 // The content of exercises 3 and 4: four parallel lists that make one question per index, the verb
 // row of exercise 3, the answer check and the formats of the running record.
 namespace phrases {
@@ -50,13 +52,8 @@ const std::array<QString, verbCount>& verbCaptions();
 // two "tart" and the two "marad" entries.
 std::optional<int> szin(int ssz, bool& tartvolt, bool& maradvolt);
 
-// The text without its leading and trailing spaces.
-QString trimSpaces(const QString& text);
-
-// Replaces the first occurrence of search by one space as long as search occurs. A search text
-// shorter than two characters would be produced again by its own replacement, so it leaves the
-// text unchanged; any other search shortens the text at each step, which bounds the loop.
-QString sp(const QString& text, const QString& search);
+using framework::sp;
+using framework::trimSpaces;
 
 // Whether answer (already trimmed) is right for entry ssz. Entries 16 and 17 take either
 // parent-in-law, entry 18 any of three relatives; every other entry takes its kerd2 entry alone.

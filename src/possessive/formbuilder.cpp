@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/answertext.h"
 #include "possessive/subexercises.h"
 
 namespace possessive {
@@ -148,19 +149,6 @@ const TwoWayNoun* twoWayNoun(int row) {
 
 bool isIFinal(int row) {
   return std::find(iFinalRows.begin(), iFinalRows.end(), row) != iFinalRows.end();
-}
-
-// Leading and trailing spaces go; every other character counts.
-QString trimSpaces(const QString& answer) {
-  qsizetype first = 0;
-  qsizetype last = answer.size();
-  while (first < last && answer.at(first) == u' ') ++first;
-  while (last > first && answer.at(last - 1) == u' ') --last;
-  return answer.mid(first, last - first);
-}
-
-QString composed(const QString& textToCompose) {
-  return textToCompose.normalized(QString::NormalizationForm_C);
 }
 
 QStringList pluralAnswers(const D1State& s) {
@@ -329,7 +317,8 @@ QStringList acceptedAnswers(const D1State& s, int exercise) {
 }
 
 bool control(D1State& s, const QString& answer, int exercise) {
-  s.valasz = composed(trimSpaces(answer));
+  using framework::composed;
+  s.valasz = composed(framework::trimSpaces(answer));
   const QStringList accepted = acceptedAnswers(s, exercise);
   return std::any_of(accepted.begin(), accepted.end(),
                      [&s](const QString& form) { return composed(form) == s.valasz; });
