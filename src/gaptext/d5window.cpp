@@ -99,6 +99,9 @@ void D5Window::buildText() {
     if (piece.answer) {
       auto* box = new ui::AnswerBox(this);
       box->setObjectName(QStringLiteral("Text1_%1").arg(piece.index));
+      // Gaps are counted from 1 in reading order; the base word is what the learner completes.
+      box->setAccessibleName(QStringLiteral("Gap %1").arg(piece.index + 1));
+      box->setAccessibleDescription(text);
       box->setFrame(false);
       box->setAlignment(Qt::AlignCenter);
       box->setText(text);
@@ -119,6 +122,8 @@ void D5Window::buildText() {
     } else {
       auto* fixedPiece = new QLineEdit(text, this);
       fixedPiece->setObjectName(QStringLiteral("Text2_%1").arg(piece.index));
+      // A fixed piece never changes, so it is read out as what it says.
+      fixedPiece->setAccessibleName(text);
       fixedPiece->setFrame(false);
       fixedPiece->setReadOnly(true);
       fixedPiece->setFocusPolicy(Qt::NoFocus);

@@ -96,6 +96,7 @@ void D4Window::addRecordAndCue(QWidget* panel, QVBoxLayout* column) {
 
   Text4 = new QTextEdit(panel);
   Text4->setObjectName(QStringLiteral("Text4"));
+  Text4->setAccessibleName(QStringLiteral("Record of the completed phrases"));
   Text4->setReadOnly(true);
   Text4->setAcceptRichText(false);
   Text4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -119,6 +120,7 @@ void D4Window::addRecordAndCue(QWidget* panel, QVBoxLayout* column) {
   column->addLayout(verbRow);
 
   Label3 = makeLabel(panel, "Label3");
+  Label3->setAccessibleName(QStringLiteral("Cue"));
   Label3->setAlignment(Qt::AlignCenter);
   Label3->setMinimumHeight(Label3->fontMetrics().lineSpacing() + 4);
   column->addWidget(Label3);
@@ -129,11 +131,14 @@ void D4Window::addPhraseLine(QWidget* panel, QVBoxLayout* column) {
   auto* phraseLine = new QHBoxLayout;
   phraseLine->setSpacing(0);
   Text2 = makePhraseBox(panel, "Text2", Qt::AlignRight | Qt::AlignVCenter);
+  Text2->setAccessibleName(QStringLiteral("Beginning of the phrase"));
   Text2->installEventFilter(this);
   Text1 = new ui::AnswerBox(panel);
   Text1->setObjectName(QStringLiteral("Text1"));
+  Text1->setAccessibleName(QStringLiteral("Answer: the missing words"));
   Text1->setAlignment(Qt::AlignCenter);
   Text3 = makePhraseBox(panel, "Text3", Qt::AlignLeft | Qt::AlignVCenter);
+  Text3->setAccessibleName(QStringLiteral("End of the phrase"));
   Text3->setReadOnly(true);
   phraseLine->addStretch(1);
   phraseLine->addWidget(Text2);
@@ -150,6 +155,7 @@ void D4Window::addCommands(QWidget* panel, QVBoxLayout* column) {
   Command1 = framework::makeButton(panel, "Command1", QStringLiteral("&Start"));
   Image1 = makeLabel(panel, "Image1");
   Image1->setPixmap(ui::personPicture(1, devicePixelRatioF()));
+  Image1->setAccessibleName(QStringLiteral("First-person sign"));
   Image1->setAlignment(Qt::AlignCenter);
   Image1->setFixedSize(615 / twipsPerPixel, 615 / twipsPerPixel);
   keepPlaceWhenHidden(Image1);

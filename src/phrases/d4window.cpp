@@ -33,6 +33,14 @@ const QString helpFirstParagraph = QStringLiteral(
 const QString accomplished = QStringLiteral(
     "The exercise has been accomplished. If you want to restart it, click the\"Restart\" button.");
 
+// The cue line is named by what it is and what it shows, so that it has a name even while empty.
+void showCue(QLabel* label, const QString& cue) {
+  label->setText(cue);
+  const QString shown = cue.trimmed();
+  label->setAccessibleName(shown.isEmpty() ? QStringLiteral("Cue")
+                                           : QStringLiteral("Cue: ") + shown);
+}
+
 }  // namespace
 
 D4State& d4State() {
@@ -125,7 +133,7 @@ void D4Window::Change() {
   Text3->clear();
   Command1->setText(startCaption);
   Command1->setEnabled(true);
-  Label3->clear();
+  showCue(Label3, {});
   state.plus = false;
 }
 
@@ -200,7 +208,7 @@ void D4Window::tov() {
 void D4Window::showQuestion() {
   Text2->setText(entry(state.lists.eleje, state.ssz));
   Text3->setText(QLatin1Char(' ') + entry(state.lists.zaro, state.ssz));
-  Label3->setText(entry(state.lists.kerd1, state.ssz));
+  showCue(Label3, entry(state.lists.kerd1, state.ssz));
 }
 
 void D4Window::check() {
@@ -256,7 +264,7 @@ void D4Window::vege() {
   Text2->clear();
   Text1->clear();
   Text3->clear();
-  Label3->clear();
+  showCue(Label3, {});
   // After exercise 4 the extended variant is offered; a Restart alone runs the ordinary one.
   state.plus = false;
   showPlus(family);

@@ -34,6 +34,29 @@ const QString plusOffer = QStringLiteral(
 constexpr int pictureSide = 48;
 constexpr int goToButtonWidth = 50;
 
+const QString nounMeaning = QStringLiteral("Noun");
+const QString rightCountMeaning = QStringLiteral("Right at the first try");
+const QString missCountMeaning = QStringLiteral("Right after a mistake");
+
+// The accessible name of a person's picture, person 1 to 6, or of the empty picture.
+QString pictureName(int person) {
+  static const std::array<const char*, 6> persons{"singular 1st person", "singular 2nd person",
+                                                  "singular 3rd person", "plural 1st person",
+                                                  "plural 2nd person",   "plural 3rd person"};
+  const bool shown = person >= 1 && person <= 6;
+  return QStringLiteral("Possessor: ") +
+         (shown ? QLatin1String(persons.at(static_cast<std::size_t>(person - 1)))
+                : QLatin1String("none"));
+}
+
+// A label whose text comes and goes is named by what it stands for and what it shows now, so
+// that a screen reader has a name for it even while it is empty.
+void showText(QLabel* label, const QString& meaning, const QString& text) {
+  label->setText(text);
+  const QString shown = text.trimmed();
+  label->setAccessibleName(shown.isEmpty() ? meaning : meaning + QStringLiteral(": ") + shown);
+}
+
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption = {}) {
   auto* label = new QLabel(caption, parent);
   label->setObjectName(QLatin1String(name));
@@ -113,9 +136,11 @@ void D1Window::buildScreen() {
   pictureFill->setContentsMargins(2, 2, 2, 2);
   Image7 = makeLabel(Picture1, "Image7");
   Image7->setScaledContents(true);
+  Image7->setAccessibleName(pictureName(0));
   pictureFill->addWidget(Image7);
   Picture1->hide();
   Label3 = makeLabel(pictureHolder, "Label3");
+  Label3->setAccessibleName(pictureName(0));
   Label3->setFrameStyle(QFrame::Box | QFrame::Plain);
   colour(Label3, 0x000000, 0xFFFFFF);
   Label3->hide();
@@ -129,8 +154,10 @@ void D1Window::buildScreen() {
   nounFont.setPointSizeF(nounFont.pointSizeF() * 1.2);
   Label8->setFont(nounFont);
   Label8->setMinimumHeight(Label8->fontMetrics().height() + 4);
+  showText(Label8, nounMeaning, {});
   Text1 = new ui::AnswerBox(this);
   Text1->setObjectName(QStringLiteral("Text1"));
+  Text1->setAccessibleName(QStringLiteral("Answer: the possessive form of the noun"));
   QFont answerFont = Text1->font();
   answerFont.setPointSizeF(answerFont.pointSizeF() * 1.2);
   Text1->setFont(answerFont);
@@ -154,6 +181,8 @@ void D1Window::buildScreen() {
   Label1 = makeCount(this, "Label1", 0x80FFFF, 0x008080);
   Label11 = makeLabel(this, "Label11", QStringLiteral("Hiba:"));
   Label9 = makeCount(this, "Label9", 0xFFFF80, 0x000080);
+  showText(Label1, rightCountMeaning, {});
+  showText(Label9, missCountMeaning, {});
   for (QLabel* label : {Label10, Label1, Label11, Label9}) {
     keepPlaceWhenHidden(label);
     label->hide();
@@ -170,6 +199,9 @@ void D1Window::buildScreen() {
   // The record of the run.
   Text3 = new QPlainTextEdit(this);
   Text3->setObjectName(QStringLiteral("Text3"));
+  Text3->setAccessibleName(QStringLiteral("Record of your answers"));
+  Text3->setAccessibleDescription(
+      QStringLiteral("A star marks an answer that was right only after a mistake"));
   Text3->setReadOnly(true);
   Text3->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -237,10 +269,12 @@ void D1Window::buildScreen() {
   // The hidden scratch box and the six person pictures.
   Text2 = new QLineEdit(QStringLiteral("Text2"), this);
   Text2->setObjectName(QStringLiteral("Text2"));
+  Text2->setAccessibleName(QStringLiteral("Scratch box"));
   Text2->hide();
   for (int person = 1; person <= 6; ++person) {
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image%1").arg(person));
+    image->setAccessibleName(pictureName(person));
     image->setPixmap(ui::personPicture(person, devicePixelRatioF()));
     image->hide();
     images.at(person - 1) = image;
@@ -325,10 +359,10 @@ void D1Window::change() {
   Label5->show();
   Command9->show();
   Text1->clear();
-  Label8->clear();
+  showText(Label8, nounMeaning, {});
   for (QLabel* label : {Label1, Label9, Label10, Label11}) label->hide();
-  Label1->clear();
-  Label9->clear();
+  showText(Label1, rightCountMeaning, {});
+  showText(Label9, missCountMeaning, {});
   Text3->clear();
   st.sor = 0;
   st.joszam = 0;
@@ -392,7 +426,7 @@ void D1Window::kerdes(int lo, int hi) {
   st.sor = *drawn;
   const QString noun = nounAt(st.fonevek, st.sor);
   Text1->setText(QStringLiteral(" ") + noun);
-  Label8->setText(QStringLiteral("  ") + noun);
+  showText(Label8, nounMeaning, QStringLiteral("  ") + noun);
   const SubExercise* sub = subExerciseOf(exercise());
   if (sub && sub->person == 0) szem(1, 6);
   buildAnswer(st, exercise());
@@ -431,15 +465,15 @@ void D1Window::helyes() {
     appendRecord(st.valasz + QStringLiteral("; "));
     blank(st.fonevek, st.sor);
     ++st.joszam;
-    Label1->setText(QString::number(st.joszam));
+    showText(Label1, rightCountMeaning, QString::number(st.joszam));
   } else {
     appendRecord(st.valasz + QStringLiteral("*; "));
     st.hibajel = 0;
     ++st.hibaszam;
-    Label9->setText(QString::number(st.hibaszam));
+    showText(Label9, missCountMeaning, QString::number(st.hibaszam));
   }
   Text1->clear();
-  Label8->clear();
+  showText(Label8, nounMeaning, {});
   Text1->setFocus();
   randi();
 }
@@ -454,6 +488,7 @@ void D1Window::showPicture() {
     Image7->setPixmap(images.at(st.picturePerson - 1)->pixmap());
   else
     Image7->clear();
+  Image7->setAccessibleName(pictureName(st.picturePerson));
 }
 
 void D1Window::appendRecord(const QString& entry) {

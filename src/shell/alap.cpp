@@ -72,12 +72,15 @@ Alap::Alap() {
     auto* label = new QLabel(QString::fromUtf8(launch.text), this);
     label->setObjectName(QLatin1String(launch.label));
     label->setBuddy(button);
+    // The caption names the button; the label beside it tells what the exercise asks.
+    QString description = label->text();
     if (row == 0) {
       auto* Label1 = new QLabel(QStringLiteral(" (possessor: singular and plural)"), this);
       Label1->setObjectName(QStringLiteral("Label1"));
       QFont italic = Label1->font();
       italic.setItalic(true);
       Label1->setFont(italic);
+      description += Label1->text();
       auto* pair = new QVBoxLayout;
       pair->setSpacing(0);
       pair->addWidget(label);
@@ -86,6 +89,7 @@ Alap::Alap() {
     } else {
       grid->addWidget(label, row, 1);
     }
+    button->setAccessibleDescription(description);
     grid->addWidget(button, row, 0);
     ++row;
   }

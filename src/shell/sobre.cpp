@@ -78,11 +78,14 @@ Sobre::Sobre()
   for (int i = 0; i < 3; ++i) frames.at(i) = ui::logoFrame(i, logoSize, devicePixelRatioF());
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setFixedSize(logoSize, logoSize);
+  Image1->setAccessibleName(QStringLiteral("Animated logo"));
   Image2->setObjectName(QStringLiteral("Image2"));
   Image2->setFixedSize(bookSize, bookSize);
   Image2->setPixmap(ui::bookPicture(bookSize, devicePixelRatioF()));
   Image2->setCursor(Qt::PointingHandCursor);
   Image2->setToolTip(QStringLiteral("More information"));
+  Image2->setAccessibleName(QStringLiteral("Book: more information"));
+  Image2->setAccessibleDescription(QStringLiteral("Shows the information text"));
   Command1->setObjectName(QStringLiteral("Command1"));
   Command1->setDefault(true);
   Command1->hide();
@@ -135,6 +138,10 @@ void Sobre::informationMode() {
   ui::setHourglass(this, false);
   Command1->setEnabled(true);
   Command1->show();
+  // The book answers the keyboard too, one Tab away; OK keeps the focus, so that Enter still
+  // closes the window.
+  Image2->setFocusPolicy(Qt::TabFocus);
+  Command1->setFocus();
 }
 
 void Sobre::unloading() {

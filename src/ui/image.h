@@ -4,7 +4,8 @@
 
 namespace ui {
 
-// A picture control: shows its picture stretched to its size and reports clicks.
+// A picture control: shows its picture stretched to its size and reports clicks. A window that
+// lets it take the focus by Tab gets a focus frame on it, and Space or Enter click it.
 class Image : public QLabel {
   Q_OBJECT
 
@@ -16,6 +17,8 @@ class Image : public QLabel {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace ui

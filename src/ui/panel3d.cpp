@@ -8,10 +8,13 @@ Panel3D::Panel3D(const QString& caption, QWidget* parent) : QFrame(parent), text
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(2);
   setAutoFillBackground(true);
+  // The caption is painted here, so the toolkit cannot know it: name the panel after it.
+  setAccessibleName(caption);
 }
 
 void Panel3D::setCaption(const QString& caption) {
   text = caption;
+  setAccessibleName(caption);
   updateGeometry();
   update();
 }

@@ -4,7 +4,8 @@
 
 namespace ui {
 
-// A raised three-dimensional panel with an optional centred caption; it may hold other controls.
+// A raised three-dimensional panel with an optional centred caption, which is also its accessible
+// name; it may hold other controls.
 class Panel3D : public QFrame {
   Q_OBJECT
 

@@ -1,0 +1,303 @@
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTest>
+#include <algorithm>
+
+#include "gaptext/d5window.h"
+#include "gaptext/gapcontent.h"
+#include "phrases/d4window.h"
+#include "possessive/d1window.h"
+#include "shell/app.h"
+#include "shell/common.h"
+#include "support/recorder.h"
+#include "ui/panel3d.h"
+#include "ui/random.h"
+#include "ui/windows.h"
+
+namespace {
+
+QString accessibleText(QObject* object, QAccessible::Text kind) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+  return iface ? iface->text(kind) : QString();
+}
+
+// A caption as a screen reader says it: "&&" is an ampersand, a single "&" marks the mnemonic.
+QString withoutMnemonic(const QString& caption) {
+  QString plain;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption.at(i) == QLatin1Char('&')) {
+      if (i + 1 < caption.size() && caption.at(i + 1) == QLatin1Char('&')) plain += caption.at(++i);
+      continue;
+    }
+    plain += caption.at(i);
+  }
+  return plain;
+}
+
+// The viewport and scroll bars of a text box and the inner widgets of a menu bar are parts of
+// one control; the control itself is what gets checked.
+bool partOfCompoundControl(const QWidget* widget, const QWidget* window) {
+  for (const QWidget* p = widget->parentWidget(); p && p != window; p = p->parentWidget())
+    if (qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QMenuBar*>(p))
+      return true;
+  return false;
+}
+
+// A pure layout container (a plain panel, the frame around a picture) has a generic role, shows
+// no caption of its own and only holds other controls, which are checked one by one. It needs no
+// name. A captioned 3-D panel is a control even when it holds others, and a window is named by
+// its title whatever it holds.
+bool isLayoutContainer(QAccessibleInterface* iface, const QWidget* widget) {
+  static const QList<QAccessible::Role> genericRoles{QAccessible::Client, QAccessible::Grouping,
+                                                     QAccessible::Pane, QAccessible::Border};
+  if (widget->isWindow() || !genericRoles.contains(iface->role())) return false;
+  if (const auto* panel = qobject_cast<const ui::Panel3D*>(widget))
+    if (!panel->caption().isEmpty()) return false;
+  const auto children = widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  return std::any_of(children.begin(), children.end(), [](QWidget* c) { return c->isVisible(); });
+}
+
+// What is wrong with the accessible name of one control, or nothing.
+QString nameFault(QWidget* widget, QAccessibleInterface* iface) {
+  const QString name = iface->text(QAccessible::Name);
+  if (name.trimmed().isEmpty()) return QStringLiteral("no name");
+  // Buttons and labels are named by what they show; a name set by hand must not hide it.
+  QString shown;
+  if (auto* button = qobject_cast<QAbstractButton*>(widget))
+    shown = withoutMnemonic(button->text());
+  else if (auto* label = qobject_cast<QLabel*>(widget))
+    shown = label->text().trimmed();
+  else if (auto* panel = qobject_cast<ui::Panel3D*>(widget))
+    shown = panel->caption();
+  if (!shown.isEmpty() && !name.contains(shown))
+    return QStringLiteral("name \"%1\" hides \"%2\"").arg(name, shown);
+  return {};
+}
+
+// Every visible control of the window without a proper accessible name, with the reason.
+QStringList unnamedControls(QWidget* window) {
+  QStringList faults;
+  QList<QWidget*> widgets{window};
+  widgets += window->findChildren<QWidget*>();
+  for (QWidget* widget : widgets) {
+    if (!widget->isVisible() || partOfCompoundControl(widget, window)) continue;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    const QString who =
+        QStringLiteral("%1 (%2)").arg(widget->objectName(), widget->metaObject()->className());
+    if (!iface) {
+      faults << who + QStringLiteral(": no accessible interface");
+      continue;
+    }
+    if (iface->role() == QAccessible::MenuBar) {
+      // The menu bar is a row of menu items; each item is named by its caption.
+      if (iface->childCount() == 0) faults << who + QStringLiteral(": no menu items");
+      for (int i = 0; i < iface->childCount(); ++i)
+        if (iface->child(i)->text(QAccessible::Name).isEmpty())
+          faults << who + QStringLiteral(": menu item %1 has no name").arg(i);
+      continue;
+    }
+    if (isLayoutContainer(iface, widget)) continue;
+    const QString fault = nameFault(widget, iface);
+    if (!fault.isEmpty()) faults << who + QStringLiteral(": ") + fault;
+  }
+  return faults;
+}
+
+QWidget* window(const QString& name) {
+  return ui::Windows::find(name);
+}
+
+// The expected answer of the question on screen, wherever the focus is.
+QString expectedAnswer() {
+  if (window("d1")) return possessive::d1State().megoldas;
+  if (window("d4")) return phrases::d4State().expectedAnswer();
+  const gaptext::D5State& s = gaptext::d5State();
+  return s.solutions.value(s.curbox);
+}
+
+void typeText(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    if (c.unicode() < 128)
+      QTest::keyClick(widget, c.toLatin1());
+    else
+      QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
+// One step of the way to a window state: "window.Button" clicks a button, "alap.mnuabout"
+// chooses the menu item, "answer" gives the right answer in the focused box and presses Enter.
+bool perform(const QString& step) {
+  QCoreApplication::processEvents();
+  if (step == QLatin1String("answer")) {
+    QWidget* box = QApplication::focusWidget();
+    if (!box) return false;
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    typeText(box, expectedAnswer());
+    QTest::keyClick(box, Qt::Key_Return);
+    return true;
+  }
+  const QStringList parts = step.split(QLatin1Char('.'));
+  QWidget* w = window(parts.value(0));
+  if (!w) return false;
+  QApplication::setActiveWindow(w);
+  if (auto* action = w->findChild<QAction*>(parts.value(1))) {
+    action->trigger();
+    return true;
+  }
+  auto* button = w->findChild<QAbstractButton*>(parts.value(1));
+  if (!button || !button->isVisible() || !button->isEnabled()) return false;
+  QTest::mouseClick(button, Qt::LeftButton);
+  return true;
+}
+
+// The words that name each possessor person, as the instructions of exercise 1 say them.
+const QStringList personWords{"singular 1st person", "singular 2nd person", "singular 3rd person",
+                              "plural 1st person",   "plural 2nd person",   "plural 3rd person"};
+
+}  // namespace
+
+// Every control of every window has an accessible name: its caption, or what it stands for.
+class AccessibilityTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { shell::registerWindows(); }
+
+  void init() {
+    ui::seedRandom(7);
+    possessive::d1State() = {};
+    phrases::d4State() = {};
+    gaptext::d5State() = {};
+    common::excode.reset();
+    common::aboutflag = 1;
+  }
+
+  void cleanup() {
+    ui::Windows::unloadAll();
+    QTest::qWait(1);
+  }
+
+  void everyVisibleControlIsNamed_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("chooser") << QStringList{} << "alap";
+    QTest::newRow("background") << QStringList{} << "hatter";
+    QTest::newRow("About from the Help menu") << QStringList{"alap.mnuabout"} << "sobre";
+    QTest::newRow("1+ before Start") << QStringList{"alap.AniButton3"} << "d1";
+    QTest::newRow("1+ question with key hint")
+        << QStringList{"alap.AniButton3", "d1.Command1", "d1.Command11"} << "d1";
+    QTest::newRow("1c chosen, empty picture")
+        << QStringList{"alap.AniButton3", "d1.Command13"} << "d1";
+    QTest::newRow("1a-f Plus, empty counts")
+        << QStringList{"alap.AniPushButton5", "d1.Command9"} << "d1";
+    QTest::newRow("1a-f Plus, counting")
+        << QStringList{"alap.AniPushButton5", "d1.Command9", "d1.Command1", "answer", "answer"}
+        << "d1";
+    QTest::newRow("exercise 2 before Start") << QStringList{"alap.AniButton4"} << "d5";
+    QTest::newRow("exercise 2 running with key hint")
+        << QStringList{"alap.AniButton4", "d5.Command1", "answer", "d5.Command10"} << "d5";
+    QTest::newRow("exercise 3 before Start") << QStringList{"alap.AniButton1"} << "d4";
+    QTest::newRow("exercise 3 running with key hint")
+        << QStringList{"alap.AniButton1", "d4.Command1", "answer", "d4.Command9"} << "d4";
+    QTest::newRow("exercise 4 with the Plus offer") << QStringList{"alap.AniPushButton3"} << "d4";
+    QTest::newRow("exercise 4 running")
+        << QStringList{"alap.AniPushButton3", "d4.Command1", "answer"} << "d4";
+  }
+
+  void everyVisibleControlIsNamed() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, shown);
+    testsupport::Recorder recorder;
+    ui::Windows::show(QStringLiteral("alap"));
+    for (const QString& step : steps) QVERIFY2(perform(step), qPrintable(step));
+    QCoreApplication::processEvents();
+    QVERIFY(recorder.messages.isEmpty());
+    QWidget* w = window(shown);
+    QVERIFY(w);
+    const QStringList faults = unnamedControls(w);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+  }
+
+  // The first window of the program, before it gives way to the chooser.
+  void startupAboutIsNamed() {
+    common::aboutflag = 0;
+    QWidget* about = ui::Windows::show(QStringLiteral("sobre"));
+    QVERIFY(about);
+    const QStringList faults = unnamedControls(about);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+  }
+
+  void answerBoxesSayWhatTheyAskFor_data() {
+    QTest::addColumn<QString>("launch");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char* exercise, const char* launch, const char* shown,
+                        const char* expected) {
+      QTest::newRow(exercise) << QString(launch) << QString(shown) << QString(expected);
+    };
+    row("exercise 1", "AniButton3", "d1", "Answer: the possessive form of the noun");
+    row("exercise 3", "AniButton1", "d4", "Answer: the missing words");
+    row("exercise 4", "AniPushButton3", "d4", "Answer: the missing words");
+  }
+
+  void answerBoxesSayWhatTheyAskFor() {
+    QFETCH(QString, launch);
+    QFETCH(QString, shown);
+    QFETCH(QString, expected);
+    ui::Windows::show(QStringLiteral("alap"));
+    QVERIFY(perform(QStringLiteral("alap.") + launch));
+    QCOMPARE(accessibleText(window(shown)->findChild<QWidget*>("Text1"), QAccessible::Name),
+             expected);
+  }
+
+  // Each gap is named by its place in the text and described by the word it starts from.
+  void gapsAreNumberedAndDescribedByTheirBaseWord() {
+    ui::Windows::show(QStringLiteral("alap"));
+    QVERIFY(perform(QStringLiteral("alap.AniButton4")));
+    const QStringList baseWords = gaptext::alaplista();
+    for (int i = 0; i < gaptext::boxCount; ++i) {
+      QWidget* box = window("d5")->findChild<QWidget*>(QStringLiteral("Text1_%1").arg(i));
+      QVERIFY(box);
+      QCOMPARE(accessibleText(box, QAccessible::Name), QStringLiteral("Gap %1").arg(i + 1));
+      QCOMPARE(accessibleText(box, QAccessible::Description), baseWords.at(i));
+    }
+  }
+
+  // The picture of the possessor is named after the person it shows, question by question, and
+  // the noun above the answer box names itself with the noun.
+  void questionPictureAndNounFollowTheQuestion() {
+    testsupport::Recorder recorder;
+    ui::Windows::show(QStringLiteral("alap"));
+    QVERIFY(perform(QStringLiteral("alap.AniPushButton5")));
+    QWidget* d1 = window("d1");
+    QWidget* picture = d1->findChild<QWidget*>("Image7");
+    QWidget* noun = d1->findChild<QWidget*>("Label8");
+    const QString before = accessibleText(picture, QAccessible::Name);
+    QVERIFY(!before.isEmpty());
+    for (const QString& words : personWords) QVERIFY(!before.contains(words));
+
+    QVERIFY(perform(QStringLiteral("d1.Command1")));
+    QSet<int> personsSeen;
+    for (int question = 0; question < 12; ++question) {
+      const possessive::D1State& s = possessive::d1State();
+      QVERIFY(s.picturePerson >= 1 && s.picturePerson <= 6);
+      personsSeen << s.picturePerson;
+      const QString pictureName = accessibleText(picture, QAccessible::Name);
+      QVERIFY2(pictureName.contains(personWords.at(s.picturePerson - 1)), qPrintable(pictureName));
+      const QString nounName = accessibleText(noun, QAccessible::Name);
+      QVERIFY2(nounName.contains(possessive::nounAt(s.fonevek, s.sor)), qPrintable(nounName));
+      QVERIFY(perform(QStringLiteral("answer")));
+    }
+    QVERIFY(recorder.messages.isEmpty());
+    // Twelve questions with a person drawn for each show more than one picture.
+    QVERIFY(personsSeen.size() > 1);
+  }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"

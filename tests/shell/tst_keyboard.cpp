@@ -1,0 +1,352 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHash>
+#include <QMenu>
+#include <QTest>
+#include <algorithm>
+#include <optional>
+
+#include "gaptext/d5window.h"
+#include "gaptext/gapcontent.h"
+#include "phrases/d4window.h"
+#include "possessive/d1window.h"
+#include "shell/app.h"
+#include "shell/common.h"
+#include "support/recorder.h"
+#include "ui/random.h"
+#include "ui/windows.h"
+
+namespace {
+
+// The key of an English keyboard that types each Hungarian letter in an answer box.
+const QHash<QChar, char> englishKey{
+    {u'á', '\''}, {u'é', ';'}, {u'í', '`'},  {u'ó', '='}, {u'ö', '0'}, {u'ő', '['},
+    {u'ú', ']'},  {u'ü', '-'}, {u'ű', '\\'}, {u'Á', '"'}, {u'É', ':'}, {u'Í', '~'},
+    {u'Ó', '+'},  {u'Ö', ')'}, {u'Ő', '{'},  {u'Ú', '}'}, {u'Ü', '_'}, {u'Ű', '|'},
+};
+
+const QString d1Completed = QStringLiteral(
+    "The exercise has been accomplished. If you want to restart it, click the \"Restart\" "
+    "button.");
+const QString d4Completed = QStringLiteral(
+    "The exercise has been accomplished. If you want to restart it, click the\"Restart\" button.");
+const QString d5Completed = QStringLiteral(
+    "You have completed the exercise. If you want to restart it, click the \"Restart\" button.");
+constexpr int criticalStyle = 16;
+constexpr int informationStyle = 64;
+
+QWidget* window(const char* name) {
+  return ui::Windows::find(QLatin1String(name));
+}
+
+template <typename T>
+T* child(const char* windowName, const char* name) {
+  QWidget* w = window(windowName);
+  return w ? w->findChild<T*>(QLatin1String(name)) : nullptr;
+}
+
+// Where a key goes: the widget with the focus, else the active window.
+QWidget* keyTarget() {
+  if (QWidget* focus = QApplication::focusWidget()) return focus;
+  return QApplication::activeWindow();
+}
+
+QString focusName() {
+  QWidget* focus = QApplication::focusWidget();
+  return focus ? focus->objectName() : QStringLiteral("<no focus>");
+}
+
+bool key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* target = keyTarget();
+  if (!target) return false;
+  QTest::keyClick(target, Qt::Key(k), modifiers);
+  return true;
+}
+
+// A mnemonic: Alt and the underlined character. The button clicks itself a moment later.
+bool alt(int k) {
+  return key(k, Qt::AltModifier);
+}
+
+// The keys that type the text in an answer box on an English keyboard: each Hungarian letter by
+// its key of the key map, every other character as it is. Nothing when a character cannot be
+// typed so: a letter without a key, or one of the key map's own keys, which would turn into a
+// Hungarian letter.
+std::optional<QByteArray> englishKeys(const QString& text) {
+  QByteArray keys;
+  for (const QChar c : text) {
+    if (const char k = englishKey.value(c, 0)) {
+      keys += k;
+      continue;
+    }
+    const bool plainAscii = c.unicode() >= 32 && c.unicode() < 127;
+    if (!plainAscii || englishKey.values().contains(c.toLatin1())) return std::nullopt;
+    keys += c.toLatin1();
+  }
+  return keys;
+}
+
+// Types the text as a learner with an English keyboard does.
+bool typeOnEnglishKeyboard(const QString& text) {
+  const std::optional<QByteArray> keys = englishKeys(text);
+  if (!keys) {
+    qWarning("\"%s\" cannot be typed on an English keyboard", qPrintable(text));
+    return false;
+  }
+  for (const char k : *keys) {
+    QWidget* target = keyTarget();
+    if (!target) return false;
+    QTest::keyClick(target, k);
+  }
+  return true;
+}
+
+// Replaces whatever the focused box holds by the answer and presses Enter.
+bool answer(const QString& text) {
+  return key(Qt::Key_A, Qt::ControlModifier) && typeOnEnglishKeyboard(text) && key(Qt::Key_Return);
+}
+
+bool isActive(const char* name) {
+  QWidget* w = window(name);
+  return w && QApplication::activeWindow() == w;
+}
+
+int count(const testsupport::Recorder& recorder, const QString& prompt) {
+  return static_cast<int>(std::count_if(recorder.messages.begin(), recorder.messages.end(),
+                                        [&](const auto& m) { return m.prompt == prompt; }));
+}
+
+}  // namespace
+
+// Whole runs of every exercise with the keyboard alone: mnemonics, Tab, Space, Enter and typing
+// on an English keyboard. No mouse, no direct calls: every step is a key sent to the widget that
+// has the focus, and each answer is typed as the learner types it.
+class KeyboardTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    shell::registerWindows();
+    common::aboutflag = 1;
+  }
+
+  void init() {
+    ui::seedRandom(2);
+    possessive::d1State() = {};
+    phrases::d4State() = {};
+    gaptext::d5State() = {};
+    common::excode.reset();
+    ui::Windows::show(QStringLiteral("alap"));
+    QVERIFY(QTest::qWaitForWindowActive(window("alap")));
+  }
+
+  void cleanup() {
+    ui::Windows::unloadAll();
+    QTest::qWait(1);
+  }
+
+  // Exercise 1 from the chooser's launch key to the completion message and back with Exit. The
+  // first answer is wrong on purpose: the focus stays in the answer box for the correction.
+  void exerciseOne_data() {
+    QTest::addColumn<int>("launch");
+    QTest::addColumn<QString>("tabTo");  // a sub-exercise button without mnemonic, or none
+    QTest::addColumn<bool>("extended");
+    QTest::newRow("1+") << int(Qt::Key_Plus) << QString() << false;
+    QTest::newRow("1a-f") << int(Qt::Key_1) << QString() << false;
+    QTest::newRow("1c, chosen with Tab and Space") << int(Qt::Key_Plus) << "Command13" << false;
+    QTest::newRow("1a-f extended with Plus") << int(Qt::Key_1) << QString() << true;
+  }
+
+  void exerciseOne() {
+    QFETCH(int, launch);
+    QFETCH(QString, tabTo);
+    QFETCH(bool, extended);
+    testsupport::Recorder recorder;
+    QVERIFY(alt(launch));
+    QTRY_VERIFY(isActive("d1"));
+    QVERIFY(!window("alap"));
+    if (!tabTo.isEmpty()) {
+      for (int tabs = 0; tabs < 60 && focusName() != tabTo; ++tabs) QVERIFY(key(Qt::Key_Tab));
+      QCOMPARE(focusName(), tabTo);
+      QVERIFY(key(Qt::Key_Space));
+      QTRY_COMPARE(common::excode.value_or(0), 3);
+    }
+    if (extended) {
+      QVERIFY(alt(Qt::Key_P));
+      QTRY_COMPARE(possessive::d1State().plusz, 1);
+    }
+    QVERIFY(alt(Qt::Key_S));
+    QTRY_VERIFY(possessive::d1State().cel > 0);
+    const int inPlay = possessive::d1State().cel;
+
+    QTRY_COMPARE(focusName(), QStringLiteral("Text1"));
+    QVERIFY(answer(QStringLiteral("x")));
+    QCOMPARE(recorder.last().prompt, common::msgwrong);
+    int answers = 0;
+    // Every noun in play once, and the one answered wrong once more.
+    for (; answers <= inPlay && count(recorder, d1Completed) == 0; ++answers) {
+      QTRY_COMPARE(focusName(), QStringLiteral("Text1"));
+      QVERIFY2(answer(possessive::d1State().megoldas), qPrintable(possessive::d1State().megoldas));
+    }
+    QCOMPARE(count(recorder, d1Completed), 1);
+    QCOMPARE(recorder.last().style, criticalStyle);
+    QCOMPARE(count(recorder, common::msgwrong), 1);
+    QCOMPARE(answers, inPlay + 1);
+    QCOMPARE(child<QAbstractButton>("d1", "Command1")->text(), QStringLiteral("&Restart"));
+    QCOMPARE(focusName(), QStringLiteral("Command1"));
+
+    QVERIFY(alt(Qt::Key_E));
+    QTRY_VERIFY(isActive("alap"));
+    QVERIFY(!window("d1"));
+  }
+
+  // Exercise 2: Start, then each gap in turn; Enter judges the gap and moves on to the next.
+  void exerciseTwo() {
+    testsupport::Recorder recorder;
+    QVERIFY(alt(Qt::Key_2));
+    QTRY_VERIFY(isActive("d5"));
+    QVERIFY(alt(Qt::Key_S));
+    QTRY_VERIFY(gaptext::d5State().started());
+
+    for (int gap = 0; gap < gaptext::boxCount; ++gap) {
+      const QString box = QStringLiteral("Text1_%1").arg(gap);
+      QTRY_COMPARE(focusName(), box);
+      QTRY_COMPARE(gaptext::d5State().curbox, gap);
+      if (gap == 1) {
+        QVERIFY(answer(QStringLiteral("x")));
+        QCOMPARE(recorder.last().prompt, common::msgwrong);
+        QTRY_COMPARE(focusName(), box);
+      }
+      QVERIFY(answer(gaptext::d5State().solutions.at(gap)));
+    }
+    QCOMPARE(count(recorder, d5Completed), 1);
+    QCOMPARE(recorder.last().style, criticalStyle);
+    QCOMPARE(recorder.messages.size(), 2);
+    QCOMPARE(gaptext::d5State().rightcount, gaptext::boxCount);
+
+    QVERIFY(alt(Qt::Key_E));
+    QTRY_VERIFY(isActive("alap"));
+    QVERIFY(!window("d5"));
+  }
+
+  // Exercises 3 and 4: Start, then each phrase; Enter judges it and brings the next.
+  void exercisesThreeAndFour_data() {
+    QTest::addColumn<int>("launch");
+    QTest::addColumn<bool>("extended");
+    QTest::addColumn<int>("phrases");
+    QTest::newRow("exercise 3") << int(Qt::Key_3) << false << 9;
+    QTest::newRow("exercise 4") << int(Qt::Key_4) << false << 10;
+    QTest::newRow("exercise 4 extended with Plus")
+        << int(Qt::Key_4) << true << phrases::runRange(phrases::RunKind::FamilyExtended).length();
+  }
+
+  void exercisesThreeAndFour() {
+    QFETCH(int, launch);
+    QFETCH(bool, extended);
+    QFETCH(int, phrases);
+    testsupport::Recorder recorder;
+    QVERIFY(alt(launch));
+    QTRY_VERIFY(isActive("d4"));
+    if (extended) {
+      QVERIFY(alt(Qt::Key_P));
+      QTRY_VERIFY(phrases::d4State().plus);
+    }
+    QVERIFY(alt(Qt::Key_S));
+    QTRY_VERIFY(phrases::d4State().hatar > 0);
+
+    QTRY_COMPARE(focusName(), QStringLiteral("Text1"));
+    QVERIFY(answer(QStringLiteral("x")));
+    QCOMPARE(recorder.last().prompt, common::msgwrong);
+    int answered = 0;
+    for (; answered < phrases + 1 && count(recorder, d4Completed) == 0; ++answered) {
+      QTRY_COMPARE(focusName(), QStringLiteral("Text1"));
+      QVERIFY(answer(phrases::d4State().expectedAnswer()));
+    }
+    QCOMPARE(answered, phrases);
+    QCOMPARE(count(recorder, d4Completed), 1);
+    QCOMPARE(recorder.last().style, criticalStyle);
+    QCOMPARE(recorder.messages.size(), 2);
+    QCOMPARE(focusName(), QStringLiteral("Command1"));
+
+    QVERIFY(alt(Qt::Key_E));
+    QTRY_VERIFY(isActive("alap"));
+    QVERIFY(!window("d4"));
+  }
+
+  // Beyond the answers of the runs above: every answer that any question of the program accepts
+  // can be typed on an English keyboard.
+  void everyAcceptedAnswerCanBeTyped() {
+    QStringList answers;
+    possessive::D1State s;
+    possessive::fnlista(s.fonevek);
+    possessive::torles(s.fonevek);
+    QVERIFY(possessive::countInPlay(s.fonevek, 0, possessive::extendedLast) > 0);
+    for (const int code : {7, 8}) {  // singular (1+) and plural (1a-f) possession
+      for (int noun = 0; noun < possessive::nounCount; ++noun) {
+        if (!possessive::inPlay(s.fonevek, noun)) continue;
+        for (int person = 1; person <= 6; ++person) {
+          s.sor = noun;
+          s.szemely = person;
+          possessive::buildAnswer(s, code);
+          answers += possessive::acceptedAnswers(s, code);
+        }
+      }
+    }
+    phrases::Lists lists;
+    lists.load();
+    for (const QString& expected : lists.kerd2) answers << expected;
+    answers += gaptext::ige3lista();
+    for (int gap = 0; gap < gaptext::boxCount; ++gap) answers << gaptext::alsoRight(gap);
+
+    QStringList untypable;
+    for (const QString& text : answers)
+      if (!englishKeys(text)) untypable << text;
+    QVERIFY2(untypable.isEmpty(), qPrintable(untypable.join(QStringLiteral(" | "))));
+  }
+
+  // About from the Help menu by its mnemonics, closed by its OK with Enter or with Alt+O.
+  void aboutOpensAndClosesByKeyboard_data() {
+    QTest::addColumn<int>("closeKey");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Enter on OK") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Alt+O") << int(Qt::Key_O) << int(Qt::AltModifier);
+  }
+
+  void aboutOpensAndClosesByKeyboard() {
+    QFETCH(int, closeKey);
+    QFETCH(int, modifiers);
+    QVERIFY(alt(Qt::Key_H));
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A);
+    QTRY_VERIFY(isActive("sobre"));
+    QTRY_COMPARE(focusName(), QStringLiteral("Command1"));
+
+    QVERIFY(key(closeKey, Qt::KeyboardModifiers(modifiers)));
+    QTRY_VERIFY(!window("sobre"));
+    QVERIFY(window("alap"));
+  }
+
+  // The information text behind the book is one Tab away from OK.
+  void aboutInformationTextByKeyboard() {
+    testsupport::Recorder recorder;
+    QVERIFY(alt(Qt::Key_H));
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A);
+    QTRY_COMPARE(focusName(), QStringLiteral("Command1"));
+    QVERIFY(key(Qt::Key_Tab));
+    QCOMPARE(focusName(), QStringLiteral("Image2"));
+    QVERIFY(key(Qt::Key_Space));
+    QCOMPARE(recorder.messages.size(), 1);
+    QCOMPARE(recorder.last().style, informationStyle);
+    QCOMPARE(recorder.last().title, QStringLiteral("About Zumbó!"));
+    QVERIFY(window("sobre"));
+
+    QVERIFY(key(Qt::Key_Tab));
+    QCOMPARE(focusName(), QStringLiteral("Command1"));
+    QVERIFY(key(Qt::Key_Return));
+    QTRY_VERIFY(!window("sobre"));
+  }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "tst_keyboard.moc"
