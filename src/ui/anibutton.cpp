@@ -1,5 +1,6 @@
 #include "ui/anibutton.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 
@@ -57,6 +58,15 @@ void AnimatedButton::paintEvent(QPaintEvent*) {
     focus.rect = rect().adjusted(4, 4, -4, -4);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
   }
+}
+
+void AnimatedButton::keyPressEvent(QKeyEvent* event) {
+  // Enter presses the focused button, as Space does.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    animateClick();
+    return;
+  }
+  QAbstractButton::keyPressEvent(event);
 }
 
 void AnimatedButton::enterEvent(QEnterEvent* event) {
