@@ -65,7 +65,7 @@ void setVisibleChild(QWidget* window, const char* name, bool visible) {
 
 void navigate(QWidget* from, const NavigationRow& row) {
   const QString target = QLatin1String(row.target);
-  if (!ui::Windows::isDefined(target)) return;
+  if (!ui::Windows::isLoaded(from) || !ui::Windows::isDefined(target)) return;
   if (row.code) common::excode = *row.code;
   QWidget* window = ui::Windows::show(target);
   if (!window) return;

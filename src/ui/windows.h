@@ -32,6 +32,11 @@ class Windows {
   // The loaded window of that name, or nullptr.
   static QWidget* find(const QString& name);
   static bool isLoaded(const QString& name) { return find(name) != nullptr; }
+  // Whether this widget is a window of the registry that is loaded now. An unloaded window
+  // lingers until its deletion; a late event there (a button's delayed click) must do nothing.
+  static bool isLoaded(const QWidget* window) {
+    return window && find(window->objectName()) == window;
+  }
   // Hides the window at once and deletes it when control returns to the event loop, so that a
   // window may unload itself from inside one of its own handlers.
   static void unload(QWidget* window);

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -162,8 +163,7 @@ class NavigationTest : public QObject {
         << QStringList{"alap.AniPushButton5", "d1.Command13", "d1.Command8"} << "d4" << 4
         << ": 4. ";
     QTest::newRow("exit and exercise 2 keep the code")
-        << QStringList{"alap.AniButton1", "d4.Command3", "alap.AniButton4"} << "d5" << 3
-        << ": 2. ";
+        << QStringList{"alap.AniButton1", "d4.Command3", "alap.AniButton4"} << "d5" << 3 << ": 2. ";
   }
 
   void exerciseCodeFollowsTheJourney() {
@@ -183,12 +183,37 @@ class NavigationTest : public QObject {
     if (window == "d1") QCOMPARE(caption("d1", "Label7"), QStringLiteral("1a-f."));
   }
 
+  void twoQuickMnemonicsOpenOneWindow() {
+    // A mnemonic presses its button a moment later; the second press lands on a chooser that the
+    // first one has already closed.
+    QWidget* alap = ui::Windows::find("alap");
+    QApplication::setActiveWindow(alap);
+    QVERIFY(QTest::qWaitForWindowActive(alap));
+    QTest::keyClick(alap, Qt::Key_2, Qt::AltModifier);
+    QTest::keyClick(alap, Qt::Key_3, Qt::AltModifier);
+    QTRY_VERIFY(!ui::Windows::isLoaded("alap"));
+    QTest::qWait(300);
+    QCOMPARE(openMainWindows().size(), 1);
+
+    // The same in an exercise window: a go-to and Exit pressed in quick succession.
+    QWidget* window = ui::Windows::find(openMainWindows().value(0));
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_1, Qt::AltModifier);
+    QTest::keyClick(window, Qt::Key_E, Qt::AltModifier);
+    QTest::qWait(300);
+    QCOMPARE(openMainWindows().size(), 1);
+  }
+
   void exitReturnsToTheChooserFromEveryWindow_data() {
     QTest::addColumn<QString>("launch");
     QTest::addColumn<QString>("window");
-    QTest::newRow("d1") << "AniPushButton5" << "d1";
-    QTest::newRow("d4") << "AniPushButton3" << "d4";
-    QTest::newRow("d5") << "AniButton4" << "d5";
+    QTest::newRow("d1") << "AniPushButton5"
+                        << "d1";
+    QTest::newRow("d4") << "AniPushButton3"
+                        << "d4";
+    QTest::newRow("d5") << "AniButton4"
+                        << "d5";
   }
 
   void exitReturnsToTheChooserFromEveryWindow() {
@@ -204,8 +229,10 @@ class NavigationTest : public QObject {
   void closingD4OrD5ByTheFrameLeavesOnlyTheBackground_data() {
     QTest::addColumn<QString>("launch");
     QTest::addColumn<QString>("window");
-    QTest::newRow("d4") << "AniButton1" << "d4";
-    QTest::newRow("d5") << "AniButton4" << "d5";
+    QTest::newRow("d4") << "AniButton1"
+                        << "d4";
+    QTest::newRow("d5") << "AniButton4"
+                        << "d5";
   }
 
   void closingD4OrD5ByTheFrameLeavesOnlyTheBackground() {
