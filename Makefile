@@ -35,11 +35,15 @@ test: deps
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(PKG_BUILD)
 
-# make bench         - start-up time and peak memory beside a minimal Qt window (Release, under Xvfb)
+# make bench         - start-up time and peak memory beside a minimal Qt window (Release, under Xvfb),
+#                      then form building and Enter to the next question in the exercises (offscreen),
+#                      whose rows continue the start-up table: one table. BENCH_BEFORE=<an earlier
+#                      zumbo binary> adds its start-up rows, measured in the same rounds
 # make package       - the Debian package zumbo_<version>_<arch>.deb in $(PKG_BUILD)
 # make package-check - validate the installed launcher and AppStream metadata
 
 BENCH_BUILD    ?= build-bench
+BENCH_BEFORE   ?=
 BENCH_PACKAGES := xvfb libx11-dev
 PKG_BUILD      ?= build-pkg
 PKG_STAGE      := $(PKG_BUILD)/stage
@@ -50,11 +54,13 @@ CHECK_PACKAGES := desktop-file-utils appstream
 
 bench: deps
 	@$(MAKE) --no-print-directory deps PACKAGES="$(BENCH_PACKAGES)"
-	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DZUMBO_TESTS=OFF
-	cmake --build $(BENCH_BUILD) --target zumbo -j $(JOBS)
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DZUMBO_TESTS=OFF -DZUMBO_BENCH=ON
+	cmake --build $(BENCH_BUILD) --target zumbo exercises -j $(JOBS)
 	cmake -S bench -B $(BENCH_BUILD)/bench -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BENCH_BUILD)/bench -j $(JOBS)
-	bench/startup.sh $(BENCH_BUILD)/zumbo $(BENCH_BUILD)/bench/minimal $(BENCH_BUILD)/bench/firstmap
+	bench/startup.sh $(if $(BENCH_BEFORE),-b $(BENCH_BEFORE)) \
+	  $(BENCH_BUILD)/zumbo $(BENCH_BUILD)/bench/minimal $(BENCH_BUILD)/bench/firstmap
+	@QT_QPA_PLATFORM=offscreen $(BENCH_BUILD)/exercises
 
 package: deps
 	@$(MAKE) --no-print-directory deps PACKAGES="$(PKG_PACKAGES)"

@@ -1,26 +1,28 @@
 #!/usr/bin/env bash
 # Start-up time and peak memory of zumbo beside a minimal Qt Widgets window, in one run.
 #
-#   bench/startup.sh [-n RUNS] [-h HOLD_MS] ZUMBO MINIMAL FIRSTMAP
+#   bench/startup.sh [-n RUNS] [-h HOLD_MS] [-b ZUMBO_BEFORE] ZUMBO MINIMAL FIRSTMAP
 #
 # Starts a private Xvfb (no window manager) and runs both programs RUNS times each (default 10),
-# alternating which goes first, after one warm-up run of each that is not counted. Each run gives
+# alternating which goes first, after one warm-up run of each that is not counted. With -b, an
+# earlier build of zumbo runs in every round too, and each measure gets a second row for it. Each run gives
 # the time from fork to the first top-level window mapped and the peak resident memory (VmHWM)
 # HOLD_MS (default 2000) after that map, read just before the program is ended. Prints a Markdown
 # table of the medians and their ratios.
 set -euo pipefail
 
-runs=10 hold=2000
-while getopts "n:h:" option; do
+runs=10 hold=2000 before=
+while getopts "n:h:b:" option; do
   case $option in
     n) runs=$OPTARG ;;
     h) hold=$OPTARG ;;
+    b) before=$(realpath "$OPTARG") ;;
     *) exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
 if [[ $# -ne 3 || $runs -lt 1 ]]; then
-  echo "usage: startup.sh [-n RUNS] [-h HOLD_MS] ZUMBO MINIMAL FIRSTMAP" >&2
+  echo "usage: startup.sh [-n RUNS] [-h HOLD_MS] [-b ZUMBO_BEFORE] ZUMBO MINIMAL FIRSTMAP" >&2
   exit 2
 fi
 zumbo=$(realpath "$1") minimal=$(realpath "$2") firstmap=$(realpath "$3")
@@ -50,6 +52,7 @@ measure() {  # program, result file
 
 measure "$zumbo" /dev/null
 measure "$minimal" /dev/null
+if [[ -n $before ]]; then measure "$before" /dev/null; fi
 for ((run = 1; run <= runs; run++)); do
   if ((run % 2)); then
     measure "$zumbo" "$work/zumbo"
@@ -58,6 +61,7 @@ for ((run = 1; run <= runs; run++)); do
     measure "$minimal" "$work/minimal"
     measure "$zumbo" "$work/zumbo"
   fi
+  if [[ -n $before ]]; then measure "$before" "$work/before"; fi
 done
 
 median() {  # file, column
@@ -68,25 +72,37 @@ range() {  # file, column
   cut -d' ' -f"$2" "$1" | sort -g | awk 'NR == 1 { lo = $1 } { hi = $1 } END { print lo "–" hi }'
 }
 
-z_ms=$(median "$work/zumbo" 1) m_ms=$(median "$work/minimal" 1)
-z_cpu=$(median "$work/zumbo" 2) m_cpu=$(median "$work/minimal" 2)
-z_kib=$(median "$work/zumbo" 3) m_kib=$(median "$work/minimal" 3)
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 verdict() { awk -v r="$1" 'BEGIN { print (r <= 1.15) ? "met" : "missed" }'; }
-t_ratio=$(ratio "$z_ms" "$m_ms") c_ratio=$(ratio "$z_cpu" "$m_cpu") m_ratio=$(ratio "$z_kib" "$m_kib")
 
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n1)
 echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $(uname -srm), ${cpu:-unknown CPU}, $(nproc) cores," \
   "load average $(cut -d' ' -f1-3 /proc/loadavg); Qt $(dpkg-query -W -f='${Version}' libqt6core6);" \
   "Xvfb without a window manager; $runs runs each, medians (range in brackets);" \
+  ${before:+"build before: $before;"} \
   "memory read ${hold} ms after the first map."
 echo
+row() {  # measure, column, goal kind; then the same for the earlier build
+  local z m r
+  z=$(median "$work/zumbo" "$2") m=$(median "$work/minimal" "$2")
+  r=$(ratio "$z" "$m")
+  echo "| $1 | $(show "$work/zumbo" "$2") | $(show "$work/minimal" "$2") | $r | $(goal "$3" "$r") |"
+  if [[ -n $before ]]; then
+    z=$(median "$work/before" "$2") r=$(ratio "$z" "$m")
+    echo "| $1, build before | $(show "$work/before" "$2") | $(show "$work/minimal" "$2") | $r |" \
+      "$(goal "$3" "$r") |"
+  fi
+}
+show() {  # file, column: the median with its range, or for memory the median in MiB
+  if (($2 == 3)); then mib "$(median "$1" 3)"; else echo "$(median "$1" "$2") ($(range "$1" "$2"))"; fi
+}
+goal() {  # goal kind, ratio
+  if [[ $1 == info ]]; then echo "for information"; else echo "≤ 1.15: $(verdict "$2")"; fi
+}
+
 echo "| Measure | zumbo | minimal Qt window | ratio | goal |"
 echo "|---|---|---|---|---|"
-echo "| start to first window mapped, wall (ms) | $z_ms ($(range "$work/zumbo" 1)) |" \
-  "$m_ms ($(range "$work/minimal" 1)) | $t_ratio | ≤ 1.15: $(verdict "$t_ratio") |"
-echo "| start to first window mapped, CPU of all threads (ms) | $z_cpu ($(range "$work/zumbo" 2)) |" \
-  "$m_cpu ($(range "$work/minimal" 2)) | $c_ratio | for information |"
-echo "| peak memory, VmHWM (MiB) | $(mib "$z_kib") | $(mib "$m_kib") | $m_ratio |" \
-  "≤ 1.15: $(verdict "$m_ratio") |"
+row "start to first window mapped, wall (ms)" 1 goal
+row "start to first window mapped, CPU of all threads (ms)" 2 info
+row "peak memory, VmHWM (MiB)" 3 goal

@@ -9,7 +9,6 @@
 #include "shell/common.h"
 #include "ui/guard.h"
 #include "ui/msgbox.h"
-#include "ui/pictures.h"
 #include "ui/topmost.h"
 
 namespace framework {
@@ -29,7 +28,6 @@ ExerciseWindow::ExerciseWindow(bool closableByFrame)
       mnuOntop(mnuOptions->addAction(QStringLiteral("On&Top"))),
       bodyLayout(new QVBoxLayout) {
   setModal(false);
-  setWindowIcon(ui::programIcon());
   Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
   if (closable) flags |= Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
   setWindowFlags(flags);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -492,7 +493,10 @@ void D1Window::showPicture() {
 }
 
 void D1Window::appendRecord(const QString& entry) {
-  Text3->setPlainText(Text3->toPlainText() + entry);
+  // Added at the end of the text, so that a long run does not rewrite its whole record each time.
+  QTextCursor end(Text3->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(entry);
 }
 
 }  // namespace possessive

@@ -12,7 +12,6 @@
 #include "ui/anibutton.h"
 #include "ui/guard.h"
 #include "ui/panel3d.h"
-#include "ui/pictures.h"
 #include "ui/topmost.h"
 
 namespace shell {
@@ -39,7 +38,6 @@ constexpr LaunchRow launchRows[] = {
 }  // namespace
 
 Alap::Alap() {
-  setWindowIcon(ui::programIcon());
   auto* menuBar = new QMenuBar(this);
   menuBar->setObjectName(QStringLiteral("menuBar"));
   QMenu* mnuHelp = menuBar->addMenu(QStringLiteral("&Help"));

@@ -37,7 +37,6 @@ Sobre::Sobre()
       Image2(new ui::Image(SSPanel1)),
       Command1(new QPushButton(QStringLiteral("&OK"), SSPanel1)) {
   setWindowTitle(QStringLiteral("  About Zumbó!"));
-  setWindowIcon(ui::programIcon());
   // No control box: the frame offers no way to close the window.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   QPalette grey = palette();

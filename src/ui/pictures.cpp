@@ -1,8 +1,10 @@
 #include "ui/pictures.h"
 
 #include <QFont>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QtMath>
 
 namespace ui {
@@ -33,26 +35,8 @@ void drawFigure(QPainter& painter, qreal x, qreal width, int digit) {
   painter.drawLine(QPointF(centre, 23), QPointF(centre + 4, 31));
 }
 
-}  // namespace
-
-QPixmap personPicture(int person, qreal devicePixelRatio) {
-  if (person < 1 || person > 6) return {};
-  QPixmap pixmap = canvas(32, 32, devicePixelRatio);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setRenderHint(QPainter::TextAntialiasing);
-  if (person <= 3) {
-    drawFigure(painter, 0, 32, person);
-  } else {
-    drawFigure(painter, 0, 16, person - 3);
-    drawFigure(painter, 16, 16, person - 3);
-  }
-  return pixmap;
-}
-
-QPixmap telephonePicture(int size, qreal devicePixelRatio) {
-  QPixmap pixmap = canvas(size, size, devicePixelRatio);
-  QPainter painter(&pixmap);
+// The telephone in the square (0, 0, size, size) of the painter.
+void drawTelephone(QPainter& painter, qreal size) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.scale(size / 64.0, size / 64.0);
   // Body of the set.
@@ -79,13 +63,74 @@ QPixmap telephonePicture(int size, qreal devicePixelRatio) {
   handset.closeSubpath();
   painter.setBrush(QColor(200, 40, 40));
   painter.drawPath(handset);
+}
+
+// The program icon. It paints the telephone at the size asked for, only when a size is asked for,
+// and keeps each size in the pixmap cache, so that all windows share one picture per size and
+// nothing is painted before a window needs it. Every mode gets the same picture: the icon is only
+// ever shown as a window icon.
+class TelephoneIconEngine final : public QIconEngine {
+ public:
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+    const int side = qMin(rect.width(), rect.height());
+    painter->save();
+    painter->translate(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2);
+    drawTelephone(*painter, side);
+    painter->restore();
+  }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = qMin(size.width(), size.height());
+    if (side <= 0) return {};
+    const QString key = QStringLiteral("zumbo-telephone-%1").arg(side);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+      picture = telephonePicture(side);
+      QPixmapCache::insert(key, picture);
+    }
+    return picture;
+  }
+
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = qMax(0, qMin(size.width(), size.height()));
+    return {side, side};
+  }
+
+  // The sizes offered to the window system for its window icons; it scales them for the rest.
+  // The installed launcher icon covers the large sizes of docks and switchers.
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
+  }
+
+  QIconEngine* clone() const override { return new TelephoneIconEngine; }
+};
+
+}  // namespace
+
+QPixmap personPicture(int person, qreal devicePixelRatio) {
+  if (person < 1 || person > 6) return {};
+  QPixmap pixmap = canvas(32, 32, devicePixelRatio);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  if (person <= 3) {
+    drawFigure(painter, 0, 32, person);
+  } else {
+    drawFigure(painter, 0, 16, person - 3);
+    drawFigure(painter, 16, 16, person - 3);
+  }
+  return pixmap;
+}
+
+QPixmap telephonePicture(int size, qreal devicePixelRatio) {
+  QPixmap pixmap = canvas(size, size, devicePixelRatio);
+  QPainter painter(&pixmap);
+  drawTelephone(painter, size);
   return pixmap;
 }
 
 QIcon programIcon() {
-  QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(telephonePicture(size));
-  return icon;
+  return QIcon(new TelephoneIconEngine);
 }
 
 QPixmap logoFrame(int frame, int size, qreal devicePixelRatio) {

@@ -10,7 +10,7 @@ namespace ui {
 // two such figures side by side. 32 by 32 logical pixels; any other number gives the empty picture.
 QPixmap personPicture(int person, qreal devicePixelRatio = 1.0);
 
-// The program icon: a telephone.
+// The program icon: a telephone, painted at each size when a window first asks for that size.
 QIcon programIcon();
 QPixmap telephonePicture(int size, qreal devicePixelRatio = 1.0);
 

@@ -1,0 +1,339 @@
+// exercises: how fast the exercises answer the learner.
+//
+//   exercises [--seed N] [--runs2 N] [--runs3 N]
+//
+// 1. Builds and checks every form of exercise 1's table (every noun, person and kind of
+//    possession), in rounds of at least a fifth of a second, and gives the median time per form.
+// 2. Drives the real windows, offscreen, with real key events, as a learner who knows every answer:
+//    exercise 1 in one whole extended run (1a-f, Plus, Start: 185 questions), exercise 2 (the 29
+//    gaps) and exercise 3 (nine phrases) in several runs each. Each sample is the time from the
+//    Enter that answers a question until the next question is on screen: the program has judged
+//    the answer, put up the next question and repainted, and the event loop is idle again.
+//
+// Prints the rows of the benchmark table in bench/README.md, then one line on how they were taken.
+// A wrong judgment or a question that never comes ends it with an error.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "gaptext/d5window.h"
+#include "phrases/d4window.h"
+#include "possessive/d1window.h"
+#include "possessive/formbuilder.h"
+#include "shell/app.h"
+#include "shell/common.h"
+#include "ui/answerbox.h"
+#include "ui/msgbox.h"
+#include "ui/random.h"
+#include "ui/windows.h"
+
+namespace {
+
+struct Options {
+  std::uint32_t seed = 2024;
+  int runs2 = 10;  // runs of exercise 2, 28 samples each
+  int runs3 = 30;  // runs of exercise 3, 8 samples each
+};
+
+[[noreturn]] void fail(const QString& message) {
+  std::fprintf(stderr, "exercises: %s\n", qPrintable(message));
+  std::exit(1);
+}
+
+Options parseOptions(const QStringList& arguments) {
+  Options options;
+  for (int i = 1; i + 1 < arguments.size(); i += 2) {
+    bool number = false;
+    const int value = arguments.at(i + 1).toInt(&number);
+    if (!number || value < 1) fail(QStringLiteral("not a positive number: ") + arguments.at(i + 1));
+    if (arguments.at(i) == QLatin1String("--seed"))
+      options.seed = static_cast<std::uint32_t>(value);
+    else if (arguments.at(i) == QLatin1String("--runs2"))
+      options.runs2 = value;
+    else if (arguments.at(i) == QLatin1String("--runs3"))
+      options.runs3 = value;
+    else
+      fail(QStringLiteral("usage: exercises [--seed N] [--runs2 N] [--runs3 N]"));
+  }
+  if (arguments.size() % 2 == 0) fail(QStringLiteral("an option lacks its value"));
+  return options;
+}
+
+double median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double percentile90(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[(values.size() * 9 - 1) / 10];
+}
+
+// ---- Form building ----
+
+// The exercise codes of the two kinds of possession: 1+ (singular) and 1a-f (plural, any person).
+constexpr int kindCodes[] = {7, 8};
+
+// Builds every form of the table and checks it as the learner's answer; returns how many.
+int buildAndCheckEveryForm(possessive::D1State& s) {
+  int forms = 0;
+  for (int index = 0; index < possessive::nounCount; ++index) {
+    for (const int exercise : kindCodes) {
+      for (int person = 1; person <= 6; ++person) {
+        s.sor = index;
+        s.szemely = person;
+        possessive::buildAnswer(s, exercise);
+        if (!possessive::control(s, s.megoldas, exercise))
+          fail(QStringLiteral("the check refuses the built form %1 (noun %2, person %3, code %4)")
+                   .arg(s.megoldas)
+                   .arg(index)
+                   .arg(person)
+                   .arg(exercise));
+        ++forms;
+      }
+    }
+  }
+  return forms;
+}
+
+struct FormFigures {
+  double nsPerForm = 0;
+  int forms = 0;
+  int rounds = 0;
+};
+
+FormFigures measureFormBuilding() {
+  possessive::D1State s;
+  possessive::fnlista(s.fonevek);
+  FormFigures figures;
+  figures.forms = buildAndCheckEveryForm(s);  // warm-up, and the count of forms
+  std::vector<double> perForm;
+  for (figures.rounds = 0; figures.rounds < 9; ++figures.rounds) {
+    QElapsedTimer clock;
+    clock.start();
+    long long built = 0;
+    while (clock.nsecsElapsed() < 200'000'000) built += buildAndCheckEveryForm(s);
+    perForm.push_back(static_cast<double>(clock.nsecsElapsed()) / static_cast<double>(built));
+  }
+  figures.nsPerForm = median(perForm);
+  return figures;
+}
+
+// ---- The windows ----
+
+// Counts the paint events of every widget, so that a sample ends only once something was drawn.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+PaintCounter& paintCounter() {
+  static PaintCounter counter;
+  return counter;
+}
+
+// The messages that would have been shown in a modal box.
+QStringList& messages() {
+  static QStringList shown;
+  return shown;
+}
+
+template <typename T>
+T* child(QWidget* window, const QString& name) {
+  T* found = window ? window->findChild<T*>(name) : nullptr;
+  if (!found) fail(QStringLiteral("no control ") + name);
+  return found;
+}
+
+void click(QWidget* window, const char* button) {
+  QTest::mouseClick(child<QAbstractButton>(window, QLatin1String(button)), Qt::LeftButton);
+  QCoreApplication::processEvents();
+}
+
+// A fresh chooser, and from it the exercise window by its launch button.
+QWidget* openFromChooser(const char* launchButton, const QString& windowName) {
+  ui::Windows::unloadAll();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QWidget* alap = ui::Windows::show(QStringLiteral("alap"));
+  if (!alap || !QTest::qWaitForWindowExposed(alap))
+    fail(QStringLiteral("the chooser did not open"));
+  click(alap, launchButton);
+  QWidget* window = ui::Windows::find(windowName);
+  if (!window) fail(windowName + QStringLiteral(" did not open"));
+  QApplication::setActiveWindow(window);
+  if (!QTest::qWaitForWindowActive(window)) fail(windowName + QStringLiteral(" is not active"));
+  return window;
+}
+
+// Replaces the box's text by the answer, typed key by key.
+void typeAnswer(QWidget* box, const QString& answer) {
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  for (const QChar c : answer) {
+    if (c.unicode() < 128)
+      QTest::keyClick(box, c.toLatin1());
+    else
+      QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
+// Presses Enter in the box and returns the nanoseconds until the next question is on screen:
+// nextShown holds, something was painted and no event is left to handle.
+double timedEnter(QWidget* box, const std::function<bool()>& nextShown, const QString& where) {
+  const int messagesBefore = static_cast<int>(messages().size());
+  paintCounter().paints = 0;
+  QElapsedTimer clock;
+  clock.start();
+  QTest::keyClick(box, Qt::Key_Return);
+  for (int round = 0; !(nextShown() && paintCounter().paints > 0); ++round) {
+    if (messages().size() > messagesBefore)
+      fail(where + QStringLiteral(": the answer was refused: ") + messages().constLast());
+    if (round == 1000) fail(where + QStringLiteral(": the next question did not come"));
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  return static_cast<double>(clock.nsecsElapsed());
+}
+
+// Exercise 1: one whole extended run of 1a-f.
+std::vector<double> runExercise1() {
+  QWidget* d1 = openFromChooser("AniPushButton5", QStringLiteral("d1"));
+  click(d1, "Command9");  // Plus
+  click(d1, "Command1");  // Start
+  const possessive::D1State& s = possessive::d1State();
+  auto* box = child<ui::AnswerBox>(d1, QStringLiteral("Text1"));
+  auto* next = child<QAbstractButton>(d1, QStringLiteral("Command2"));
+  if (s.cel != 185) fail(QStringLiteral("the extended run has %1 questions, not 185").arg(s.cel));
+  std::vector<double> samples;
+  for (int question = 1; question < s.cel; ++question) {
+    typeAnswer(box, s.megoldas);
+    const int right = s.joszam;
+    samples.push_back(timedEnter(
+        box, [&] { return s.joszam == right + 1 && next->isEnabled(); },
+        QStringLiteral("exercise 1, question %1").arg(question)));
+  }
+  // The last answer ends the run.
+  typeAnswer(box, s.megoldas);
+  QTest::keyClick(box, Qt::Key_Return);
+  if (next->isEnabled()) fail(QStringLiteral("exercise 1: the run did not end after 185"));
+  return samples;
+}
+
+// Exercise 2: the gaps in order, in several runs.
+std::vector<double> runExercise2(int runs) {
+  QWidget* d5 = openFromChooser("AniButton4", QStringLiteral("d5"));
+  const gaptext::D5State& s = gaptext::d5State();
+  std::vector<double> samples;
+  for (int run = 0; run < runs; ++run) {
+    click(d5, "Command1");  // Start, or Restart
+    for (int gap = 0; gap < gaptext::boxCount; ++gap) {
+      auto* box = child<ui::AnswerBox>(d5, QStringLiteral("Text1_%1").arg(gap));
+      if (s.curbox != gap || !box->hasFocus())
+        fail(QStringLiteral("exercise 2: gap %1 is not the current one").arg(gap));
+      typeAnswer(box, s.solutions.at(gap));
+      if (gap + 1 == gaptext::boxCount) {
+        QTest::keyClick(box, Qt::Key_Return);
+        break;
+      }
+      auto* following = child<ui::AnswerBox>(d5, QStringLiteral("Text1_%1").arg(gap + 1));
+      samples.push_back(timedEnter(
+          box, [&] { return s.curbox == gap + 1 && following->hasFocus(); },
+          QStringLiteral("exercise 2, gap %1").arg(gap)));
+    }
+    if (s.rightcount != gaptext::boxCount) fail(QStringLiteral("exercise 2: a gap is still open"));
+  }
+  return samples;
+}
+
+// Exercise 3: the nine phrases, in several runs.
+std::vector<double> runExercise3(int runs) {
+  QWidget* d4 = openFromChooser("AniButton1", QStringLiteral("d4"));
+  const phrases::D4State& s = phrases::d4State();
+  auto* box = child<ui::AnswerBox>(d4, QStringLiteral("Text1"));
+  std::vector<double> samples;
+  for (int run = 0; run < runs; ++run) {
+    click(d4, "Command1");  // Start, or Restart
+    if (s.hatar != 9) fail(QStringLiteral("exercise 3 has %1 phrases, not 9").arg(s.hatar));
+    for (int phrase = 1; phrase < s.hatar; ++phrase) {
+      typeAnswer(box, s.expectedAnswer());
+      const int shown = s.szaml;
+      samples.push_back(timedEnter(
+          box, [&] { return s.szaml == shown + 1; },
+          QStringLiteral("exercise 3, phrase %1").arg(phrase)));
+    }
+    const int before = static_cast<int>(messages().size());
+    typeAnswer(box, s.expectedAnswer());
+    QTest::keyClick(box, Qt::Key_Return);
+    if (messages().size() != before + 1) fail(QStringLiteral("exercise 3: the run did not end"));
+  }
+  return samples;
+}
+
+void printRow(const QString& measure, const std::vector<double>& samples, const QString& what) {
+  const double ms = median(samples) / 1e6;
+  std::printf("| %s, median (ms) | %.3f (90%%: %.3f; %zu %s) | – | – | < 1: %s |\n",
+              qPrintable(measure), ms, percentile90(samples) / 1e6, samples.size(),
+              qPrintable(what), ms < 1.0 ? "met" : "missed");
+}
+
+// Qt's notes about the offscreen platform would break up the table; real errors still show.
+void quietNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg)
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  qInstallMessageHandler(quietNotes);
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const Options options = parseOptions(QCoreApplication::arguments());
+
+  const FormFigures forms = measureFormBuilding();
+
+  shell::setUpApplication();
+  shell::registerWindows();
+  common::aboutflag = 1;
+  ui::seedRandom(options.seed);
+  ui::setMessageHook([](const QString& prompt, int, const QString&) { messages() << prompt; });
+  ui::setBeepHook([] {});
+  app.installEventFilter(&paintCounter());
+
+  const std::vector<double> exercise1 = runExercise1();
+  const std::vector<double> exercise2 = runExercise2(options.runs2);
+  const std::vector<double> exercise3 = runExercise3(options.runs3);
+  ui::Windows::unloadAll();
+
+  std::printf(
+      "| form building: build and check every form, median (ns per form) | %.0f | – | – |"
+      " for information |\n",
+      forms.nsPerForm);
+  printRow(QStringLiteral("exercise 1, Enter to the next question"), exercise1,
+           QStringLiteral("questions, one extended run"));
+  printRow(QStringLiteral("exercise 2, Enter to the next gap"), exercise2,
+           QStringLiteral("gaps, %1 runs").arg(options.runs2));
+  printRow(QStringLiteral("exercise 3, Enter to the next phrase"), exercise3,
+           QStringLiteral("phrases, %1 runs").arg(options.runs3));
+  std::printf(
+      "\nExercises offscreen (QT_QPA_PLATFORM=%s), seed %u; forms: %d per pass (%d nouns, "
+      "6 persons, 2 kinds), median of %d rounds of at least 200 ms each.\n",
+      qgetenv("QT_QPA_PLATFORM").constData(), options.seed, forms.forms, possessive::nounCount,
+      forms.rounds);
+  return 0;
+}
