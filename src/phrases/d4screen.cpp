@@ -11,6 +11,7 @@
 #include "shell/common.h"
 #include "ui/answerbox.h"
 #include "ui/color.h"
+#include "ui/namedlabel.h"
 #include "ui/pictures.h"
 
 // The screen model of window d4.
@@ -39,12 +40,6 @@ void keepPlaceWhenHidden(QWidget* widget) {
   QSizePolicy policy = widget->sizePolicy();
   policy.setRetainSizeWhenHidden(true);
   widget->setSizePolicy(policy);
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption = {}) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(QLatin1String(name));
-  return label;
 }
 
 QLineEdit* makePhraseBox(QWidget* parent, const char* name, Qt::Alignment alignment) {
@@ -88,7 +83,7 @@ void D4Window::buildScreen() {
 
 // The instruction, the record, the verb row and the cue line, from the top down.
 void D4Window::addRecordAndCue(QWidget* panel, QVBoxLayout* column) {
-  Label2 = makeLabel(panel, "Label2");
+  Label2 = ui::makeLabel(panel, "Label2");
   QFont instructionFont = Label2->font();
   instructionFont.setBold(true);
   Label2->setFont(instructionFont);
@@ -106,8 +101,8 @@ void D4Window::addRecordAndCue(QWidget* panel, QVBoxLayout* column) {
   auto* verbRow = new QHBoxLayout;
   verbRow->setSpacing(6);
   for (int i = 0; i < verbCount; ++i) {
-    auto* verb = makeLabel(panel, QStringLiteral("Label6_%1").arg(i).toLatin1().constData(),
-                           verbCaptions().at(i));
+    auto* verb = ui::makeLabel(panel, QStringLiteral("Label6_%1").arg(i).toLatin1().constData(),
+                               verbCaptions().at(i));
     verb->setAlignment(Qt::AlignCenter);
     verb->setFrameShape(QFrame::Box);
     verb->setAutoFillBackground(true);
@@ -119,7 +114,7 @@ void D4Window::addRecordAndCue(QWidget* panel, QVBoxLayout* column) {
   }
   column->addLayout(verbRow);
 
-  Label3 = makeLabel(panel, "Label3");
+  Label3 = ui::makeLabel(panel, "Label3");
   Label3->setAccessibleName(QStringLiteral("Cue"));
   Label3->setAlignment(Qt::AlignCenter);
   Label3->setMinimumHeight(Label3->fontMetrics().lineSpacing() + 4);
@@ -153,7 +148,7 @@ void D4Window::addPhraseLine(QWidget* panel, QVBoxLayout* column) {
 void D4Window::addCommands(QWidget* panel, QVBoxLayout* column) {
   auto* commandRow = new QHBoxLayout;
   Command1 = framework::makeButton(panel, "Command1", QStringLiteral("&Start"));
-  Image1 = makeLabel(panel, "Image1");
+  Image1 = ui::makeLabel(panel, "Image1");
   Image1->setPixmap(ui::personPicture(1, devicePixelRatioF()));
   Image1->setAccessibleName(QStringLiteral("First-person sign"));
   Image1->setAlignment(Qt::AlignCenter);
@@ -174,7 +169,7 @@ void D4Window::addCommands(QWidget* panel, QVBoxLayout* column) {
   commandRow->addWidget(Plus);
   column->addLayout(commandRow);
 
-  Label1 = makeLabel(panel, "Label1", plusHint);
+  Label1 = ui::makeLabel(panel, "Label1", plusHint);
   Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Label1->setWordWrap(true);
   keepPlaceWhenHidden(Label1);
@@ -182,7 +177,7 @@ void D4Window::addCommands(QWidget* panel, QVBoxLayout* column) {
   showPlus(false);
 
   auto* goToRow = new QHBoxLayout;
-  Label4 = makeLabel(panel, "Label4", QStringLiteral("Go to exercise:"));
+  Label4 = ui::makeLabel(panel, "Label4", QStringLiteral("Go to exercise:"));
   Command10 = framework::makeButton(panel, "Command10", QStringLiteral("&1a-f"));
   Command14 = framework::makeButton(panel, "Command14", QStringLiteral("1&+"));
   Command11 = framework::makeButton(panel, "Command11", QStringLiteral("&2"));
@@ -202,7 +197,7 @@ void D4Window::addCommands(QWidget* panel, QVBoxLayout* column) {
   for (QPushButton* button : {Command4, Command9, Command3}) goToRow->addWidget(button);
   column->addLayout(goToRow);
 
-  Label5 = makeLabel(panel, "Label5", common::keyHint);
+  Label5 = ui::makeLabel(panel, "Label5", common::keyHint);
   Label5->setAlignment(Qt::AlignCenter);
   keepPlaceWhenHidden(Label5);
   Label5->hide();

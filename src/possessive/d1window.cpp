@@ -15,6 +15,7 @@
 #include "ui/color.h"
 #include "ui/guard.h"
 #include "ui/msgbox.h"
+#include "ui/namedlabel.h"
 #include "ui/pictures.h"
 #include "ui/random.h"
 
@@ -58,12 +59,6 @@ void showText(QLabel* label, const QString& meaning, const QString& text) {
   label->setAccessibleName(shown.isEmpty() ? meaning : meaning + QStringLiteral(": ") + shown);
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption = {}) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(QLatin1String(name));
-  return label;
-}
-
 void colour(QWidget* widget, std::uint32_t fore, std::uint32_t back) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::WindowText, ui::bgr(fore));
@@ -74,7 +69,7 @@ void colour(QWidget* widget, std::uint32_t fore, std::uint32_t back) {
 
 // A count beside its caption: bordered, centred, in the colours of its kind.
 QLabel* makeCount(QWidget* parent, const char* name, std::uint32_t fore, std::uint32_t back) {
-  QLabel* count = makeLabel(parent, name);
+  QLabel* count = ui::makeLabel(parent, name);
   colour(count, fore, back);
   count->setFrameStyle(QFrame::Box | QFrame::Plain);
   count->setAlignment(Qt::AlignCenter);
@@ -110,13 +105,14 @@ void D1Window::buildScreen() {
   setWindowTitle(QStringLiteral(" "));
 
   // Sub-exercise label and instruction.
-  Label7 = makeLabel(this, "Label7");
+  Label7 = ui::makeLabel(this, "Label7");
   QFont bold = Label7->font();
   bold.setBold(true);
   Label7->setFont(bold);
   Label7->setMinimumWidth(44);
   Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label2 = makeLabel(this, "Label2", QStringLiteral("Put in the correct  possessive suffixes:"));
+  Label2 =
+      ui::makeLabel(this, "Label2", QStringLiteral("Put in the correct  possessive suffixes:"));
   Label2->setWordWrap(true);
   Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Label2->setMinimumHeight(2 * Label2->fontMetrics().lineSpacing());
@@ -135,12 +131,12 @@ void D1Window::buildScreen() {
   colour(Picture1, 0x000000, 0xFFFFFF);
   auto* pictureFill = new QVBoxLayout(Picture1);
   pictureFill->setContentsMargins(2, 2, 2, 2);
-  Image7 = makeLabel(Picture1, "Image7");
+  Image7 = ui::makeLabel(Picture1, "Image7");
   Image7->setScaledContents(true);
   Image7->setAccessibleName(pictureName(0));
   pictureFill->addWidget(Image7);
   Picture1->hide();
-  Label3 = makeLabel(pictureHolder, "Label3");
+  Label3 = ui::makeLabel(pictureHolder, "Label3");
   Label3->setAccessibleName(pictureName(0));
   Label3->setFrameStyle(QFrame::Box | QFrame::Plain);
   colour(Label3, 0x000000, 0xFFFFFF);
@@ -148,7 +144,7 @@ void D1Window::buildScreen() {
   pictureStack->addWidget(Picture1, 0, 0);
   pictureStack->addWidget(Label3, 0, 0);
 
-  Label8 = makeLabel(this, "Label8");
+  Label8 = ui::makeLabel(this, "Label8");
   colour(Label8, 0xFFFFFF, 0x404040);
   QFont nounFont = Label8->font();
   nounFont.setBold(true);
@@ -178,9 +174,9 @@ void D1Window::buildScreen() {
 
   // Start and the counts of the extended variant.
   Command1 = framework::makeButton(this, "Command1", QStringLiteral("&Start"));
-  Label10 = makeLabel(this, "Label10", QStringLiteral("Helyes:"));
+  Label10 = ui::makeLabel(this, "Label10", QStringLiteral("Helyes:"));
   Label1 = makeCount(this, "Label1", 0x80FFFF, 0x008080);
-  Label11 = makeLabel(this, "Label11", QStringLiteral("Hiba:"));
+  Label11 = ui::makeLabel(this, "Label11", QStringLiteral("Hiba:"));
   Label9 = makeCount(this, "Label9", 0xFFFF80, 0x000080);
   showText(Label1, rightCountMeaning, {});
   showText(Label9, missCountMeaning, {});
@@ -210,11 +206,11 @@ void D1Window::buildScreen() {
   Text3->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Text3->setFixedHeight(5 * Text3->fontMetrics().lineSpacing() + 12);
 
-  Label6 = makeLabel(this, "Label6", common::keyHint);
+  Label6 = ui::makeLabel(this, "Label6", common::keyHint);
   keepPlaceWhenHidden(Label6);
   Label6->hide();
 
-  Label5 = makeLabel(this, "Label5", plusOffer);
+  Label5 = ui::makeLabel(this, "Label5", plusOffer);
   Label5->setWordWrap(true);
   keepPlaceWhenHidden(Label5);
   Command9 = framework::makeButton(this, "Command9", QStringLiteral("&Plus"));
@@ -224,7 +220,7 @@ void D1Window::buildScreen() {
   plusRow->addWidget(Command9, 0, Qt::AlignBottom);
 
   // Go to exercise: the sub-exercises of this window, then the other exercises.
-  Label4 = makeLabel(this, "Label4", QStringLiteral("Go to exercise:"));
+  Label4 = ui::makeLabel(this, "Label4", QStringLiteral("Go to exercise:"));
   auto* goToRow = new QHBoxLayout;
   goToRow->setSpacing(4);
   for (std::size_t i = 0; i < subExercises.size(); ++i) {

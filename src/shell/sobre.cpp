@@ -12,6 +12,7 @@
 #include "ui/guard.h"
 #include "ui/image.h"
 #include "ui/msgbox.h"
+#include "ui/namedlabel.h"
 #include "ui/panel3d.h"
 #include "ui/pictures.h"
 #include "ui/topmost.h"
@@ -22,12 +23,6 @@ namespace {
 
 constexpr int logoSize = 64;
 constexpr int bookSize = 40;
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QLatin1String(name));
-  return label;
-}
 
 }  // namespace
 
@@ -57,15 +52,17 @@ Sobre::Sobre()
   titleFont.setBold(true);
   SSPanel2->setFont(titleFont);
 
-  auto* Label5 = makeLabel(SSPanel1, "Label5",
-                           QStringLiteral("(Magyar mint idegen nyelv     Hungarian as a foreign "
-                                          "language)"));
+  auto* Label5 =
+      ui::makeLabel(SSPanel1, "Label5",
+                    QStringLiteral("(Magyar mint idegen nyelv     Hungarian as a foreign "
+                                   "language)"));
   Label5->setAlignment(Qt::AlignCenter);
-  auto* Label1 = makeLabel(
+  auto* Label1 = ui::makeLabel(
       SSPanel1, "Label1",
       QStringLiteral("On the basis of the book: ") + about::textbookTitle + QStringLiteral("  "));
-  auto* Label4 = makeLabel(SSPanel1, "Label4", about::creditLine);
-  auto* Label6 = makeLabel(SSPanel1, "Label6", QStringLiteral("For more information click here:"));
+  auto* Label4 = ui::makeLabel(SSPanel1, "Label4", about::creditLine);
+  auto* Label6 =
+      ui::makeLabel(SSPanel1, "Label6", QStringLiteral("For more information click here:"));
   QFont italic = font();
   italic.setItalic(true);
   Label6->setFont(italic);
