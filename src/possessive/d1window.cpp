@@ -315,14 +315,10 @@ void D1Window::load() {
   ui::guarded([this] {
     openingSteps(QStringLiteral(": 1. "));
     Label2->setText(QStringLiteral("Put in the correct possesive suffixes."));
-    st.joszam = 0;
-    st.sor = 0;
-    // Every visit starts in the standard variant with zero counts.
-    st.plusz = 0;
-    st.hibaszam = 0;
-    st.hibajel = 0;
+    // Every visit starts as a sub-exercise choice leaves the window: the standard variant, zero
+    // counts, no question.
+    change();
     st.picturePerson = 0;
-    Command2->setEnabled(false);
   });
 }
 

@@ -12,13 +12,6 @@ Panel3D::Panel3D(const QString& caption, QWidget* parent) : QFrame(parent), text
   setAccessibleName(caption);
 }
 
-void Panel3D::setCaption(const QString& caption) {
-  text = caption;
-  setAccessibleName(caption);
-  updateGeometry();
-  update();
-}
-
 QSize Panel3D::sizeHint() const {
   if (text.isEmpty()) return QFrame::sizeHint();
   const QSize textSize = fontMetrics().size(Qt::TextSingleLine, text);

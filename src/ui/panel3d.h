@@ -13,14 +13,13 @@ class Panel3D : public QFrame {
   explicit Panel3D(const QString& caption = {}, QWidget* parent = nullptr);
 
   QString caption() const { return text; }
-  void setCaption(const QString& caption);
   QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QString text;
+  const QString text;
 };
 
 }  // namespace ui

@@ -14,11 +14,12 @@ std::mt19937& generator() {
   return engine;
 }
 
-}  // namespace
-
+// A uniform number in [0, 1).
 double rnd() {
   return std::generate_canonical<double, 32>(generator()) * (1.0 - 1e-12);
 }
+
+}  // namespace
 
 int pick(int lo, int hi) {
   return static_cast<int>(std::floor(static_cast<double>(hi - lo + 1) * rnd() + lo));

@@ -4,10 +4,8 @@
 
 namespace ui {
 
-// A uniform number in [0, 1) from the program's one generator (seeded once from the clock).
-double rnd();
-
-// A pick from lo to hi with equal chances: the integer part of (hi - lo + 1) * rnd() + lo.
+// A pick from lo to hi with equal chances: the integer part of (hi - lo + 1) * r + lo, with r a
+// uniform number in [0, 1) from the program's one generator (seeded once from the clock).
 int pick(int lo, int hi);
 
 // Makes the draws repeatable (tests, benchmarks).

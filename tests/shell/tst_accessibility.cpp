@@ -14,7 +14,9 @@
 #include "possessive/d1window.h"
 #include "shell/app.h"
 #include "shell/common.h"
+#include "shell/programstate.h"
 #include "support/recorder.h"
+#include "support/windows.h"
 #include "ui/panel3d.h"
 #include "ui/random.h"
 #include "ui/windows.h"
@@ -170,17 +172,10 @@ class AccessibilityTest : public QObject {
 
   void init() {
     ui::seedRandom(7);
-    possessive::d1State() = {};
-    phrases::d4State() = {};
-    gaptext::d5State() = {};
-    common::excode.reset();
-    common::aboutflag = 1;
+    testsupport::resetProgramState();
   }
 
-  void cleanup() {
-    ui::Windows::unloadAll();
-    QTest::qWait(1);
-  }
+  void cleanup() { testsupport::unloadAllWindows(); }
 
   void everyVisibleControlIsNamed_data() {
     QTest::addColumn<QStringList>("steps");

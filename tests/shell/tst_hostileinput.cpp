@@ -9,6 +9,7 @@
 #include "shell/app.h"
 #include "shell/common.h"
 #include "support/recorder.h"
+#include "support/windows.h"
 #include "ui/answerbox.h"
 #include "ui/random.h"
 #include "ui/windows.h"
@@ -65,10 +66,7 @@ class HostileInputTest : public QObject {
     ui::seedRandom(11);
   }
 
-  void cleanup() {
-    ui::Windows::unloadAll();
-    QTest::qWait(1);
-  }
+  void cleanup() { testsupport::unloadAllWindows(); }
 
   void judgedByTheRulesAndStillUsable_data() {
     QTest::addColumn<QString>("kind");

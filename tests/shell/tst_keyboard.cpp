@@ -12,7 +12,9 @@
 #include "possessive/d1window.h"
 #include "shell/app.h"
 #include "shell/common.h"
+#include "shell/programstate.h"
 #include "support/recorder.h"
+#include "support/windows.h"
 #include "ui/random.h"
 #include "ui/windows.h"
 
@@ -132,18 +134,12 @@ class KeyboardTest : public QObject {
 
   void init() {
     ui::seedRandom(2);
-    possessive::d1State() = {};
-    phrases::d4State() = {};
-    gaptext::d5State() = {};
-    common::excode.reset();
+    testsupport::resetProgramState();
     ui::Windows::show(QStringLiteral("alap"));
     QVERIFY(QTest::qWaitForWindowActive(window("alap")));
   }
 
-  void cleanup() {
-    ui::Windows::unloadAll();
-    QTest::qWait(1);
-  }
+  void cleanup() { testsupport::unloadAllWindows(); }
 
   // Exercise 1 from the chooser's launch key to the completion message and back with Exit. The
   // first answer is wrong on purpose: the focus stays in the answer box for the correction.

@@ -8,7 +8,9 @@
 #include "possessive/d1window.h"
 #include "shell/app.h"
 #include "shell/common.h"
+#include "shell/programstate.h"
 #include "support/recorder.h"
+#include "support/windows.h"
 #include "ui/windows.h"
 
 namespace {
@@ -69,17 +71,11 @@ class NavigationTest : public QObject {
   }
 
   void init() {
-    possessive::d1State() = {};
-    phrases::d4State() = {};
-    gaptext::d5State() = {};
-    common::excode.reset();
+    testsupport::resetProgramState();
     ui::Windows::show(QStringLiteral("alap"));
   }
 
-  void cleanup() {
-    ui::Windows::unloadAll();
-    QTest::qWait(1);
-  }
+  void cleanup() { testsupport::unloadAllWindows(); }
 
   void everyButtonLeadsWhereItsRowSays_data() {
     QTest::addColumn<QString>("from");

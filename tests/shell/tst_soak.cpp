@@ -13,6 +13,7 @@
 #include "shell/app.h"
 #include "shell/common.h"
 #include "support/recorder.h"
+#include "support/windows.h"
 #include "ui/answerbox.h"
 #include "ui/random.h"
 #include "ui/windows.h"
@@ -245,10 +246,7 @@ class SoakTest : public QObject {
     common::aboutflag = 1;
   }
 
-  void cleanup() {
-    ui::Windows::unloadAll();
-    QTest::qWait(1);
-  }
+  void cleanup() { testsupport::unloadAllWindows(); }
 
   void randomUseKeepsEveryPromise_data() {
     QTest::addColumn<quint32>("seed");

@@ -10,6 +10,7 @@
 #include "shell/common.h"
 #include "shell/sobre.h"
 #include "support/recorder.h"
+#include "support/windows.h"
 #include "ui/image.h"
 #include "ui/topmost.h"
 #include "ui/windows.h"
@@ -51,10 +52,7 @@ class StartupTest : public QObject {
 
   void init() { common::aboutflag = 0; }
 
-  void cleanup() {
-    ui::Windows::unloadAll();
-    QTest::qWait(1);
-  }
+  void cleanup() { testsupport::unloadAllWindows(); }
 
   void startupShowsAboutThenTheChooser() {
     ui::Windows::show(QStringLiteral("sobre"));
