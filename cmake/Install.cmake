@@ -1,18 +1,37 @@
-# Installs zumbo like any desktop program (binary, launcher, icon, AppStream metadata) and
-# describes its Debian package: `cpack` in a Release build directory writes
-# zumbo_<version>_<arch>.deb.
+# Installs zumbo like any desktop program (binary, launcher, icon, AppStream metadata, manual
+# page, copyright and changelog) and describes its Debian package: `cpack` in a Release build
+# directory writes zumbo_<version>_<arch>.deb.
 include(GNUInstallDirs)
 
 set(ZUMBO_APP_ID org.example.zumbo)
 set(zumbo_data_dir ${PROJECT_SOURCE_DIR}/data)
 set(zumbo_icon_svg ${zumbo_data_dir}/icons/${ZUMBO_APP_ID}.svg)
 set(zumbo_metainfo ${zumbo_data_dir}/${ZUMBO_APP_ID}.metainfo.xml)
+set(zumbo_packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
 
 install(TARGETS zumbo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${zumbo_data_dir}/${ZUMBO_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${zumbo_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${zumbo_icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# The manual page and the changelog are installed compressed, without a time stamp, as Debian
+# wants them.
+find_program(GZIP gzip REQUIRED)
+configure_file(${zumbo_packaging_dir}/zumbo.1.in ${CMAKE_BINARY_DIR}/doc/zumbo.1 @ONLY)
+configure_file(${zumbo_packaging_dir}/changelog ${CMAKE_BINARY_DIR}/doc/changelog COPYONLY)
+set(zumbo_compressed_docs "")
+foreach(doc zumbo.1 changelog)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/doc/${doc}.gz
+    COMMAND ${GZIP} -9nkf ${CMAKE_BINARY_DIR}/doc/${doc}
+    DEPENDS ${CMAKE_BINARY_DIR}/doc/${doc}
+    VERBATIM)
+  list(APPEND zumbo_compressed_docs ${CMAKE_BINARY_DIR}/doc/${doc}.gz)
+endforeach()
+add_custom_target(zumbo_docs ALL DEPENDS ${zumbo_compressed_docs})
+install(FILES ${CMAKE_BINARY_DIR}/doc/zumbo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${zumbo_packaging_dir}/copyright ${CMAKE_BINARY_DIR}/doc/changelog.gz
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # Bitmap sizes of the icon, for menus and docks that do not draw SVG, rendered from the SVG.
 find_program(RSVG_CONVERT rsvg-convert)
@@ -35,12 +54,16 @@ else()
   message(STATUS "rsvg-convert not found: the icon is installed as SVG only")
 endif()
 
-# The newest release named in the metadata has to be the version being built.
+# The newest release named in the metadata and in the changelog has to be the version being built.
 file(READ ${zumbo_metainfo} zumbo_metainfo_text)
 string(REGEX MATCH "<release [^>]*version=\"([^\"]*)\"" zumbo_newest_release
   "${zumbo_metainfo_text}")
 if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
   message(WARNING "${zumbo_metainfo}: the newest <release> is not version ${PROJECT_VERSION}")
+endif()
+file(STRINGS ${zumbo_packaging_dir}/changelog zumbo_changelog_head LIMIT_COUNT 1)
+if(NOT zumbo_changelog_head MATCHES "^zumbo \\(${PROJECT_VERSION}\\)")
+  message(WARNING "${zumbo_packaging_dir}/changelog: the newest entry is not ${PROJECT_VERSION}")
 endif()
 
 set(CPACK_GENERATOR DEB)
@@ -60,10 +83,12 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-# Libraries come from dpkg-shlibdeps; the xcb platform plugin and the font that has every
-# Hungarian letter are loaded at run time, so no library link shows them.
+# Libraries come from dpkg-shlibdeps. What the program loads at run time shows in no library link,
+# so it is named here: the xcb platform plugin, the font that has every Hungarian letter, and the
+# speech library with its voice data (opened with dlopen).
+set(ZUMBO_DEBIAN_RUNTIME_DEPENDS qt6-qpa-plugins fonts-dejavu-core libespeak-ng1 espeak-ng-data)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core")
+list(JOIN ZUMBO_DEBIAN_RUNTIME_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/\\\\.cache/")
 include(CPack)
