@@ -89,6 +89,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(ZUMBO_DEBIAN_RUNTIME_DEPENDS qt6-qpa-plugins fonts-dejavu-core libespeak-ng1 espeak-ng-data)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 list(JOIN ZUMBO_DEBIAN_RUNTIME_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+# lintian reports no errors and no warnings on this package. Three informational tags remain:
+# hardening-no-bindnow, hardening-no-fortify-functions and binary-has-unneeded-section, because the
+# build uses CMake's flags and strip rather than dpkg-buildflags and dh_strip.
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/\\\\.cache/")
 include(CPack)
