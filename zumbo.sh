@@ -35,16 +35,19 @@ declare -A GROUPS_OF=(
 JOBS=$(nproc)
 BUILD=build TEST_BUILD=build-test PKG_BUILD=build-pkg BENCH_BUILD=build-bench
 
+# One package a line; the lists are split into words on purpose.
+# shellcheck disable=SC2086
 packages_for() {
   local group
   for group in ${GROUPS_OF[$1]}; do
-    echo ${PACKAGES[$group]}
+    printf '%s\n' ${PACKAGES[$group]}
   done
 }
 
+# Reads package names, one a line, and writes those not installed.
 missing_packages() {
   local package
-  for package in "$@"; do
+  while read -r package; do
     dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q ' installed$' ||
       echo "$package"
   done
@@ -52,7 +55,7 @@ missing_packages() {
 
 install_packages() {
   local missing
-  missing=$(missing_packages $(packages_for "$1") | sort -u | tr '\n' ' ')
+  missing=$(packages_for "$1" | sort -u | missing_packages | tr '\n' ' ')
   missing=${missing% }
   [[ -z $missing ]] && return
   local install="apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing"
