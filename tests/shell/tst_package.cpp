@@ -51,13 +51,21 @@ QStringList packageNames(const QString& dependsField) {
 }  // namespace
 
 void PackageTest::initTestCase() {
-  // dpkg-dev gives dpkg-shlibdeps for the Depends line, file tells cpack which files are programs,
-  // librsvg2-bin renders the bitmap icons.
-  for (const char* tool : {"cpack", "dpkg-deb", "dpkg-shlibdeps", "file", "rsvg-convert"}) {
-    if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-      QSKIP(qPrintable(QStringLiteral("%1 is missing: install dpkg-dev, file and librsvg2-bin "
-                                      "(./zumbo.sh test does) to build and check the package")
-                           .arg(QLatin1String(tool))));
+  // dpkg-shlibdeps writes the Depends line, file tells cpack which files are programs,
+  // rsvg-convert renders the bitmap icons.
+  const struct {
+    const char* tool;
+    const char* debianPackage;
+  } tools[] = {{"cpack", "cmake"},
+               {"dpkg-deb", "dpkg"},
+               {"dpkg-shlibdeps", "dpkg-dev"},
+               {"file", "file"},
+               {"rsvg-convert", "librsvg2-bin"}};
+  for (const auto& needed : tools) {
+    if (QStandardPaths::findExecutable(QLatin1String(needed.tool)).isEmpty())
+      QSKIP(qPrintable(QStringLiteral("%1 is missing, so the package is not built: install %2 "
+                                      "(./zumbo.sh test does)")
+                           .arg(QLatin1String(needed.tool), QLatin1String(needed.debianPackage))));
   }
   QVERIFY(output.isValid());
   QVERIFY(!run(QStringLiteral("cpack"),
