@@ -26,6 +26,7 @@ struct HeldMessage {
 };
 
 QList<HeldMessage> heldMessages;
+QtMessageHandler handlerBefore = nullptr;
 
 QByteArray noDisplayLine() {
   QByteArray where = qgetenv("DISPLAY");
@@ -61,11 +62,11 @@ std::optional<int> answerInfoOption(int argc, char* argv[], const char* version)
 }
 
 void watchDisplayOpening() {
-  qInstallMessageHandler(holdOrStop);
+  handlerBefore = qInstallMessageHandler(holdOrStop);
 }
 
 void displayOpened() {
-  qInstallMessageHandler(nullptr);
+  qInstallMessageHandler(handlerBefore);
   for (const HeldMessage& message : std::as_const(heldMessages)) {
     const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
     qt_message_output(message.type, context, message.text);
