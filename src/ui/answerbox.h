@@ -5,7 +5,8 @@
 namespace ui {
 
 // The answer box of every exercise window. Each typed character passes through the Hungarian key
-// map before the box inserts it; pasted text is not mapped.
+// map before the box inserts it; pasted text is not mapped. A key held with Alt, Ctrl or Meta
+// types nothing.
 class AnswerBox : public QLineEdit {
   Q_OBJECT
 
