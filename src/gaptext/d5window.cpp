@@ -111,8 +111,7 @@ void D5Window::buildText() {
           {textWidth(box, text), textWidth(box, solution), textWidth(box, alsoRight(piece.index))});
       box->setFixedWidth(widest + answerBoxMargin);
       const int boxIndex = piece.index;
-      connect(box, &ui::AnswerBox::keyDown, this,
-              [this] { ui::guarded([this] { boxKeyDown(); }); });
+      connect(box, &QLineEdit::textEdited, this, [this] { ui::guarded([this] { boxEdited(); }); });
       connect(box, &ui::AnswerBox::clicked, this,
               [this] { ui::guarded([this] { boxClicked(); }); });
       connect(box, &ui::AnswerBox::focusArrived, this,
@@ -244,7 +243,9 @@ void D5Window::goToTwo() {
   Label2->setText(QStringLiteral("2. Put in the missing suffixes."));
 }
 
-void D5Window::boxKeyDown() {
+// Only a change of the text counts as typing: Shift, Alt, arrows or Tab alone leave a box
+// untouched.
+void D5Window::boxEdited() {
   state.clickflag = 0;
   state.typedflag = 1;
 }

@@ -21,7 +21,6 @@ AnswerBox::AnswerBox(QWidget* parent) : QLineEdit(parent) {
 }
 
 void AnswerBox::keyPressEvent(QKeyEvent* event) {
-  emit keyDown();
   if (isCommandKey(event)) {
     // A key with Alt, Ctrl or Meta never types: the box sees it without its text, so that its
     // editing shortcuts (select all, copy, paste, undo, word moves) still work.

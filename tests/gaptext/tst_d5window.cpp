@@ -49,6 +49,8 @@ class D5WindowTest : public QObject {
   void closedBoxStaysBlackOnCyan();
   void leavingATypedBoxJudgesIt_data();
   void leavingATypedBoxJudgesIt();
+  void onlyAChangedTextIsJudged_data();
+  void onlyAChangedTextIsJudged();
   void realMessageBoxGivesTheFocusBack();
   void enterInLastBoxWrapsToTheOnlyOpenBox();
   void completionAndRestart();
@@ -310,6 +312,45 @@ void D5WindowTest::leavingATypedBoxJudgesIt() {
   clickBox(10);
   verifyFocusIn(10);
   QVERIFY(recorder->messages.isEmpty());
+}
+
+// Keys that change no text leave a box untouched, so leaving it judges nothing; Shift+Tab
+// included, which would otherwise bring the focus back and never let the learner move backwards.
+void D5WindowTest::onlyAChangedTextIsJudged_data() {
+  QTest::addColumn<QList<QKeyCombination>>("keys");
+  QTest::addColumn<bool>("backwards");
+  QTest::addColumn<bool>("judged");
+  using Keys = QList<QKeyCombination>;
+  QTest::newRow("Shift+Tab out of an untouched gap") << Keys{} << true << false;
+  QTest::newRow("arrows, Home and End, then Tab")
+      << Keys{Qt::Key_Left, Qt::Key_Home, Qt::Key_Right, Qt::Key_End} << false << false;
+  QTest::newRow("Shift and Ctrl alone, then Shift+Tab")
+      << Keys{Qt::Key_Shift, Qt::Key_Control} << true << false;
+  QTest::newRow("selecting with Shift+Home, then Tab")
+      << Keys{Qt::ShiftModifier | Qt::Key_Home} << false << false;
+  QTest::newRow("a letter typed and rubbed out, then Tab")
+      << Keys{Qt::Key_X, Qt::Key_Backspace} << false << true;
+  QTest::newRow("a letter typed, then Shift+Tab") << Keys{Qt::Key_X} << true << true;
+}
+
+void D5WindowTest::onlyAChangedTextIsJudged() {
+  QFETCH(QList<QKeyCombination>, keys);
+  QFETCH(bool, backwards);
+  QFETCH(bool, judged);
+  QVERIFY(open());
+  clickStart();
+  clickBox(5);
+  for (const QKeyCombination key : keys)
+    QTest::keyClick(box(5), key.key(), key.keyboardModifiers());
+  if (backwards)
+    QTest::keyClick(box(5), Qt::Key_Backtab, Qt::ShiftModifier);
+  else
+    QTest::keyClick(box(5), Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  verifyFocusIn(judged ? 5 : (backwards ? 4 : 6));
+  QCOMPARE(recorder->messages.size(), judged ? 1 : 0);
+  if (judged) QCOMPARE(recorder->last().prompt, common::msgwrong);
+  QVERIFY(box(5)->isEnabled());
 }
 
 // The modal box takes the activation away while the focus is sent back to the box just judged.

@@ -170,10 +170,8 @@ class KeyMapTest : public QObject {
     ui::AnswerBox box;
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QSignalSpy keyDowns(&box, &ui::AnswerBox::keyDown);
     QSignalSpy returns(&box, &QLineEdit::returnPressed);
     QTest::keyClick(&box, Qt::Key_Return);
-    QCOMPARE(keyDowns.count(), 1);
     QCOMPARE(returns.count(), 1);
     QCOMPARE(box.text(), QString());
   }
