@@ -256,8 +256,10 @@ void D5Window::boxClicked() {
 
 void D5Window::focusArrived(int index) {
   boxClicked();
-  // Leaving a box that was typed in judges it; after a wrong answer the focus is back there.
-  if (state.typedflag == 1) next();
+  // Only a move from the current box into another one judges the box that was left. The focus
+  // also comes back to the same box when the window is activated again, a menu or message box
+  // closes, or the learner returns after Char, Help or Solution: the word may be unfinished.
+  if (index != state.curbox && state.typedflag == 1) next();
   const auto focused = std::find(Text1.begin(), Text1.end(), focusWidget());
   state.curbox = focused != Text1.end() ? static_cast<int>(focused - Text1.begin()) : index;
   currentBox()->end(false);

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
@@ -32,6 +34,28 @@ QString keysFor(const QString& text) {
   return keys;
 }
 
+// Real message boxes, each closed by its OK button as soon as it is up; their texts in order.
+class MessageBoxCloser {
+ public:
+  MessageBoxCloser() {
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      shown.append(box->text());
+      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    timer.start();
+  }
+  QStringList shown;
+
+ private:
+  QTimer timer;
+};
+
+// Ways of leaving the focus of a box and bringing it back to the same box.
+enum class Return { CharAndClick, HelpByKey, OtherWindow, SolutionByClick, OptionsMenu };
+
 }  // namespace
 
 class D5WindowTest : public QObject {
@@ -51,6 +75,8 @@ class D5WindowTest : public QObject {
   void leavingATypedBoxJudgesIt();
   void onlyAChangedTextIsJudged_data();
   void onlyAChangedTextIsJudged();
+  void returningToTheBoxJudgesNothing_data();
+  void returningToTheBoxJudgesNothing();
   void realMessageBoxGivesTheFocusBack();
   void enterInLastBoxWrapsToTheOnlyOpenBox();
   void completionAndRestart();
@@ -351,6 +377,83 @@ void D5WindowTest::onlyAChangedTextIsJudged() {
   QCOMPARE(recorder->messages.size(), judged ? 1 : 0);
   if (judged) QCOMPARE(recorder->last().prompt, common::msgwrong);
   QVERIFY(box(5)->isEnabled());
+}
+
+// The focus comes back to a box with an unfinished word: nothing is judged, and the next move to
+// another box still judges it.
+void D5WindowTest::returningToTheBoxJudgesNothing_data() {
+  QTest::addColumn<Return>("way");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("Char, then a click back into the box") << Return::CharAndClick << QString();
+  QTest::newRow("Alt+H, then OK") << Return::HelpByKey
+                                  << "Click the \"Start\" button and put your solution in any";
+  QTest::newRow("another window, then back") << Return::OtherWindow << QString();
+  QTest::newRow("Solution") << Return::SolutionByClick << "The correct solution is: testvérem";
+  QTest::newRow("Options menu opened and closed") << Return::OptionsMenu << QString();
+}
+
+void D5WindowTest::returningToTheBoxJudgesNothing() {
+  QFETCH(Return, way);
+  QFETCH(QString, message);
+  recorder.reset();
+  MessageBoxCloser closer;
+  QWidget otherProgram;
+  QVERIFY(open());
+  clickStart();
+  typeInto(5, QStringLiteral("e"), false);
+  const auto comeBack = [&] {
+    // The window manager gives the activation back after a box closes; offscreen it is asked for.
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+  };
+  switch (way) {
+    case Return::CharAndClick:
+      QTest::mouseClick(button("Command10"), Qt::LeftButton);
+      clickBox(5);
+      break;
+    case Return::HelpByKey:
+      QTest::keyClick(box(5), Qt::Key_H, Qt::AltModifier);
+      QTRY_COMPARE(closer.shown.size(), 1);
+      comeBack();
+      break;
+    case Return::OtherWindow:
+      otherProgram.show();
+      otherProgram.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&otherProgram));
+      comeBack();
+      break;
+    case Return::SolutionByClick:
+      QTest::mouseClick(button("Command4"), Qt::LeftButton);
+      QTRY_COMPARE(closer.shown.size(), 1);
+      comeBack();
+      break;
+    case Return::OptionsMenu: {
+      auto* bar = window->findChild<QMenuBar*>("menuBar");
+      auto* options = window->findChild<QMenu*>("mnuOptions");
+      QTest::mouseClick(bar, Qt::LeftButton, {},
+                        bar->actionGeometry(options->menuAction()).center());
+      QTRY_VERIFY(options->isVisible());
+      QTest::keyClick(options, Qt::Key_Escape);
+      QTRY_VERIFY(!options->isVisible());
+      if (bar->hasFocus()) QTest::keyClick(bar, Qt::Key_Escape);
+      comeBack();
+      break;
+    }
+  }
+  QTest::qWait(20);
+  verifyFocusIn(5);
+  QCOMPARE(box(5)->text(), QStringLiteral("testvére"));
+  QCOMPARE(closer.shown.size(), message.isEmpty() ? 0 : 1);
+  if (!message.isEmpty())
+    QVERIFY2(closer.shown.first().startsWith(message), qPrintable(closer.shown.first()));
+
+  // Moving on to another box judges the unfinished word now.
+  QTest::keyClick(box(5), Qt::Key_Tab);
+  QTRY_COMPARE(closer.shown.size(), message.isEmpty() ? 1 : 2);
+  QCOMPARE(closer.shown.last(), common::msgwrong);
+  comeBack();
+  verifyFocusIn(5);
 }
 
 // The modal box takes the activation away while the focus is sent back to the box just judged.
