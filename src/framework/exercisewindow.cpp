@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "shell/common.h"
@@ -46,6 +47,10 @@ ExerciseWindow::ExerciseWindow(bool closableByFrame)
   auto* root = new QVBoxLayout(this);
   root->setMenuBar(menuBar);
   root->addLayout(bodyLayout);
+  // F10 opens the first menu, as on most desktops; it reaches "&Options" whatever its Alt key does.
+  auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(menuKey, &QShortcut::activated, this,
+          [this] { menuBar->setActiveAction(mnuOptions->menuAction()); });
 }
 
 void ExerciseWindow::openingSteps(const QString& titleSuffix) {
@@ -80,6 +85,28 @@ void ExerciseWindow::exitCommand() {
   if (!ui::Windows::isLoaded(this)) return;
   ui::Windows::show(QStringLiteral("alap"));
   ui::Windows::unload(this);
+}
+
+void ExerciseWindow::preferToOptionsMenu(QPushButton* command) {
+  menuRival = command;
+  menuBar->installEventFilter(this);
+  command->installEventFilter(this);
+}
+
+bool ExerciseWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Two claims of one Alt key make it ambiguous: the toolkit would only move the focus to the
+  // button on the first press and open the menu on the second. The button wins the key while it
+  // is enabled, whichever of the two the toolkit picks.
+  if (event->type() == QEvent::Shortcut && menuRival &&
+      (watched == menuBar || watched == menuRival)) {
+    const auto* shortcut = static_cast<QShortcutEvent*>(event);
+    if (shortcut->isAmbiguous() && shortcut->key() == QKeySequence::mnemonic(menuRival->text()) &&
+        menuRival->isEnabled()) {
+      menuRival->animateClick();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void ExerciseWindow::reject() {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 #include "ui/windows.h"
 
@@ -41,12 +42,17 @@ class ExerciseWindow : public QDialog, public ui::Form {
   // Exit: show the chooser and unload this window.
   void exitCommand();
 
+  // The command shares its Alt key with "&Options": while it is enabled, one press of that key
+  // clicks it; while it is disabled the key opens the menu. F10 always opens the menu.
+  void preferToOptionsMenu(QPushButton* command);
+
  protected:
   // The layout under the menu bar; the window's own controls go here.
   QVBoxLayout* body() const { return bodyLayout; }
 
   void reject() override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool closable;
@@ -54,6 +60,7 @@ class ExerciseWindow : public QDialog, public ui::Form {
   QMenu* mnuOptions;
   QAction* mnuOntop;
   QVBoxLayout* bodyLayout;
+  QPointer<QPushButton> menuRival;
 };
 
 // Makes a push button as the exercise windows use them: a name, a caption with its mnemonic, and

@@ -173,6 +173,7 @@ void D5Window::buildButtons() {
   on(Command2, &D5Window::next);
   on(Command4, &D5Window::solution);
   on(Command11, &D5Window::goToTwo);
+  preferToOptionsMenu(Command4);
   connect(Command9, &QPushButton::clicked, this, [this] {
     ui::guarded([this] {
       helpCommand(

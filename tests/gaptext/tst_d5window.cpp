@@ -83,6 +83,7 @@ class D5WindowTest : public QObject {
   void closedCurrentBoxIsNotCountedAgain();
   void solution_data();
   void solution();
+  void oneAltOShowsTheSolution();
   void ownCommands();
   void arrivalByNavigation();
   void leavingTheWindow_data();
@@ -562,6 +563,18 @@ void D5WindowTest::solution() {
   QCOMPARE(recorder->last().style, int(ui::Exclamation));
   QCOMPARE(recorder->last().title, common::apptitle);
   verifyFocusIn(3);
+}
+
+// Alt+O is also the key of "&Options"; one press still shows the solution of the current box.
+void D5WindowTest::oneAltOShowsTheSolution() {
+  QVERIFY(open());
+  clickStart();
+  typeInto(3, QStringLiteral("m"), false);
+  QTest::keyClick(box(3), Qt::Key_O, Qt::AltModifier);
+  QTRY_COMPARE(recorder->messages.size(), 1);
+  QCOMPARE(recorder->last().prompt, QStringLiteral("The correct solution is: Az anyám"));
+  verifyFocusIn(3);
+  QCOMPARE(box(3)->text(), QStringLiteral("Az anyam"));
 }
 
 // "&2" only marks the exercise as the current one; Help and Char are this window's variants.
