@@ -1,11 +1,13 @@
 #include "framework/exercisewindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "shell/common.h"
 #include "ui/guard.h"
@@ -15,6 +17,11 @@
 namespace framework {
 
 namespace {
+
+bool isEnter(const QKeyEvent* event) {
+  const bool enterKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  return enterKey && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
 
 const QString helpSecondParagraph = QStringLiteral(
     "If you want to see how to type the special Hungarian characters (á, é etc.) on an English "
@@ -93,7 +100,31 @@ void ExerciseWindow::preferToOptionsMenu(QPushButton* command) {
   command->installEventFilter(this);
 }
 
+void ExerciseWindow::setStartButton(QPushButton* start) {
+  startButton = start;
+  start->installEventFilter(this);
+}
+
+bool ExerciseWindow::defaultButtonEnabled() const {
+  const auto buttons = findChildren<QPushButton*>();
+  return std::any_of(buttons.begin(), buttons.end(), [](const QPushButton* button) {
+    return button->isDefault() && button->isVisible() && button->isEnabled();
+  });
+}
+
 bool ExerciseWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The window draws the focus only after keyboard use; the focus that the program gives to Start
+  // must show too, since Enter then presses it.
+  if (watched == startButton && event->type() == QEvent::FocusIn)
+    setAttribute(Qt::WA_KeyboardFocusChange);
+  // Enter on Start presses it while the default button is out of use; otherwise Enter goes on to
+  // the window, which presses the default button.
+  if (watched == startButton && event->type() == QEvent::KeyPress &&
+      isEnter(static_cast<QKeyEvent*>(event)) && startButton->isEnabled() &&
+      !defaultButtonEnabled()) {
+    startButton->click();
+    return true;
+  }
   // Two claims of one Alt key make it ambiguous: the toolkit would only move the focus to the
   // button on the first press and open the menu on the second. The button wins the key while it
   // is enabled, whichever of the two the toolkit picks.

@@ -46,6 +46,10 @@ class ExerciseWindow : public QDialog, public ui::Form {
   // clicks it; while it is disabled the key opens the menu. F10 always opens the menu.
   void preferToOptionsMenu(QPushButton* command);
 
+  // The window's Start button. While the default button is disabled (before Start, after a
+  // completed run) Enter presses Start when it has the focus, and its focus is always drawn.
+  void setStartButton(QPushButton* start);
+
  protected:
   // The layout under the menu bar; the window's own controls go here.
   QVBoxLayout* body() const { return bodyLayout; }
@@ -55,12 +59,15 @@ class ExerciseWindow : public QDialog, public ui::Form {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool defaultButtonEnabled() const;
+
   bool closable;
   QMenuBar* menuBar;
   QMenu* mnuOptions;
   QAction* mnuOntop;
   QVBoxLayout* bodyLayout;
   QPointer<QPushButton> menuRival;
+  QPointer<QPushButton> startButton;
 };
 
 // Makes a push button as the exercise windows use them: a name, a caption with its mnemonic, and

@@ -174,6 +174,7 @@ void D5Window::buildButtons() {
   on(Command4, &D5Window::solution);
   on(Command11, &D5Window::goToTwo);
   preferToOptionsMenu(Command4);
+  setStartButton(Command1);
   connect(Command9, &QPushButton::clicked, this, [this] {
     ui::guarded([this] {
       helpCommand(

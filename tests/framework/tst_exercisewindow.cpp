@@ -14,7 +14,7 @@
 namespace {
 
 // The smallest exercise window: a key hint, an answer box, the common buttons and a command that
-// shares its Alt key with "&Options".
+// shares its Alt key with "&Options", and Start.
 class FixtureWindow : public framework::ExerciseWindow {
  public:
   explicit FixtureWindow(bool frameCloses) : ExerciseWindow(frameCloses) {
@@ -25,12 +25,16 @@ class FixtureWindow : public framework::ExerciseWindow {
     next->setDefault(true);
     exit = framework::makeButton(this, "Command3", QStringLiteral("&Exit"));
     solution = framework::makeButton(this, "Command4", QStringLiteral("S&olution"));
+    start = framework::makeButton(this, "Command1", QStringLiteral("&Start"));
+    body()->addWidget(start);
     body()->addWidget(hint);
     body()->addWidget(box);
     body()->addWidget(next);
     body()->addWidget(exit);
     body()->addWidget(solution);
     preferToOptionsMenu(solution);
+    setStartButton(start);
+    connect(start, &QPushButton::clicked, this, [this] { ++startClicks; });
     connect(next, &QPushButton::clicked, this, [this] { ++nextClicks; });
     connect(solution, &QPushButton::clicked, this, [this] { ++solutionClicks; });
     connect(exit, &QPushButton::clicked, this, [this] { exitCommand(); });
@@ -42,7 +46,9 @@ class FixtureWindow : public framework::ExerciseWindow {
   QPushButton* next;
   QPushButton* exit;
   QPushButton* solution;
+  QPushButton* start;
   int nextClicks = 0;
+  int startClicks = 0;
   int solutionClicks = 0;
 };
 
@@ -169,6 +175,56 @@ class ExerciseWindowTest : public QObject {
     QTest::keyClick(window->box, Qt::Key_Return);
     QCOMPARE(window->nextClicks, 1);
     QCOMPARE(window->solutionClicks, solutionClicks);
+  }
+
+  // Enter presses the default button; only while that is out of use does it press a focused Start.
+  void enterPressesStartOnlyWhileNextIsOutOfUse_data() {
+    QTest::addColumn<bool>("nextEnabled");
+    QTest::addColumn<bool>("nextDefault");
+    QTest::addColumn<bool>("focusOnStart");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("startClicks");
+    QTest::addColumn<int>("nextClicks");
+    const int enter = Qt::Key_Return;
+    const int keypadEnter = (Qt::KeypadModifier | Qt::Key_Enter).toCombined();
+    const int shiftEnter = (Qt::ShiftModifier | Qt::Key_Return).toCombined();
+    QTest::newRow("Next disabled, focus on Start") << false << true << true << enter << 1 << 0;
+    QTest::newRow("Next disabled, keypad Enter") << false << true << true << keypadEnter << 1 << 0;
+    QTest::newRow("Next disabled and not default") << false << false << true << enter << 1 << 0;
+    QTest::newRow("Next disabled, Shift+Enter") << false << true << true << shiftEnter << 0 << 0;
+    QTest::newRow("Next disabled, focus in the box") << false << true << false << enter << 0 << 0;
+    QTest::newRow("Next enabled, focus on Start") << true << true << true << enter << 0 << 1;
+    QTest::newRow("Next enabled, focus in the box") << true << true << false << enter << 0 << 1;
+  }
+
+  void enterPressesStartOnlyWhileNextIsOutOfUse() {
+    QFETCH(bool, nextEnabled);
+    QFETCH(bool, nextDefault);
+    QFETCH(bool, focusOnStart);
+    QFETCH(int, key);
+    QFETCH(int, startClicks);
+    QFETCH(int, nextClicks);
+    FixtureWindow* window = openFixture(true);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->next->setEnabled(nextEnabled);
+    window->next->setDefault(nextDefault);
+    QWidget* focus = focusOnStart ? static_cast<QWidget*>(window->start) : window->box;
+    focus->setFocus();
+    const auto combination = QKeyCombination::fromCombined(key);
+    QTest::keyClick(focus, combination.key(), combination.keyboardModifiers());
+    QCOMPARE(window->startClicks, startClicks);
+    QCOMPARE(window->nextClicks, nextClicks);
+  }
+
+  // The focus that the program gives to Start is drawn, though no key has moved it yet.
+  void focusGivenToStartIsDrawn() {
+    FixtureWindow* window = openFixture(true);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->box->setFocus();
+    const QImage unfocused = window->start->grab().toImage();
+    window->start->setFocus();
+    QVERIFY(window->start->hasFocus());
+    QVERIFY(window->start->grab().toImage() != unfocused);
   }
 
   void onlyAClosableWindowClosesByItsFrame() {
