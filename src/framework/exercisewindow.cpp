@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "shell/common.h"
+#include "ui/clickguard.h"
 #include "ui/guard.h"
 #include "ui/msgbox.h"
 #include "ui/topmost.h"
@@ -65,6 +66,7 @@ void ExerciseWindow::openingSteps(const QString& titleSuffix) {
   common::centerform(this);
   onTop();
   setWindowTitle(common::apptitle + titleSuffix);
+  ui::ignoreSecondClickOfOpening(this);
 }
 
 void ExerciseWindow::onTop() {

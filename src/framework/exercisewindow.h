@@ -26,7 +26,8 @@ class ExerciseWindow : public QDialog, public ui::Form {
   // The menu item "On&Top"; checked while the window stays above all others.
   QAction* onTopItem() const { return mnuOntop; }
 
-  // Centre the window, run On Top once and set the title to apptitle + suffix.
+  // Centre the window, run On Top once and set the title to apptitle + suffix. The second click of
+  // a double-click that opened the window does nothing in it.
   void openingSteps(const QString& titleSuffix);
 
   // On Top: keep the window above all others or release it, and flip the check mark.
