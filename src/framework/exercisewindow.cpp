@@ -1,12 +1,16 @@
 #include "framework/exercisewindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "shell/common.h"
+#include "ui/clickguard.h"
 #include "ui/guard.h"
 #include "ui/msgbox.h"
 #include "ui/topmost.h"
@@ -14,6 +18,11 @@
 namespace framework {
 
 namespace {
+
+bool isEnter(const QKeyEvent* event) {
+  const bool enterKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  return enterKey && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
 
 const QString helpSecondParagraph = QStringLiteral(
     "If you want to see how to type the special Hungarian characters (á, é etc.) on an English "
@@ -46,6 +55,10 @@ ExerciseWindow::ExerciseWindow(bool closableByFrame)
   auto* root = new QVBoxLayout(this);
   root->setMenuBar(menuBar);
   root->addLayout(bodyLayout);
+  // F10 opens the first menu, as on most desktops; it reaches "&Options" whatever its Alt key does.
+  auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(menuKey, &QShortcut::activated, this,
+          [this] { menuBar->setActiveAction(mnuOptions->menuAction()); });
 }
 
 void ExerciseWindow::openingSteps(const QString& titleSuffix) {
@@ -53,6 +66,7 @@ void ExerciseWindow::openingSteps(const QString& titleSuffix) {
   common::centerform(this);
   onTop();
   setWindowTitle(common::apptitle + titleSuffix);
+  ui::ignoreSecondClickOfOpening(this);
 }
 
 void ExerciseWindow::onTop() {
@@ -80,6 +94,52 @@ void ExerciseWindow::exitCommand() {
   if (!ui::Windows::isLoaded(this)) return;
   ui::Windows::show(QStringLiteral("alap"));
   ui::Windows::unload(this);
+}
+
+void ExerciseWindow::preferToOptionsMenu(QPushButton* command) {
+  menuRival = command;
+  menuBar->installEventFilter(this);
+  command->installEventFilter(this);
+}
+
+void ExerciseWindow::setStartButton(QPushButton* start) {
+  startButton = start;
+  start->installEventFilter(this);
+}
+
+bool ExerciseWindow::defaultButtonEnabled() const {
+  const auto buttons = findChildren<QPushButton*>();
+  return std::any_of(buttons.begin(), buttons.end(), [](const QPushButton* button) {
+    return button->isDefault() && button->isVisible() && button->isEnabled();
+  });
+}
+
+bool ExerciseWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The window draws the focus only after keyboard use; the focus that the program gives to Start
+  // must show too, since Enter then presses it.
+  if (watched == startButton && event->type() == QEvent::FocusIn)
+    setAttribute(Qt::WA_KeyboardFocusChange);
+  // Enter on Start presses it while the default button is out of use; otherwise Enter goes on to
+  // the window, which presses the default button.
+  if (watched == startButton && event->type() == QEvent::KeyPress &&
+      isEnter(static_cast<QKeyEvent*>(event)) && startButton->isEnabled() &&
+      !defaultButtonEnabled()) {
+    startButton->click();
+    return true;
+  }
+  // Two claims of one Alt key make it ambiguous: the toolkit would only move the focus to the
+  // button on the first press and open the menu on the second. The button wins the key while it
+  // is enabled, whichever of the two the toolkit picks.
+  if (event->type() == QEvent::Shortcut && menuRival &&
+      (watched == menuBar || watched == menuRival)) {
+    const auto* shortcut = static_cast<QShortcutEvent*>(event);
+    if (shortcut->isAmbiguous() && shortcut->key() == QKeySequence::mnemonic(menuRival->text()) &&
+        menuRival->isEnabled()) {
+      menuRival->animateClick();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void ExerciseWindow::reject() {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 #include "ui/windows.h"
 
@@ -25,7 +26,8 @@ class ExerciseWindow : public QDialog, public ui::Form {
   // The menu item "On&Top"; checked while the window stays above all others.
   QAction* onTopItem() const { return mnuOntop; }
 
-  // Centre the window, run On Top once and set the title to apptitle + suffix.
+  // Centre the window, run On Top once and set the title to apptitle + suffix. The second click of
+  // a double-click that opened the window does nothing in it.
   void openingSteps(const QString& titleSuffix);
 
   // On Top: keep the window above all others or release it, and flip the check mark.
@@ -41,19 +43,32 @@ class ExerciseWindow : public QDialog, public ui::Form {
   // Exit: show the chooser and unload this window.
   void exitCommand();
 
+  // The command shares its Alt key with "&Options": while it is enabled, one press of that key
+  // clicks it; while it is disabled the key opens the menu. F10 always opens the menu.
+  void preferToOptionsMenu(QPushButton* command);
+
+  // The window's Start button. While the default button is disabled (before Start, after a
+  // completed run) Enter presses Start when it has the focus, and its focus is always drawn.
+  void setStartButton(QPushButton* start);
+
  protected:
   // The layout under the menu bar; the window's own controls go here.
   QVBoxLayout* body() const { return bodyLayout; }
 
   void reject() override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool defaultButtonEnabled() const;
+
   bool closable;
   QMenuBar* menuBar;
   QMenu* mnuOptions;
   QAction* mnuOntop;
   QVBoxLayout* bodyLayout;
+  QPointer<QPushButton> menuRival;
+  QPointer<QPushButton> startButton;
 };
 
 // Makes a push button as the exercise windows use them: a name, a caption with its mnemonic, and

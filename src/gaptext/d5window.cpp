@@ -111,8 +111,7 @@ void D5Window::buildText() {
           {textWidth(box, text), textWidth(box, solution), textWidth(box, alsoRight(piece.index))});
       box->setFixedWidth(widest + answerBoxMargin);
       const int boxIndex = piece.index;
-      connect(box, &ui::AnswerBox::keyDown, this,
-              [this] { ui::guarded([this] { boxKeyDown(); }); });
+      connect(box, &QLineEdit::textEdited, this, [this] { ui::guarded([this] { boxEdited(); }); });
       connect(box, &ui::AnswerBox::clicked, this,
               [this] { ui::guarded([this] { boxClicked(); }); });
       connect(box, &ui::AnswerBox::focusArrived, this,
@@ -174,6 +173,8 @@ void D5Window::buildButtons() {
   on(Command2, &D5Window::next);
   on(Command4, &D5Window::solution);
   on(Command11, &D5Window::goToTwo);
+  preferToOptionsMenu(Command4);
+  setStartButton(Command1);
   connect(Command9, &QPushButton::clicked, this, [this] {
     ui::guarded([this] {
       helpCommand(
@@ -244,7 +245,9 @@ void D5Window::goToTwo() {
   Label2->setText(QStringLiteral("2. Put in the missing suffixes."));
 }
 
-void D5Window::boxKeyDown() {
+// Only a change of the text counts as typing: Shift, Alt, arrows or Tab alone leave a box
+// untouched.
+void D5Window::boxEdited() {
   state.clickflag = 0;
   state.typedflag = 1;
 }
@@ -255,8 +258,10 @@ void D5Window::boxClicked() {
 
 void D5Window::focusArrived(int index) {
   boxClicked();
-  // Leaving a box that was typed in judges it; after a wrong answer the focus is back there.
-  if (state.typedflag == 1) next();
+  // Only a move from the current box into another one judges the box that was left. The focus
+  // also comes back to the same box when the window is activated again, a menu or message box
+  // closes, or the learner returns after Char, Help or Solution: the word may be unfinished.
+  if (index != state.curbox && state.typedflag == 1) next();
   const auto focused = std::find(Text1.begin(), Text1.end(), focusWidget());
   state.curbox = focused != Text1.end() ? static_cast<int>(focused - Text1.begin()) : index;
   currentBox()->end(false);

@@ -21,8 +21,8 @@ namespace gaptext {
 struct D5State {
   int curbox = 0;      // index of the current answer box
   int rightcount = 0;  // boxes judged right since the last Start
-  int typedflag = 0;   // 1 when a key went down in an answer box since the last judgment
-  int clickflag = 0;   // 1 when the current box was entered and no key has gone down since
+  int typedflag = 0;   // 1 when the learner changed an answer box's text since the last judgment
+  int clickflag = 0;   // 1 when the current box was entered and its text has not changed since
   QStringList basewords;
   QStringList solutions;
   QStringList lastsol;  // the solution each box counts as recorded; shown by Solution
@@ -50,7 +50,7 @@ class D5Window : public framework::ExerciseWindow {
   void next();
   void solution();
   void goToTwo();
-  void boxKeyDown();
+  void boxEdited();
   void boxClicked();
   void focusArrived(int index);
 

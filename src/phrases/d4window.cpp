@@ -60,6 +60,7 @@ D4Window::D4Window(D4State& windowState) : framework::ExerciseWindow(true), stat
 }
 
 void D4Window::connectCommands() {
+  setStartButton(Command1);
   const auto on = [this](QPushButton* button, auto routine) {
     connect(button, &QPushButton::clicked, this,
             [this, routine] { ui::guarded([this, routine] { (this->*routine)(); }); });

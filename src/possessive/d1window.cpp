@@ -284,6 +284,8 @@ void D1Window::connectCommands() {
   connect(Command3, &QPushButton::clicked, this,
           [this] { ui::guarded([this] { exitCommand(); }); });
   connect(Command4, &QPushButton::clicked, this, [this] { ui::guarded([this] { solution(); }); });
+  preferToOptionsMenu(Command4);
+  setStartButton(Command1);
   connect(Command9, &QPushButton::clicked, this, [this] { ui::guarded([this] { plus(); }); });
   connect(Command11, &QPushButton::clicked, this,
           [this] { ui::guarded([this] { charCommand(Label6, Text1); }); });

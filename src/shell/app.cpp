@@ -9,6 +9,7 @@
 #include "shell/alap.h"
 #include "shell/hatter.h"
 #include "shell/sobre.h"
+#include "ui/clickguard.h"
 #include "ui/pictures.h"
 
 namespace shell {
@@ -30,6 +31,7 @@ void setUpApplication() {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPointSize(10);
   QApplication::setFont(font);
+  ui::watchMousePresses();
 }
 
 }  // namespace shell

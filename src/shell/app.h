@@ -5,7 +5,8 @@ namespace shell {
 // Defines every window of the program in the window registry.
 void registerWindows();
 
-// Sets the application-wide font and icon; the font has every Hungarian letter.
+// Sets the application-wide font and icon (the font has every Hungarian letter) and starts
+// watching mouse presses, so that a double-click that opens a window ends with the opening.
 void setUpApplication();
 
 }  // namespace shell

@@ -10,6 +10,10 @@ namespace ui {
 namespace {
 // Every answer of the program is a few words long; a pasted flood stops here.
 constexpr int longestAnswer = 100;
+
+bool isCommandKey(const QKeyEvent* event) {
+  return event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+}
 }  // namespace
 
 AnswerBox::AnswerBox(QWidget* parent) : QLineEdit(parent) {
@@ -17,10 +21,18 @@ AnswerBox::AnswerBox(QWidget* parent) : QLineEdit(parent) {
 }
 
 void AnswerBox::keyPressEvent(QKeyEvent* event) {
-  emit keyDown();
+  if (isCommandKey(event)) {
+    // A key with Alt, Ctrl or Meta never types: the box sees it without its text, so that its
+    // editing shortcuts (select all, copy, paste, undo, word moves) still work.
+    QKeyEvent command(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                      event->nativeVirtualKey(), event->nativeModifiers(), QString(),
+                      event->isAutoRepeat(), static_cast<quint16>(event->count()));
+    QLineEdit::keyPressEvent(&command);
+    event->setAccepted(command.isAccepted());
+    return;
+  }
   const QString typed = event->text();
-  const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
-  if (typed.size() == 1 && !shortcut && !isReadOnly()) {
+  if (typed.size() == 1 && !isReadOnly()) {
     QChar key = typed.at(0);
     common::hunkey(key);
     if (key != typed.at(0)) {

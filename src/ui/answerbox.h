@@ -5,7 +5,8 @@
 namespace ui {
 
 // The answer box of every exercise window. Each typed character passes through the Hungarian key
-// map before the box inserts it; pasted text is not mapped.
+// map before the box inserts it; pasted text is not mapped. A key held with Alt, Ctrl or Meta
+// types nothing. The learner's changes of the text are told by QLineEdit::textEdited.
 class AnswerBox : public QLineEdit {
   Q_OBJECT
 
@@ -13,8 +14,6 @@ class AnswerBox : public QLineEdit {
   explicit AnswerBox(QWidget* parent = nullptr);
 
  signals:
-  // A key went down in the box (Enter included), before the box handles it.
-  void keyDown();
   // The box was clicked with the mouse.
   void clicked();
   // The focus arrived in the box. Delivered after the routine that moved the focus has ended.

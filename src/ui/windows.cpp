@@ -1,7 +1,8 @@
 #include "ui/windows.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QHash>
+#include <algorithm>
 
 namespace ui {
 
@@ -20,6 +21,15 @@ QHash<QString, QPointer<QWidget>>& loaded() {
 std::function<void()>& endHook() {
   static std::function<void()> hook;
   return hook;
+}
+
+// Whether any window of the program is still on the screen; menus and tool tips do not count.
+bool anyWindowShown() {
+  const auto windows = QApplication::topLevelWidgets();
+  return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
+    const Qt::WindowType type = window->windowType();
+    return window->isVisible() && type != Qt::Popup && type != Qt::ToolTip;
+  });
 }
 
 }  // namespace
@@ -72,6 +82,9 @@ void Windows::unload(QWidget* window) {
   if (auto* form = dynamic_cast<Form*>(window)) form->unloading();
   window->hide();
   window->deleteLater();
+  // Hiding is no close, so the toolkit does not see the last window go; the program ends here
+  // as it does when the learner closes the last window by its frame.
+  if (QGuiApplication::quitOnLastWindowClosed() && !anyWindowShown()) QCoreApplication::quit();
 }
 
 void Windows::unloadAll() {

@@ -38,7 +38,8 @@ class Windows {
     return window && find(window->objectName()) == window;
   }
   // Hides the window at once and deletes it when control returns to the event loop, so that a
-  // window may unload itself from inside one of its own handlers.
+  // window may unload itself from inside one of its own handlers. When it was the last window on
+  // the screen, the program ends.
   static void unload(QWidget* window);
   static void unload(const QString& name) { unload(find(name)); }
   // Unloads every window (the end of the program, and a clean slate between tests).

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -12,7 +13,8 @@
 
 namespace {
 
-// The smallest exercise window: a key hint, an answer box and the common buttons.
+// The smallest exercise window: a key hint, an answer box, the common buttons and a command that
+// shares its Alt key with "&Options", and Start.
 class FixtureWindow : public framework::ExerciseWindow {
  public:
   explicit FixtureWindow(bool frameCloses) : ExerciseWindow(frameCloses) {
@@ -22,11 +24,19 @@ class FixtureWindow : public framework::ExerciseWindow {
     next = framework::makeButton(this, "Command2", QStringLiteral("&Next"));
     next->setDefault(true);
     exit = framework::makeButton(this, "Command3", QStringLiteral("&Exit"));
+    solution = framework::makeButton(this, "Command4", QStringLiteral("S&olution"));
+    start = framework::makeButton(this, "Command1", QStringLiteral("&Start"));
+    body()->addWidget(start);
     body()->addWidget(hint);
     body()->addWidget(box);
     body()->addWidget(next);
     body()->addWidget(exit);
+    body()->addWidget(solution);
+    preferToOptionsMenu(solution);
+    setStartButton(start);
+    connect(start, &QPushButton::clicked, this, [this] { ++startClicks; });
     connect(next, &QPushButton::clicked, this, [this] { ++nextClicks; });
+    connect(solution, &QPushButton::clicked, this, [this] { ++solutionClicks; });
     connect(exit, &QPushButton::clicked, this, [this] { exitCommand(); });
   }
   void load() override { openingSteps(QStringLiteral(": 9. ")); }
@@ -35,7 +45,11 @@ class FixtureWindow : public framework::ExerciseWindow {
   QLineEdit* box;
   QPushButton* next;
   QPushButton* exit;
+  QPushButton* solution;
+  QPushButton* start;
   int nextClicks = 0;
+  int startClicks = 0;
+  int solutionClicks = 0;
 };
 
 FixtureWindow* openFixture(bool closable) {
@@ -114,6 +128,103 @@ class ExerciseWindowTest : public QObject {
     QTest::keyClick(window->box, Qt::Key_Escape);
     QVERIFY(window->isVisible());
     QVERIFY(ui::Windows::isLoaded(QStringLiteral("fixture")));
+  }
+
+  // "&Options" and "S&olution" share Alt+O: each press clicks Solution while it is enabled and
+  // opens the menu while it is not; F10 opens the menu either way.
+  void sharedAltKeyAndF10_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<bool>("solutionEnabled");
+    QTest::addColumn<int>("solutionClicks");
+    QTest::addColumn<bool>("menuOpen");
+    const int altO = (Qt::AltModifier | Qt::Key_O).toCombined();
+    const int f10 = QKeyCombination(Qt::Key_F10).toCombined();
+    QTest::newRow("Alt+O, Solution enabled") << altO << 1 << true << 1 << false;
+    QTest::newRow("Alt+O twice, Solution enabled") << altO << 2 << true << 2 << false;
+    QTest::newRow("Alt+O, Solution disabled") << altO << 1 << false << 0 << true;
+    QTest::newRow("F10, Solution enabled") << f10 << 1 << true << 0 << true;
+    QTest::newRow("F10, Solution disabled") << f10 << 1 << false << 0 << true;
+  }
+
+  void sharedAltKeyAndF10() {
+    QFETCH(int, key);
+    QFETCH(int, presses);
+    QFETCH(bool, solutionEnabled);
+    QFETCH(int, solutionClicks);
+    QFETCH(bool, menuOpen);
+    FixtureWindow* window = openFixture(true);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->solution->setEnabled(solutionEnabled);
+    window->box->setFocus();
+    const auto combination = QKeyCombination::fromCombined(key);
+    for (int press = 0; press < presses; ++press) {
+      QTest::keyClick(window->box, combination.key(), combination.keyboardModifiers());
+      QTest::qWait(200);  // a button's mnemonic clicks it after a short animation
+    }
+    auto* options = window->findChild<QMenu*>("mnuOptions");
+    QCOMPARE(window->solutionClicks, solutionClicks);
+    QCOMPARE(options->isVisible(), menuOpen);
+    if (menuOpen) {
+      QCOMPARE(QApplication::activePopupWidget(), options);
+      QTest::keyClick(options, Qt::Key_Escape);
+      return;
+    }
+    // The focus stays in the answer box, so Enter still means Next.
+    QCOMPARE(QApplication::focusWidget(), window->box);
+    QTest::keyClick(window->box, Qt::Key_Return);
+    QCOMPARE(window->nextClicks, 1);
+    QCOMPARE(window->solutionClicks, solutionClicks);
+  }
+
+  // Enter presses the default button; only while that is out of use does it press a focused Start.
+  void enterPressesStartOnlyWhileNextIsOutOfUse_data() {
+    QTest::addColumn<bool>("nextEnabled");
+    QTest::addColumn<bool>("nextDefault");
+    QTest::addColumn<bool>("focusOnStart");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("startClicks");
+    QTest::addColumn<int>("nextClicks");
+    const int enter = Qt::Key_Return;
+    const int keypadEnter = (Qt::KeypadModifier | Qt::Key_Enter).toCombined();
+    const int shiftEnter = (Qt::ShiftModifier | Qt::Key_Return).toCombined();
+    QTest::newRow("Next disabled, focus on Start") << false << true << true << enter << 1 << 0;
+    QTest::newRow("Next disabled, keypad Enter") << false << true << true << keypadEnter << 1 << 0;
+    QTest::newRow("Next disabled and not default") << false << false << true << enter << 1 << 0;
+    QTest::newRow("Next disabled, Shift+Enter") << false << true << true << shiftEnter << 0 << 0;
+    QTest::newRow("Next disabled, focus in the box") << false << true << false << enter << 0 << 0;
+    QTest::newRow("Next enabled, focus on Start") << true << true << true << enter << 0 << 1;
+    QTest::newRow("Next enabled, focus in the box") << true << true << false << enter << 0 << 1;
+  }
+
+  void enterPressesStartOnlyWhileNextIsOutOfUse() {
+    QFETCH(bool, nextEnabled);
+    QFETCH(bool, nextDefault);
+    QFETCH(bool, focusOnStart);
+    QFETCH(int, key);
+    QFETCH(int, startClicks);
+    QFETCH(int, nextClicks);
+    FixtureWindow* window = openFixture(true);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->next->setEnabled(nextEnabled);
+    window->next->setDefault(nextDefault);
+    QWidget* focus = focusOnStart ? static_cast<QWidget*>(window->start) : window->box;
+    focus->setFocus();
+    const auto combination = QKeyCombination::fromCombined(key);
+    QTest::keyClick(focus, combination.key(), combination.keyboardModifiers());
+    QCOMPARE(window->startClicks, startClicks);
+    QCOMPARE(window->nextClicks, nextClicks);
+  }
+
+  // The focus that the program gives to Start is drawn, though no key has moved it yet.
+  void focusGivenToStartIsDrawn() {
+    FixtureWindow* window = openFixture(true);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->box->setFocus();
+    const QImage unfocused = window->start->grab().toImage();
+    window->start->setFocus();
+    QVERIFY(window->start->hasFocus());
+    QVERIFY(window->start->grab().toImage() != unfocused);
   }
 
   void onlyAClosableWindowClosesByItsFrame() {

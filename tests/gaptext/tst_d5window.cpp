@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
@@ -32,6 +34,28 @@ QString keysFor(const QString& text) {
   return keys;
 }
 
+// Real message boxes, each closed by its OK button as soon as it is up; their texts in order.
+class MessageBoxCloser {
+ public:
+  MessageBoxCloser() {
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      shown.append(box->text());
+      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    timer.start();
+  }
+  QStringList shown;
+
+ private:
+  QTimer timer;
+};
+
+// Ways of leaving the focus of a box and bringing it back to the same box.
+enum class Return { CharAndClick, HelpByKey, OtherWindow, SolutionByClick, OptionsMenu };
+
 }  // namespace
 
 class D5WindowTest : public QObject {
@@ -49,12 +73,17 @@ class D5WindowTest : public QObject {
   void closedBoxStaysBlackOnCyan();
   void leavingATypedBoxJudgesIt_data();
   void leavingATypedBoxJudgesIt();
+  void onlyAChangedTextIsJudged_data();
+  void onlyAChangedTextIsJudged();
+  void returningToTheBoxJudgesNothing_data();
+  void returningToTheBoxJudgesNothing();
   void realMessageBoxGivesTheFocusBack();
   void enterInLastBoxWrapsToTheOnlyOpenBox();
   void completionAndRestart();
   void closedCurrentBoxIsNotCountedAgain();
   void solution_data();
   void solution();
+  void oneAltOShowsTheSolution();
   void ownCommands();
   void arrivalByNavigation();
   void leavingTheWindow_data();
@@ -312,6 +341,122 @@ void D5WindowTest::leavingATypedBoxJudgesIt() {
   QVERIFY(recorder->messages.isEmpty());
 }
 
+// Keys that change no text leave a box untouched, so leaving it judges nothing; Shift+Tab
+// included, which would otherwise bring the focus back and never let the learner move backwards.
+void D5WindowTest::onlyAChangedTextIsJudged_data() {
+  QTest::addColumn<QList<QKeyCombination>>("keys");
+  QTest::addColumn<bool>("backwards");
+  QTest::addColumn<bool>("judged");
+  using Keys = QList<QKeyCombination>;
+  QTest::newRow("Shift+Tab out of an untouched gap") << Keys{} << true << false;
+  QTest::newRow("arrows, Home and End, then Tab")
+      << Keys{Qt::Key_Left, Qt::Key_Home, Qt::Key_Right, Qt::Key_End} << false << false;
+  QTest::newRow("Shift and Ctrl alone, then Shift+Tab")
+      << Keys{Qt::Key_Shift, Qt::Key_Control} << true << false;
+  QTest::newRow("selecting with Shift+Home, then Tab")
+      << Keys{Qt::ShiftModifier | Qt::Key_Home} << false << false;
+  QTest::newRow("a letter typed and rubbed out, then Tab")
+      << Keys{Qt::Key_X, Qt::Key_Backspace} << false << true;
+  QTest::newRow("a letter typed, then Shift+Tab") << Keys{Qt::Key_X} << true << true;
+}
+
+void D5WindowTest::onlyAChangedTextIsJudged() {
+  QFETCH(QList<QKeyCombination>, keys);
+  QFETCH(bool, backwards);
+  QFETCH(bool, judged);
+  QVERIFY(open());
+  clickStart();
+  clickBox(5);
+  for (const QKeyCombination key : keys)
+    QTest::keyClick(box(5), key.key(), key.keyboardModifiers());
+  if (backwards)
+    QTest::keyClick(box(5), Qt::Key_Backtab, Qt::ShiftModifier);
+  else
+    QTest::keyClick(box(5), Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  verifyFocusIn(judged ? 5 : (backwards ? 4 : 6));
+  QCOMPARE(recorder->messages.size(), judged ? 1 : 0);
+  if (judged) QCOMPARE(recorder->last().prompt, common::msgwrong);
+  QVERIFY(box(5)->isEnabled());
+}
+
+// The focus comes back to a box with an unfinished word: nothing is judged, and the next move to
+// another box still judges it.
+void D5WindowTest::returningToTheBoxJudgesNothing_data() {
+  QTest::addColumn<Return>("way");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("Char, then a click back into the box") << Return::CharAndClick << QString();
+  QTest::newRow("Alt+H, then OK") << Return::HelpByKey
+                                  << "Click the \"Start\" button and put your solution in any";
+  QTest::newRow("another window, then back") << Return::OtherWindow << QString();
+  QTest::newRow("Solution") << Return::SolutionByClick << "The correct solution is: testvérem";
+  QTest::newRow("Options menu opened and closed") << Return::OptionsMenu << QString();
+}
+
+void D5WindowTest::returningToTheBoxJudgesNothing() {
+  QFETCH(Return, way);
+  QFETCH(QString, message);
+  recorder.reset();
+  MessageBoxCloser closer;
+  QWidget otherProgram;
+  QVERIFY(open());
+  clickStart();
+  typeInto(5, QStringLiteral("e"), false);
+  const auto comeBack = [&] {
+    // The window manager gives the activation back after a box closes; offscreen it is asked for.
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+  };
+  switch (way) {
+    case Return::CharAndClick:
+      QTest::mouseClick(button("Command10"), Qt::LeftButton);
+      clickBox(5);
+      break;
+    case Return::HelpByKey:
+      QTest::keyClick(box(5), Qt::Key_H, Qt::AltModifier);
+      QTRY_COMPARE(closer.shown.size(), 1);
+      comeBack();
+      break;
+    case Return::OtherWindow:
+      otherProgram.show();
+      otherProgram.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&otherProgram));
+      comeBack();
+      break;
+    case Return::SolutionByClick:
+      QTest::mouseClick(button("Command4"), Qt::LeftButton);
+      QTRY_COMPARE(closer.shown.size(), 1);
+      comeBack();
+      break;
+    case Return::OptionsMenu: {
+      auto* bar = window->findChild<QMenuBar*>("menuBar");
+      auto* options = window->findChild<QMenu*>("mnuOptions");
+      QTest::mouseClick(bar, Qt::LeftButton, {},
+                        bar->actionGeometry(options->menuAction()).center());
+      QTRY_VERIFY(options->isVisible());
+      QTest::keyClick(options, Qt::Key_Escape);
+      QTRY_VERIFY(!options->isVisible());
+      if (bar->hasFocus()) QTest::keyClick(bar, Qt::Key_Escape);
+      comeBack();
+      break;
+    }
+  }
+  QTest::qWait(20);
+  verifyFocusIn(5);
+  QCOMPARE(box(5)->text(), QStringLiteral("testvére"));
+  QCOMPARE(closer.shown.size(), message.isEmpty() ? 0 : 1);
+  if (!message.isEmpty())
+    QVERIFY2(closer.shown.first().startsWith(message), qPrintable(closer.shown.first()));
+
+  // Moving on to another box judges the unfinished word now.
+  QTest::keyClick(box(5), Qt::Key_Tab);
+  QTRY_COMPARE(closer.shown.size(), message.isEmpty() ? 1 : 2);
+  QCOMPARE(closer.shown.last(), common::msgwrong);
+  comeBack();
+  verifyFocusIn(5);
+}
+
 // The modal box takes the activation away while the focus is sent back to the box just judged.
 void D5WindowTest::realMessageBoxGivesTheFocusBack() {
   recorder.reset();
@@ -418,6 +563,18 @@ void D5WindowTest::solution() {
   QCOMPARE(recorder->last().style, int(ui::Exclamation));
   QCOMPARE(recorder->last().title, common::apptitle);
   verifyFocusIn(3);
+}
+
+// Alt+O is also the key of "&Options"; one press still shows the solution of the current box.
+void D5WindowTest::oneAltOShowsTheSolution() {
+  QVERIFY(open());
+  clickStart();
+  typeInto(3, QStringLiteral("m"), false);
+  QTest::keyClick(box(3), Qt::Key_O, Qt::AltModifier);
+  QTRY_COMPARE(recorder->messages.size(), 1);
+  QCOMPARE(recorder->last().prompt, QStringLiteral("The correct solution is: Az anyám"));
+  verifyFocusIn(3);
+  QCOMPARE(box(3)->text(), QStringLiteral("Az anyam"));
 }
 
 // "&2" only marks the exercise as the current one; Help and Char are this window's variants.

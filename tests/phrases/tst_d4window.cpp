@@ -42,6 +42,7 @@ class D4WindowTest : public QObject {
   void openingForgetsTheLastVisit();
   void escapeClosesNothingButTheFrameDoes();
   void nextAndSolutionWaitForStart();
+  void enterOnStartBeginsARun();
   void exercise3AsksEachEntryOnce_data();
   void exercise3AsksEachEntryOnce();
   void verbRowMarksDoneVerbs_data();
@@ -218,6 +219,24 @@ void D4WindowTest::nextAndSolutionWaitForStart() {
   QVERIFY(recorder.messages.isEmpty());
   QCOMPARE(recorder.beeps, 0);
   QVERIFY(record()->toPlainText().isEmpty());
+}
+
+// The window opens, and a run ends, with the focus on Start and Next disabled: Enter presses Start.
+void D4WindowTest::enterOnStartBeginsARun() {
+  testsupport::Recorder recorder;
+  QVERIFY(open(3));
+  QCOMPARE(QApplication::focusWidget(), button("Command1"));
+  QTest::keyClick(button("Command1"), Qt::Key_Return);
+  QVERIFY(!button("Command1")->isEnabled());
+  QVERIFY(button("Command2")->isEnabled());
+  QVERIFY(!child<QLineEdit>("Text2")->text().isEmpty());
+  for (int question = 0; question < 9; ++question) answerRight();
+  QCOMPARE(button("Command1")->text(), QStringLiteral("&Restart"));
+  QCOMPARE(QApplication::focusWidget(), button("Command1"));
+  QTest::keyClick(button("Command1"), Qt::Key_Return);
+  QVERIFY(!button("Command1")->isEnabled());
+  QVERIFY(record()->toPlainText().isEmpty());
+  QCOMPARE(QApplication::focusWidget(), answerBox());
 }
 
 void D4WindowTest::exercise3AsksEachEntryOnce_data() {

@@ -80,6 +80,7 @@ class TestD1Window : public QObject {
   void subExercisesFixOrDrawThePerson();
   void enterAnywherePressesNextOnlyWhileAQuestionShows();
   void solutionShowsTheExpectedAnswer();
+  void oneAltOShowsTheSolution();
   void charAndHelp();
   void exitReturnsToTheChooserAndKeepsTheVariables();
   void reopeningAfterAnExtendedRunStartsStandard();
@@ -471,6 +472,22 @@ void TestD1Window::solutionShowsTheExpectedAnswer() {
   answer(expected);
   QCOMPARE(record(), expected + QStringLiteral("; "));
   QCOMPARE(d1State().joszam, 1);
+}
+
+// Alt+O is also the key of "&Options"; one press still shows the solution, and the answer typed
+// after it counts as right at the first try.
+void TestD1Window::oneAltOShowsTheSolution() {
+  QVERIFY(open(8));
+  click("Command1");
+  const QString expected = d1State().megoldas;
+  auto* box = child<ui::AnswerBox>("Text1");
+  QTest::keyClick(box, Qt::Key_O, Qt::AltModifier);
+  QTRY_COMPARE(recorder->messages.size(), 1);
+  QCOMPARE(recorder->last().prompt, QStringLiteral("The correct solution is: ") + expected);
+  QCOMPARE(QApplication::focusWidget(), box);
+  answer(expected);
+  QCOMPARE(record(), expected + QStringLiteral("; "));
+  QCOMPARE(d1State().hibaszam, 0);
 }
 
 void TestD1Window::charAndHelp() {

@@ -1,6 +1,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyleHints>
 #include <QTest>
 
 #include "gaptext/d5window.h"
@@ -11,6 +14,7 @@
 #include "shell/programstate.h"
 #include "support/recorder.h"
 #include "support/windows.h"
+#include "ui/clickguard.h"
 #include "ui/windows.h"
 
 namespace {
@@ -58,6 +62,21 @@ void press(const QString& window, const QString& name) {
   QTest::mouseClick(b, Qt::LeftButton);
 }
 
+// A left click in the middle of the widget whose press bears the given event time, the clock by
+// which the toolkit tells a double-click.
+void clickAt(QWidget* widget, quint64 time) {
+  const QPointF inside = QRectF(widget->rect()).center();
+  const QPointF global = widget->mapToGlobal(inside);
+  QMouseEvent press(QEvent::MouseButtonPress, inside, global, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  press.setTimestamp(time);
+  QApplication::sendEvent(widget, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, inside, global, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  release.setTimestamp(time + 50);
+  QApplication::sendEvent(widget, &release);
+}
+
 }  // namespace
 
 // Every launch and go-to button that leaves its window, and the journeys between them.
@@ -67,6 +86,7 @@ class NavigationTest : public QObject {
  private slots:
   void initTestCase() {
     shell::registerWindows();
+    ui::watchMousePresses();
     common::aboutflag = 1;
   }
 
@@ -199,6 +219,40 @@ class NavigationTest : public QObject {
     QTest::keyClick(window, Qt::Key_E, Qt::AltModifier);
     QTest::qWait(300);
     QCOMPARE(openMainWindows().size(), 1);
+  }
+
+  // A double-click on a launch button opens the exercise; its second click, landing on the new
+  // window's Start, does nothing. A later click and the keyboard work at once.
+  void secondClickOfTheOpeningDoubleClickIsIgnored_data() {
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QTest::addColumn<int>("delay");
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::addColumn<bool>("started");
+    QTest::newRow("second click 150 ms after the first") << 150 << false << false;
+    QTest::newRow("second click at the end of the interval") << interval - 1 << false << false;
+    QTest::newRow("a click after the interval") << interval << false << true;
+    QTest::newRow("Space at once") << 0 << true << true;
+  }
+
+  void secondClickOfTheOpeningDoubleClickIsIgnored() {
+    QFETCH(int, delay);
+    QFETCH(bool, byKeyboard);
+    QFETCH(bool, started);
+    const quint64 firstClick = 1000000;
+    clickAt(button("alap", "AniButton1"), firstClick);
+    QWidget* d4 = ui::Windows::find("d4");
+    QVERIFY(d4);
+    QVERIFY(QTest::qWaitForWindowActive(d4));
+    auto* start = d4->findChild<QPushButton*>("Command1");
+    if (byKeyboard)
+      QTest::keyClick(start, Qt::Key_Space);
+    else
+      clickAt(start, firstClick + static_cast<quint64>(delay));
+    QCOMPARE(!start->isEnabled(), started);
+    if (started) return;
+    // The window answers the mouse again once the double-click is over.
+    clickAt(start, firstClick + 2000);
+    QVERIFY(!start->isEnabled());
   }
 
   void exitReturnsToTheChooserFromEveryWindow_data() {

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 
 #include "shell/aboutsettings.h"
 #include "shell/app.h"
@@ -173,6 +175,60 @@ class StartupTest : public QObject {
     QTest::mouseClick(child<QPushButton>(window("alap"), "Command1"), Qt::LeftButton);
     QCOMPARE(ends.ends, 1);
     QVERIFY(!window("hatter"));
+  }
+
+  // Whatever the order in which the windows go, the program's event loop ends with the last one.
+  void programEndsWithItsLastWindow_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("About; chooser, background by frame; OK in About")
+        << QStringList{"about", "close alap", "close hatter", "ok"} << true;
+    QTest::newRow("About; background, chooser by frame; OK in About")
+        << QStringList{"about", "close hatter", "close alap", "ok"} << true;
+    QTest::newRow("About; chooser by frame; OK in About; background by frame")
+        << QStringList{"about", "close alap", "ok", "close hatter"} << true;
+    QTest::newRow("background, then chooser by frame")
+        << QStringList{"close hatter", "close alap"} << true;
+    QTest::newRow("exercise 2; background, exercise by frame")
+        << QStringList{"launch AniButton4", "close hatter", "close d5"} << true;
+    // The background window is still there: the learner may go on.
+    QTest::newRow("About; chooser by frame; OK in About")
+        << QStringList{"about", "close alap", "ok"} << false;
+    QTest::newRow("exercise 1; background by frame; Exit")
+        << QStringList{"launch AniPushButton5", "close hatter", "exit d1"} << false;
+  }
+
+  void programEndsWithItsLastWindow() {
+    QFETCH(QStringList, steps);
+    QFETCH(bool, ends);
+    common::aboutflag = 1;
+    ui::Windows::show(QStringLiteral("alap"));
+    const auto run = [&steps] {
+      for (const QString& step : steps) {
+        const QString what = step.section(QLatin1Char(' '), 0, 0);
+        const QByteArray name = step.section(QLatin1Char(' '), 1).toLatin1();
+        if (what == QLatin1String("about")) chooseAbout();
+        if (what == QLatin1String("close")) window(name.constData())->close();
+        if (what == QLatin1String("ok"))
+          QTest::mouseClick(child<QPushButton>(window("sobre"), "Command1"), Qt::LeftButton);
+        if (what == QLatin1String("launch"))
+          QTest::mouseClick(child<QWidget>(window("alap"), name.constData()), Qt::LeftButton);
+        if (what == QLatin1String("exit"))
+          QTest::mouseClick(child<QPushButton>(window(name.constData()), "Command3"),
+                            Qt::LeftButton);
+      }
+    };
+    QTimer::singleShot(0, run);
+    // A program that stays alive without a window is stopped here with another exit code.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+    watchdog.start(1500);
+    QCOMPARE(QApplication::exec(), ends ? 0 : 2);
+    const auto windows = QApplication::topLevelWidgets();
+    const bool shown = std::any_of(windows.begin(), windows.end(),
+                                   [](const QWidget* w) { return w->isVisible(); });
+    QCOMPARE(shown, !ends);
   }
 
   void aboutCannotBeClosedByItsFrame() {

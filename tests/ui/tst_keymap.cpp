@@ -87,14 +87,91 @@ class KeyMapTest : public QObject {
     QCOMPARE(box.text(), QStringLiteral("a;b'0"));
   }
 
+  // Alt, Ctrl and Meta make a key a command: it types nothing, mapped or not, whatever the box
+  // does with it otherwise.
+  void commandKeysTypeNothing_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("result");
+    const int alt = Qt::AltModifier;
+    const int ctrl = Qt::ControlModifier;
+    const int meta = Qt::MetaModifier;
+    const int shift = Qt::ShiftModifier;
+    QTest::newRow("Alt+S") << int(Qt::Key_S) << alt << "s"
+                           << "ab";
+    QTest::newRow("Alt+R") << int(Qt::Key_R) << alt << "r"
+                           << "ab";
+    QTest::newRow("Alt+3") << int(Qt::Key_3) << alt << "3"
+                           << "ab";
+    QTest::newRow("Alt+' (mapped)") << int(Qt::Key_Apostrophe) << alt << "'"
+                                    << "ab";
+    QTest::newRow("Alt+Shift+' (mapped)") << int(Qt::Key_QuoteDbl) << (alt | shift) << "\""
+                                          << "ab";
+    QTest::newRow("Ctrl+' (mapped)") << int(Qt::Key_Apostrophe) << ctrl << "'"
+                                     << "ab";
+    QTest::newRow("Ctrl+Alt+e") << int(Qt::Key_E) << (ctrl | alt) << "e"
+                                << "ab";
+    QTest::newRow("Meta+s") << int(Qt::Key_S) << meta << "s"
+                            << "ab";
+    QTest::newRow("Meta+0 (mapped)") << int(Qt::Key_0) << meta << "0"
+                                     << "ab";
+    // Without them the key types, mapped where the map says so.
+    QTest::newRow("s") << int(Qt::Key_S) << 0 << "s"
+                       << "abs";
+    QTest::newRow("'") << int(Qt::Key_Apostrophe) << 0 << "'"
+                       << "abá";
+    QTest::newRow("Shift+'") << int(Qt::Key_QuoteDbl) << shift << "\""
+                             << "abÁ";
+  }
+
+  void commandKeysTypeNothing() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, typed);
+    QFETCH(QString, result);
+    ui::AnswerBox box;
+    box.setText(QStringLiteral("ab"));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QTest::keyClick(&box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(box.text(), result);
+    // The same key as a bare event with its text, as a window system may deliver it.
+    box.setText(QStringLiteral("ab"));
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), typed);
+    QApplication::sendEvent(&box, &press);
+    QCOMPARE(box.text(), result);
+  }
+
+  // The editing shortcuts of a line edit keep working in the answer box.
+  void editingShortcutsStillWork() {
+    ui::AnswerBox box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QTest::keyClicks(&box, QStringLiteral("egy h'z"));
+    QCOMPARE(box.text(), QStringLiteral("egy ház"));
+
+    QTest::keyClick(&box, Qt::Key_Left, Qt::ControlModifier);
+    QCOMPARE(box.cursorPosition(), 4);
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(box.selectedText(), QStringLiteral("egy ház"));
+    QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("egy ház"));
+    QTest::keyClick(&box, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(box.text(), QString());
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box.text(), QStringLiteral("egy házegy ház"));
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box.text(), QStringLiteral("egy ház"));
+  }
+
   void enterIsNotSwallowed() {
     ui::AnswerBox box;
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QSignalSpy keyDowns(&box, &ui::AnswerBox::keyDown);
     QSignalSpy returns(&box, &QLineEdit::returnPressed);
     QTest::keyClick(&box, Qt::Key_Return);
-    QCOMPARE(keyDowns.count(), 1);
     QCOMPARE(returns.count(), 1);
     QCOMPARE(box.text(), QString());
   }
