@@ -149,25 +149,32 @@ bool isRightAnswer(int ssz, const QString& answer, const List& kerd2) {
   return !expected.isEmpty() && given == composed(expected);
 }
 
-QString endingForm(const QString& zaroEntry) {
-  if (zaroEntry == QLatin1String(".") || zaroEntry == QLatin1String("?")) return zaroEntry;
-  return QLatin1Char(' ') + zaroEntry;
+QString joinPieces(const QStringList& pieces) {
+  QString text;
+  for (const QString& piece : pieces) {
+    const QString word = trimSpaces(piece);
+    if (word.isEmpty()) continue;
+    const bool punctuation = QStringView(u".,?!;:").contains(word.front());
+    if (!text.isEmpty() && !punctuation) text += QLatin1Char(' ');
+    text += word;
+  }
+  return text;
 }
 
 QString recordEntry(RunKind kind, int ssz, const QString& answer, const Lists& lists) {
   const QString eleje = entry(lists.eleje, ssz);
-  const QString ending = endingForm(entry(lists.zaro, ssz));
-  const QString space = QStringLiteral(" ");
+  const QString zaro = entry(lists.zaro, ssz);
   const QString lineBreak = QStringLiteral("\r\n");
   switch (kind) {
     case RunKind::Verbs:
-      return eleje + space + answer + ending + lineBreak;
-    case RunKind::Family:
-      // Entries 13 and 14 share their context sentence; it is written once, with entry 13.
-      if (ssz == 14) return eleje + space + answer + ending + space;
-      return entry(lists.kerd1, ssz) + space + eleje + space + answer + ending + space;
     case RunKind::FamilyExtended:
-      return eleje + (eleje.isEmpty() ? QString() : space) + answer + ending + lineBreak;
+      return joinPieces({eleje, answer, zaro}) + lineBreak;
+    case RunKind::Family: {
+      // Entries 13 and 14 share their context sentence; it is written once, with entry 13.
+      const QString context = ssz == 14 ? QString() : entry(lists.kerd1, ssz);
+      const QString sentence = joinPieces({context, eleje, answer, zaro});
+      return ssz == runRange(kind).first ? sentence : QLatin1Char(' ') + sentence;
+    }
   }
   return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -60,12 +61,13 @@ using framework::trimSpaces;
 // Both sides are compared in composed Unicode form.
 bool isRightAnswer(int ssz, const QString& answer, const List& kerd2);
 
-// The ending as the record writes it: "." and "?" stand as they are, any other ending follows
-// one space.
-QString endingForm(const QString& zaroEntry);
+// The pieces as one text: each without its outer spaces, empty ones left out, one space between
+// two pieces, and none before a piece that begins with a punctuation mark (". , ? ! ; :").
+QString joinPieces(const QStringList& pieces);
 
 // The text that a right answer to entry ssz adds to the record of its run: exercise 3 and the
-// extended variant write one line per phrase, exercise 4 a running paragraph.
+// extended variant write one line per phrase, exercise 4 a running paragraph whose entries are
+// parted by one space.
 QString recordEntry(RunKind kind, int ssz, const QString& answer, const Lists& lists);
 
 }  // namespace phrases

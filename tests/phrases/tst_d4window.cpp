@@ -46,7 +46,9 @@ class D4WindowTest : public QObject {
   void exercise3AsksEachEntryOnce();
   void verbRowMarksDoneVerbs_data();
   void verbRowMarksDoneVerbs();
-  void exercise4WritesOneParagraph();
+  void exercise4AsksInOrder();
+  void finishedRecord_data();
+  void finishedRecord();
   void familyAlternatives_data();
   void familyAlternatives();
   void solutionShowsTheListedAnswer();
@@ -277,8 +279,6 @@ void D4WindowTest::exercise3AsksEachEntryOnce() {
   QVERIFY(child<QLabel>("Label3")->text().isEmpty());
   const QStringList lines = recordLines();
   QCOMPARE(lines.size(), 9);
-  QVERIFY(lines.contains(QStringLiteral("Az előadás két óráig tart.")));
-  QVERIFY(lines.contains(QStringLiteral(" Néhány percig még várok , azután hazamegyek.")));
   QVERIFY(!record()->toPlainText().contains(QLatin1Char('\r')));
 
   // Enter no longer answers anything.
@@ -323,7 +323,7 @@ void D4WindowTest::verbRowMarksDoneVerbs() {
   QCOMPARE(button("Command1")->text(), QString("&Restart"));
 }
 
-void D4WindowTest::exercise4WritesOneParagraph() {
+void D4WindowTest::exercise4AsksInOrder() {
   testsupport::Recorder recorder;
   QVERIFY(open(4));
   click("Command1");
@@ -335,15 +335,95 @@ void D4WindowTest::exercise4WritesOneParagraph() {
     QCOMPARE(child<QLineEdit>("Text3")->text(), " " + d4State().lists.zaro.at(ssz));
     answerRight();
   }
-  const QString paragraph = record()->toPlainText();
-  QVERIFY(paragraph.startsWith("Te az unokatestvérem vagy. Az apád a nagyszüleim  fia. "));
-  QVERIFY(!paragraph.contains(QLatin1Char('\n')));
-  QCOMPARE(paragraph.count(QStringLiteral("A húgomnak két gyereke van;")), 1);
-  QVERIFY(paragraph.endsWith("aki a feleségem testvére. "));
   QCOMPARE(recorder.messages.size(), 1);
   QCOMPARE(recorder.last().prompt, accomplished);
   QVERIFY(button("Plus")->isVisible());
   QVERIFY(child<QLabel>("Label1")->isVisible());
+}
+
+void D4WindowTest::finishedRecord_data() {
+  QTest::addColumn<int>("code");
+  QTest::addColumn<bool>("extended");
+  QTest::addColumn<uint>("seed");
+  QTest::addColumn<QStringList>("entries");  // what each entry of the run writes, in index order
+  QTest::addColumn<QString>("separator");
+  const QStringList verbLines{
+      "Az előadás két óráig tart.",
+      "Három hétig maradok Budapesten.",
+      "Kati minden este pár óráig zenét hallgat.",
+      "A gyerekek vacsora után egy óráig televíziót néznek.",
+      "Mennyi ideig tart ez a film?",
+      "Hány percig áll az autóbusz?",
+      "Néhány percig még várok, azután hazamegyek.",
+      "Egy jó hűtőszekrény húsz évig is működik.",
+      "Péter beteg, ezért néhány napig ágyban marad.",
+  };
+  QTest::newRow("exercise 3") << 3 << false << 4u << verbLines << "\n";
+  QTest::newRow("exercise 3, another order") << 3 << false << 11u << verbLines << "\n";
+  QTest::newRow("exercise 4")
+      << 4 << false << 1u
+      << QStringList{
+             "Te az unokatestvérem vagy. Az apád a nagyszüleim fia.",
+             "Ő az én nagybátyám.",
+             "Az apád nővére az én nagynéném.",
+             "Neki is vannak gyerekei, ők is az én unokatestvéreim.",
+             "A húgomnak két gyereke van; a fia az én unokaöcsém,",
+             "a lánya pedig az unokahúgom.",
+             "Ők a szüleim unokái.",
+             "Én nős vagyok. A feleségem szülei: az anyósom",
+             "és az apósom már öregek.",
+             "Egy kis faluban laknak. Ott lakik az egyik sógorom is, aki a feleségem testvére.",
+         }
+      << " ";
+  QTest::newRow("extended variant") << 4 << true << 1u
+                                    << QStringList{
+                                           "Nektek most van a névnapotok?",
+                                           "Nektek milyen autótok van?",
+                                           "Nekik is van jegyük?",
+                                           "Nekünk nagy családunk van.",
+                                           "Nekünk nincs garázsunk.",
+                                           "Nekik sok jó könyvük van.",
+                                           "Nekünk nincs szükségünk tolmácsra.",
+                                           "Nektek is van erkélyetek?",
+                                           "Önöknek nincs kertjük?",
+                                           "Nekik érdekes munkájuk van.",
+                                           "Nektek is sok dolgotok van?",
+                                           "Nekünk két nehéz vizsgánk van.",
+                                           "Nekik remek titkárnőjük van.",
+                                           "Nektek hány vendégetek van?",
+                                       }
+                                    << "\n";
+}
+
+// A complete run writes single-spaced text with no space before a punctuation mark, entries in
+// the order they were asked.
+void D4WindowTest::finishedRecord() {
+  QFETCH(int, code);
+  QFETCH(bool, extended);
+  QFETCH(uint, seed);
+  QFETCH(QStringList, entries);
+  QFETCH(QString, separator);
+  ui::seedRandom(seed);
+  testsupport::Recorder recorder;
+  QVERIFY(open(code));
+  if (extended) click("Plus");
+  click("Command1");
+  const int first = code == 3 ? 0 : extended ? 19 : 9;
+  QStringList expected;
+  for (qsizetype step = 0; step < entries.size(); ++step) {
+    expected.append(entries.value(d4State().ssz - first));
+    // Spaces around the answer and inside it do not reach the record.
+    type(QStringLiteral("  ") + d4State().expectedAnswer().replace(' ', "   ") + "  ");
+    QTest::keyClick(answerBox(), Qt::Key_Return);
+  }
+  QCOMPARE(recorder.messages.size(), 1);
+  QCOMPARE(recorder.last().prompt, accomplished);
+  QString text = record()->toPlainText();
+  if (separator == "\n") {
+    QVERIFY(text.endsWith('\n'));
+    text.chop(1);
+  }
+  QCOMPARE(text, expected.join(separator));
 }
 
 void D4WindowTest::familyAlternatives_data() {
