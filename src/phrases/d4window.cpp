@@ -41,6 +41,12 @@ void showCue(QLabel* label, const QString& cue) {
                                            : QStringLiteral("Cue: ") + shown);
 }
 
+// The part of the window title that names the exercise of the code.
+QString titleSuffix(int code) {
+  if (code == 3 || code == 4) return QStringLiteral(": %1. ").arg(code);
+  return {};
+}
+
 }  // namespace
 
 D4State& d4State() {
@@ -103,10 +109,7 @@ void D4Window::load() {
   // Nothing of the last visit carries over; Start sets each run's variables anew.
   state = D4State{};
   const int code = common::excode.value_or(0);
-  const QString suffix = code == 4   ? QStringLiteral(": 4. ")
-                         : code == 3 ? QStringLiteral(": 3. ")
-                                     : QString();
-  openingSteps(suffix);
+  openingSteps(titleSuffix(code));
   if (code == 4) {
     for (QLabel* verb : Label6) verb->hide();
     Label2->setText(familyInstruction);
@@ -142,6 +145,10 @@ void D4Window::switchTo(int exercise) {
   const bool verbs = exercise == 3;
   Change();
   common::excode = exercise;
+  // The title names the exercise that runs now, as the opening for it would have set it.
+  setWindowTitle(common::apptitle + titleSuffix(exercise));
+  // The first-person sign belongs to a question of exercise 3; none is on screen now.
+  Image1->hide();
   (verbs ? Command12 : Command13)->setEnabled(false);
   Label2->setText(verbs ? verbsInstruction : familyInstruction);
   for (QLabel* verb : Label6) verb->setVisible(verbs);

@@ -530,7 +530,10 @@ void D4WindowTest::switchingToExercise4MidRun() {
   testsupport::Recorder recorder;
   QVERIFY(open(3));
   click("Command1");
-  for (int step = 0; step < 4; ++step) answerRight();
+  answerUntil(1);
+  QCOMPARE(d4State().ssz, 1);
+  QVERIFY(d4State().szaml > 2);  // this seed asks entry 1 after some others
+  QVERIFY(child<QLabel>("Image1")->isVisible());
   type(QStringLiteral("félig"));
   std::array<QColor, phrases::verbCount> colours;
   for (int i = 0; i < phrases::verbCount; ++i) colours.at(i) = verbColour(i);
@@ -543,7 +546,8 @@ void D4WindowTest::switchingToExercise4MidRun() {
   QVERIFY(record()->toPlainText().isEmpty());
   QVERIFY(child<QLabel>("Label3")->text().isEmpty());
   QCOMPARE(child<QLabel>("Label2")->text(), QString("4. Put in the right word."));
-  QCOMPARE(window->windowTitle(), common::apptitle + ": 3. ");
+  QCOMPARE(window->windowTitle(), common::apptitle + ": 4. ");
+  QVERIFY(!child<QLabel>("Image1")->isVisible());
   QVERIFY(!child<QLabel>("Label6_0")->isVisible());
   QCOMPARE(button("Command1")->text(), QString("&Start"));
   QVERIFY(button("Command1")->isEnabled());
@@ -556,6 +560,7 @@ void D4WindowTest::switchingToExercise4MidRun() {
 
   click("Command12");
   QCOMPARE(common::excode, 3);
+  QCOMPARE(window->windowTitle(), common::apptitle + ": 3. ");
   QCOMPARE(child<QLabel>("Label2")->text(),
            QString("3. Select the right verb and complete the phrase."));
   QVERIFY(!button("Command12")->isEnabled());
