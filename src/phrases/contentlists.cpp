@@ -1,5 +1,7 @@
 #include "phrases/contentlists.h"
 
+#include <algorithm>
+
 namespace phrases {
 
 namespace {
@@ -134,19 +136,24 @@ std::optional<int> szin(int ssz, bool& tartvolt, bool& maradvolt) {
   }
 }
 
+QStringList acceptedAnswers(int ssz, const List& kerd2) {
+  if (ssz == 16 || ssz == 17) return {QStringLiteral("apósom"), QStringLiteral("anyósom")};
+  if (ssz == 18)
+    return {QStringLiteral("testvére"), QStringLiteral("bátyja"), QStringLiteral("öccse"),
+            QStringLiteral("fivére")};
+  const QString expected = entry(kerd2, ssz);
+  if (expected.isEmpty()) return {};
+  // "Nekik" asked of people addressed formally is "Önöknek", as entry 27 shows.
+  if (ssz == 21 || ssz == 24) return {expected, QStringLiteral("Önöknek")};
+  return {expected};
+}
+
 bool isRightAnswer(int ssz, const QString& answer, const List& kerd2) {
   using framework::composed;
   const QString given = composed(answer);
-  const auto oneOf = [&given](std::initializer_list<QStringView> accepted) {
-    for (QStringView word : accepted)
-      if (given == composed(word.toString())) return true;
-    return false;
-  };
-  if (ssz == 16 || ssz == 17) return oneOf({u"apósom", u"anyósom"});
-  if (ssz == 18) return oneOf({u"testvére", u"bátyja", u"öccse"});
-  const QString expected = entry(kerd2, ssz);
-  // An entry without an answer is no question: nothing is right for it.
-  return !expected.isEmpty() && given == composed(expected);
+  const QStringList accepted = acceptedAnswers(ssz, kerd2);
+  return std::any_of(accepted.begin(), accepted.end(),
+                     [&given](const QString& form) { return composed(form) == given; });
 }
 
 QString joinPieces(const QStringList& pieces) {

@@ -56,9 +56,13 @@ std::optional<int> szin(int ssz, bool& tartvolt, bool& maradvolt);
 using framework::sp;
 using framework::trimSpaces;
 
-// Whether answer (already trimmed) is right for entry ssz. Entries 16 and 17 take either
-// parent-in-law, entry 18 any of three relatives; every other entry takes its kerd2 entry alone.
-// Both sides are compared in composed Unicode form.
+// Every answer that entry ssz accepts: entries 16 and 17 either parent-in-law, entry 18 any of
+// four relatives, entries 21 and 24 the formal pronoun as well; every other entry its kerd2
+// entry alone. An entry without an answer accepts nothing.
+QStringList acceptedAnswers(int ssz, const List& kerd2);
+
+// Whether answer (already trimmed) is one of the accepted answers of entry ssz, both sides
+// compared in composed Unicode form.
 bool isRightAnswer(int ssz, const QString& answer, const List& kerd2);
 
 // The pieces as one text: each without its outer spaces, empty ones left out, one space between
