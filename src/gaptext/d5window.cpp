@@ -225,7 +225,8 @@ void D5Window::next() {
   ui::AnswerBox* box = currentBox();
   // A closed box has been counted already.
   if (!state.started() || !box->isEnabled()) return;
-  box->setText(sp(box->text(), twoSpaces));
+  // A pasted tab, line break or no-break space counts as a space.
+  box->setText(sp(framework::blanksToSpaces(box->text()), twoSpaces));
   if (isRight(state.curbox, box->text(), state.solutions.at(state.curbox)))
     oke();
   else

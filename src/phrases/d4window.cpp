@@ -219,7 +219,8 @@ void D4Window::showQuestion() {
 }
 
 void D4Window::check() {
-  const QString collapsed = sp(Text1->text(), QStringLiteral("  "));
+  // A pasted tab, line break or no-break space counts as a space.
+  const QString collapsed = sp(framework::blanksToSpaces(Text1->text()), QStringLiteral("  "));
   if (collapsed != Text1->text()) Text1->setText(collapsed);
   const QString answer = trimSpaces(collapsed);
   if (isRightAnswer(state.ssz, answer, state.lists.kerd2))

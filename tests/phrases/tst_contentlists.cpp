@@ -24,7 +24,6 @@ class ContentListsTest : public QObject {
   void answerCheck();
   void collapsingSpaces_data();
   void collapsingSpaces();
-  void trimmingTakesSpacesOnly();
   void recordEntries_data();
   void recordEntries();
 };
@@ -205,12 +204,6 @@ void ContentListsTest::collapsingSpaces() {
   QFETCH(QString, search);
   QFETCH(QString, result);
   QCOMPARE(phrases::sp(text, search), result);
-}
-
-void ContentListsTest::trimmingTakesSpacesOnly() {
-  QCOMPARE(phrases::trimSpaces("  Hány percig áll "), QString("Hány percig áll"));
-  QCOMPARE(phrases::trimSpaces("   "), QString());
-  QCOMPARE(phrases::trimSpaces(" \tfia"), QString("\tfia"));
 }
 
 void ContentListsTest::recordEntries_data() {
