@@ -99,9 +99,10 @@ void D5Window::buildText() {
     if (piece.answer) {
       auto* box = new ui::AnswerBox(this);
       box->setObjectName(QStringLiteral("Text1_%1").arg(piece.index));
-      // Gaps are counted from 1 in reading order; the base word is what the learner completes.
+      // Gaps are counted from 1 in reading order; the base word is what the learner completes,
+      // and the key map follows it.
       box->setAccessibleName(QStringLiteral("Gap %1").arg(piece.index + 1));
-      box->setAccessibleDescription(text);
+      box->setAccessibleDescription(text + u'\n' + common::keyChart());
       box->setFrame(false);
       box->setAlignment(Qt::AlignCenter);
       box->setText(text);

@@ -14,6 +14,9 @@ constexpr int longestAnswer = 100;
 
 AnswerBox::AnswerBox(QWidget* parent) : QLineEdit(parent) {
   setMaxLength(longestAnswer);
+  // The key map at hand wherever an answer is typed, capitals included.
+  setToolTip(common::keyChart());
+  setAccessibleDescription(common::keyChart());
 }
 
 void AnswerBox::keyPressEvent(QKeyEvent* event) {

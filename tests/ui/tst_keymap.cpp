@@ -6,6 +6,17 @@
 #include "shell/common.h"
 #include "ui/answerbox.h"
 
+namespace {
+
+// The typed characters and the letters they become.
+constexpr const char* mapped[][2] = {
+    {"'", "á"}, {";", "é"}, {"`", "í"},  {"=", "ó"},  {"0", "ö"}, {"[", "ő"},
+    {"]", "ú"}, {"-", "ü"}, {"\\", "ű"}, {"\"", "Á"}, {":", "É"}, {"~", "Í"},
+    {"+", "Ó"}, {")", "Ö"}, {"{", "Ő"},  {"}", "Ú"},  {"_", "Ü"}, {"|", "Ű"},
+};
+
+}  // namespace
+
 // The Hungarian key map and the answer box that applies it to typed keys only.
 class KeyMapTest : public QObject {
   Q_OBJECT
@@ -14,37 +25,12 @@ class KeyMapTest : public QObject {
   void hunkeyReplacesOrPasses_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("result");
+    for (const auto& row : mapped)
+      QTest::newRow(row[0]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]);
+    // Everything else passes unchanged.
     const char* table[][2] = {
-        {"'", "á"},
-        {";", "é"},
-        {"`", "í"},
-        {"=", "ó"},
-        {"0", "ö"},
-        {"[", "ő"},
-        {"]", "ú"},
-        {"-", "ü"},
-        {"\\", "ű"},
-        {"\"", "Á"},
-        {":", "É"},
-        {"~", "Í"},
-        {"+", "Ó"},
-        {")", "Ö"},
-        {"{", "Ő"},
-        {"}", "Ú"},
-        {"_", "Ü"},
-        {"|", "Ű"},
-        // Everything else passes unchanged.
-        {"a", "a"},
-        {"Z", "Z"},
-        {"1", "1"},
-        {"9", "9"},
-        {" ", " "},
-        {"(", "("},
-        {"ő", "ő"},
-        {"Ű", "Ű"},
-        {"á", "á"},
-        {"\r", "\r"},
-        {"\b", "\b"},
+        {"a", "a"}, {"Z", "Z"}, {"1", "1"}, {"9", "9"},   {" ", " "},   {"(", "("},
+        {"ő", "ő"}, {"Ű", "Ű"}, {"á", "á"}, {"\r", "\r"}, {"\b", "\b"},
     };
     for (const auto& row : table)
       QTest::newRow(row[0]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]);
@@ -85,6 +71,23 @@ class KeyMapTest : public QObject {
     QApplication::clipboard()->setText(QStringLiteral("a;b'0"));
     box.paste();
     QCOMPARE(box.text(), QStringLiteral("a;b'0"));
+  }
+
+  // The tooltip and the accessible description carry the whole map, small letters on the first
+  // line and capitals on the second; the Char line keeps the small letters alone.
+  void boxShowsTheWholeMap() {
+    ui::AnswerBox box;
+    const QStringList lines = box.toolTip().split(u'\n');
+    QCOMPARE(lines.size(), 2);
+    for (const auto& [typed, letter] : mapped) {
+      const QString entry = QString::fromUtf8(letter) + " ( " + QString::fromUtf8(typed) + " )";
+      const bool small = QString::fromUtf8(letter).at(0).isLower();
+      QVERIFY2(lines.at(small ? 0 : 1).contains(entry), qPrintable(entry));
+      QVERIFY2(!lines.at(small ? 1 : 0).contains(QString::fromUtf8(letter)), qPrintable(entry));
+    }
+    QCOMPARE(box.accessibleDescription(), box.toolTip());
+    QCOMPARE(common::keyHint, QStringLiteral("á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  "
+                                             "ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )"));
   }
 
   void enterIsNotSwallowed() {
