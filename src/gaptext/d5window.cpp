@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "framework/navigation.h"
+#include "framework/wrongpart.h"
 #include "shell/common.h"
 #include "ui/answerbox.h"
 #include "ui/color.h"
@@ -261,13 +262,17 @@ void D5Window::focusArrived(int index) {
   if (state.typedflag == 1) next();
   const auto focused = std::find(Text1.begin(), Text1.end(), focusWidget());
   state.curbox = focused != Text1.end() ? static_cast<int>(focused - Text1.begin()) : index;
-  currentBox()->end(false);
+  currentBox()->caretToEndUnlessHeld();
 }
 
 void D5Window::hiba() {
   ui::beep();
   ui::msgbox(common::msgwrong, ui::Exclamation, common::apptitle);
   currentBox()->setFocus();
+  // The answer stays; what goes wrong in it is selected for retyping, and the arrival of the
+  // focus that the message brings leaves that selection in place.
+  framework::selectWrongPart(currentBox(),
+                             acceptedAnswers(state.curbox, state.solutions.value(state.curbox)));
 }
 
 void D5Window::oke() {

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "framework/navigation.h"
+#include "framework/wrongpart.h"
 #include "shell/common.h"
 #include "ui/answerbox.h"
 #include "ui/guard.h"
@@ -87,7 +88,7 @@ void D4Window::connectCommands() {
   connect(Command3, &QPushButton::clicked, this,
           [this] { ui::guarded([this] { exitCommand(); }); });
   connect(Text1, &ui::AnswerBox::focusArrived, this,
-          [this] { ui::guarded([this] { Text1->end(false); }); });
+          [this] { ui::guarded([this] { Text1->caretToEndUnlessHeld(); }); });
   // The caret goes to the end of the record, which brings the newest text into view.
   connect(Text4, &QTextEdit::textChanged, this,
           [this] { ui::guarded([this] { Text4->moveCursor(QTextCursor::End); }); });
@@ -253,7 +254,8 @@ void D4Window::talalt(const QString& answer) {
 void D4Window::hibauz() {
   ui::beep();
   ui::msgbox(common::msgwrong, ui::Exclamation, common::apptitle);
-  Text1->end(false);
+  // The answer stays; what goes wrong in it is selected for retyping.
+  framework::selectWrongPart(Text1, acceptedAnswers(state.ssz, state.lists.kerd2));
 }
 
 void D4Window::markVerb(std::optional<int> label) {

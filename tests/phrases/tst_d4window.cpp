@@ -1,11 +1,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "phrases/d4window.h"
@@ -62,6 +65,8 @@ class D4WindowTest : public QObject {
   void runStopsAtItsLastEntry();
   void drawEndsWhenNothingIsLeft();
   void caretRules();
+  void wrongPartIsSelected_data();
+  void wrongPartIsSelected();
   void commonCommands();
 
  private:
@@ -701,6 +706,77 @@ void D4WindowTest::caretRules() {
   QTest::mouseClick(beginning, Qt::LeftButton, {}, QPoint(4, beginning->height() / 2));
   QTRY_VERIFY(beginning->hasFocus());
   QTRY_COMPARE(beginning->cursorPosition(), beginning->text().size());
+}
+
+void D4WindowTest::wrongPartIsSelected_data() {
+  QTest::addColumn<int>("ssz");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("start");
+  QTest::addColumn<int>("length");
+  QTest::addColumn<QString>("retyped");
+  QTest::addColumn<bool>("realBox");  // the toolkit's own message box, closed by a click
+  QTest::newRow("wrong letter inside") << 0 << "két óráig tort" << 11 << 3 << "art" << false;
+  QTest::newRow("missing word, runs of spaces collapsed")
+      << 7 << "húsz  évig működik" << 10 << 7 << "is működik" << false;
+  QTest::newRow("too short") << 0 << "két óráig" << 9 << 0 << " tart" << false;
+  QTest::newRow("small initial") << 1 << "három hétig maradok" << 0 << 19 << "Három hétig maradok"
+                                 << false;
+  QTest::newRow("real message box") << 0 << "két óráig tort" << 11 << 3 << "art" << true;
+}
+
+// After the wrong-answer message the part that goes wrong is selected, also once the focus has
+// come back from the message box, and typing replaces that part alone.
+void D4WindowTest::wrongPartIsSelected() {
+  QFETCH(int, ssz);
+  QFETCH(QString, typed);
+  QFETCH(int, start);
+  QFETCH(int, length);
+  QFETCH(QString, retyped);
+  QFETCH(bool, realBox);
+  auto recorder = std::make_unique<testsupport::Recorder>();
+  QVERIFY(open(3));
+  click("Command1");
+  answerUntil(ssz);
+  QCOMPARE(d4State().ssz, ssz);
+  const QString recordBefore = record()->toPlainText();
+  type(typed);
+  QString shown;
+  if (realBox) {
+    recorder.reset();
+    QTimer::singleShot(50, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        shown = box->text();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+      }
+    });
+  }
+  QTest::keyClick(answerBox(), Qt::Key_Return);
+  if (realBox) {
+    QCOMPARE(shown, common::msgwrong);
+    // The window manager gives the activation back to the window; the offscreen platform does not.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    recorder = std::make_unique<testsupport::Recorder>();
+  } else {
+    QCOMPARE(recorder->messages.size(), 1);
+    QCOMPARE(recorder->last().prompt, common::msgwrong);
+    QCOMPARE(recorder->beeps, 1);
+  }
+  QTRY_VERIFY(answerBox()->hasFocus());
+  QTest::qWait(1);  // any arrival of the focus still queued runs first
+  QCOMPARE(d4State().ssz, ssz);
+  QCOMPARE(record()->toPlainText(), recordBefore);
+  if (length > 0) {
+    QCOMPARE(answerBox()->selectionStart(), start);
+    QCOMPARE(answerBox()->selectedText().size(), length);
+  } else {
+    QVERIFY(!answerBox()->hasSelectedText());
+    QCOMPARE(answerBox()->cursorPosition(), start);
+  }
+  recorder->clear();
+  answer(retyped);
+  QVERIFY(recorder->messages.isEmpty());
+  QCOMPARE(d4State().lists.zaro.at(ssz), QString());
 }
 
 void D4WindowTest::commonCommands() {

@@ -90,6 +90,54 @@ class KeyMapTest : public QObject {
                                              "ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )"));
   }
 
+  // A held selection outlives the focus arrivals that a message box brings, and ends with the
+  // learner's next step.
+  void heldSelection_data() {
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("another window active for a while") << "window" << true;
+    QTest::newRow("a key") << "key" << false;
+    QTest::newRow("a click") << "click" << false;
+    QTest::newRow("a change of the text") << "text" << false;
+    QTest::newRow("the focus in another box and back") << "focus" << false;
+  }
+
+  void heldSelection() {
+    QFETCH(QString, step);
+    QFETCH(bool, kept);
+    QWidget window;
+    auto* box = new ui::AnswerBox(&window);
+    auto* other = new ui::AnswerBox(&window);
+    other->move(0, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    box->setText(QStringLiteral("testvérek"));
+    box->holdSelection(8, 1);
+    QCOMPARE(box->selectedText(), QStringLiteral("k"));
+    if (step == "window") {
+      QWidget message;
+      message.show();
+      QApplication::setActiveWindow(&message);
+      QVERIFY(QTest::qWaitForWindowActive(&message));
+      message.hide();
+      QApplication::setActiveWindow(&window);
+      QVERIFY(QTest::qWaitForWindowActive(&window));
+    } else if (step == "key") {
+      QTest::keyClick(box, Qt::Key_Shift);
+    } else if (step == "click") {
+      QTest::mouseClick(box, Qt::LeftButton);
+    } else if (step == "text") {
+      box->setText(QStringLiteral("testvérem"));
+    } else {
+      other->setFocus();
+      box->setFocus();
+    }
+    box->caretToEndUnlessHeld();
+    QCOMPARE(box->selectedText(), kept ? QStringLiteral("k") : QString());
+    QCOMPARE(box->cursorPosition(), 9);
+  }
+
   void enterIsNotSwallowed() {
     ui::AnswerBox box;
     box.show();
