@@ -14,8 +14,6 @@ namespace framework {
 struct Stretch {
   qsizetype start = 0;
   qsizetype length = 0;
-
-  bool operator==(const Stretch&) const = default;
 };
 
 // The part of the box's text from the first character where it departs from every accepted
