@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "framework/navigation.h"
+#include "framework/wrongpart.h"
 #include "shell/common.h"
 #include "ui/answerbox.h"
 #include "ui/color.h"
@@ -99,9 +100,10 @@ void D5Window::buildText() {
     if (piece.answer) {
       auto* box = new ui::AnswerBox(this);
       box->setObjectName(QStringLiteral("Text1_%1").arg(piece.index));
-      // Gaps are counted from 1 in reading order; the base word is what the learner completes.
+      // Gaps are counted from 1 in reading order; the base word is what the learner completes,
+      // and the key map follows it.
       box->setAccessibleName(QStringLiteral("Gap %1").arg(piece.index + 1));
-      box->setAccessibleDescription(text);
+      box->setAccessibleDescription(text + u'\n' + common::keyChart());
       box->setFrame(false);
       box->setAlignment(Qt::AlignCenter);
       box->setText(text);
@@ -226,7 +228,8 @@ void D5Window::next() {
   ui::AnswerBox* box = currentBox();
   // A closed box has been counted already.
   if (!state.started() || !box->isEnabled()) return;
-  box->setText(sp(box->text(), twoSpaces));
+  // A pasted tab, line break or no-break space counts as a space.
+  box->setText(sp(framework::blanksToSpaces(box->text()), twoSpaces));
   if (isRight(state.curbox, box->text(), state.solutions.at(state.curbox)))
     oke();
   else
@@ -264,13 +267,17 @@ void D5Window::focusArrived(int index) {
   if (index != state.curbox && state.typedflag == 1) next();
   const auto focused = std::find(Text1.begin(), Text1.end(), focusWidget());
   state.curbox = focused != Text1.end() ? static_cast<int>(focused - Text1.begin()) : index;
-  currentBox()->end(false);
+  currentBox()->caretToEndUnlessHeld();
 }
 
 void D5Window::hiba() {
   ui::beep();
   ui::msgbox(common::msgwrong, ui::Exclamation, common::apptitle);
   currentBox()->setFocus();
+  // The answer stays; what goes wrong in it is selected for retyping, and the arrival of the
+  // focus that the message brings leaves that selection in place.
+  framework::selectWrongPart(currentBox(),
+                             acceptedAnswers(state.curbox, state.solutions.value(state.curbox)));
 }
 
 void D5Window::oke() {

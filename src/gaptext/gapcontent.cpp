@@ -1,5 +1,6 @@
 #include "gaptext/gapcontent.h"
 
+#include <algorithm>
 #include <array>
 
 namespace gaptext {
@@ -124,12 +125,18 @@ QString alsoRight(int box) {
   return piece ? textOf(piece->alsoRight) : QString();
 }
 
+QStringList acceptedAnswers(int box, const QString& solution) {
+  QStringList accepted{solution};
+  if (const QString second = alsoRight(box); !second.isEmpty()) accepted.append(second);
+  return accepted;
+}
+
 bool isRight(int box, const QString& text, const QString& solution) {
   using framework::composed;
   const QString answer = composed(framework::trimSpaces(text));
-  if (answer == composed(solution)) return true;
-  const QString second = alsoRight(box);
-  return !second.isEmpty() && answer == composed(second);
+  const QStringList accepted = acceptedAnswers(box, solution);
+  return std::any_of(accepted.begin(), accepted.end(),
+                     [&answer](const QString& form) { return composed(form) == answer; });
 }
 
 }  // namespace gaptext

@@ -40,6 +40,9 @@ QStringList ige3lista();
 // The second answer that an answer box accepts beside its solution; empty when it has none.
 QString alsoRight(int box);
 
+// Every answer that the box accepts: its solution and its second accepted answer if it has one.
+QStringList acceptedAnswers(int box, const QString& solution);
+
 // Judges the text of an answer box. Leading and trailing spaces are ignored; otherwise the text
 // must equal the solution, or the box's second accepted answer, character for character after both
 // are brought to composed Unicode form.

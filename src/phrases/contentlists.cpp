@@ -1,5 +1,7 @@
 #include "phrases/contentlists.h"
 
+#include <algorithm>
+
 namespace phrases {
 
 namespace {
@@ -134,40 +136,52 @@ std::optional<int> szin(int ssz, bool& tartvolt, bool& maradvolt) {
   }
 }
 
+QStringList acceptedAnswers(int ssz, const List& kerd2) {
+  if (ssz == 16 || ssz == 17) return {QStringLiteral("apósom"), QStringLiteral("anyósom")};
+  if (ssz == 18)
+    return {QStringLiteral("testvére"), QStringLiteral("bátyja"), QStringLiteral("öccse"),
+            QStringLiteral("fivére")};
+  const QString expected = entry(kerd2, ssz);
+  if (expected.isEmpty()) return {};
+  // "Nekik" asked of people addressed formally is "Önöknek", as entry 27 shows.
+  if (ssz == 21 || ssz == 24) return {expected, QStringLiteral("Önöknek")};
+  return {expected};
+}
+
 bool isRightAnswer(int ssz, const QString& answer, const List& kerd2) {
   using framework::composed;
   const QString given = composed(answer);
-  const auto oneOf = [&given](std::initializer_list<QStringView> accepted) {
-    for (QStringView word : accepted)
-      if (given == composed(word.toString())) return true;
-    return false;
-  };
-  if (ssz == 16 || ssz == 17) return oneOf({u"apósom", u"anyósom"});
-  if (ssz == 18) return oneOf({u"testvére", u"bátyja", u"öccse"});
-  const QString expected = entry(kerd2, ssz);
-  // An entry without an answer is no question: nothing is right for it.
-  return !expected.isEmpty() && given == composed(expected);
+  const QStringList accepted = acceptedAnswers(ssz, kerd2);
+  return std::any_of(accepted.begin(), accepted.end(),
+                     [&given](const QString& form) { return composed(form) == given; });
 }
 
-QString endingForm(const QString& zaroEntry) {
-  if (zaroEntry == QLatin1String(".") || zaroEntry == QLatin1String("?")) return zaroEntry;
-  return QLatin1Char(' ') + zaroEntry;
+QString joinPieces(const QStringList& pieces) {
+  QString text;
+  for (const QString& piece : pieces) {
+    const QString word = trimSpaces(piece);
+    if (word.isEmpty()) continue;
+    const bool punctuation = QStringView(u".,?!;:").contains(word.front());
+    if (!text.isEmpty() && !punctuation) text += QLatin1Char(' ');
+    text += word;
+  }
+  return text;
 }
 
 QString recordEntry(RunKind kind, int ssz, const QString& answer, const Lists& lists) {
   const QString eleje = entry(lists.eleje, ssz);
-  const QString ending = endingForm(entry(lists.zaro, ssz));
-  const QString space = QStringLiteral(" ");
+  const QString zaro = entry(lists.zaro, ssz);
   const QString lineBreak = QStringLiteral("\r\n");
   switch (kind) {
     case RunKind::Verbs:
-      return eleje + space + answer + ending + lineBreak;
-    case RunKind::Family:
-      // Entries 13 and 14 share their context sentence; it is written once, with entry 13.
-      if (ssz == 14) return eleje + space + answer + ending + space;
-      return entry(lists.kerd1, ssz) + space + eleje + space + answer + ending + space;
     case RunKind::FamilyExtended:
-      return eleje + (eleje.isEmpty() ? QString() : space) + answer + ending + lineBreak;
+      return joinPieces({eleje, answer, zaro}) + lineBreak;
+    case RunKind::Family: {
+      // Entries 13 and 14 share their context sentence; it is written once, with entry 13.
+      const QString context = ssz == 14 ? QString() : entry(lists.kerd1, ssz);
+      const QString sentence = joinPieces({context, eleje, answer, zaro});
+      return ssz == runRange(kind).first ? sentence : QLatin1Char(' ') + sentence;
+    }
   }
   return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -55,17 +56,22 @@ std::optional<int> szin(int ssz, bool& tartvolt, bool& maradvolt);
 using framework::sp;
 using framework::trimSpaces;
 
-// Whether answer (already trimmed) is right for entry ssz. Entries 16 and 17 take either
-// parent-in-law, entry 18 any of three relatives; every other entry takes its kerd2 entry alone.
-// Both sides are compared in composed Unicode form.
+// Every answer that entry ssz accepts: entries 16 and 17 either parent-in-law, entry 18 any of
+// four relatives, entries 21 and 24 the formal pronoun as well; every other entry its kerd2
+// entry alone. An entry without an answer accepts nothing.
+QStringList acceptedAnswers(int ssz, const List& kerd2);
+
+// Whether answer (already trimmed) is one of the accepted answers of entry ssz, both sides
+// compared in composed Unicode form.
 bool isRightAnswer(int ssz, const QString& answer, const List& kerd2);
 
-// The ending as the record writes it: "." and "?" stand as they are, any other ending follows
-// one space.
-QString endingForm(const QString& zaroEntry);
+// The pieces as one text: each without its outer spaces, empty ones left out, one space between
+// two pieces, and none before a piece that begins with a punctuation mark (". , ? ! ; :").
+QString joinPieces(const QStringList& pieces);
 
 // The text that a right answer to entry ssz adds to the record of its run: exercise 3 and the
-// extended variant write one line per phrase, exercise 4 a running paragraph.
+// extended variant write one line per phrase, exercise 4 a running paragraph whose entries are
+// parted by one space.
 QString recordEntry(RunKind kind, int ssz, const QString& answer, const Lists& lists);
 
 }  // namespace phrases

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "framework/navigation.h"
+#include "framework/wrongpart.h"
 #include "shell/common.h"
 #include "ui/answerbox.h"
 #include "ui/guard.h"
@@ -39,6 +40,12 @@ void showCue(QLabel* label, const QString& cue) {
   const QString shown = cue.trimmed();
   label->setAccessibleName(shown.isEmpty() ? QStringLiteral("Cue")
                                            : QStringLiteral("Cue: ") + shown);
+}
+
+// The part of the window title that names the exercise of the code.
+QString titleSuffix(int code) {
+  if (code == 3 || code == 4) return QStringLiteral(": %1. ").arg(code);
+  return {};
 }
 
 }  // namespace
@@ -82,7 +89,7 @@ void D4Window::connectCommands() {
   connect(Command3, &QPushButton::clicked, this,
           [this] { ui::guarded([this] { exitCommand(); }); });
   connect(Text1, &ui::AnswerBox::focusArrived, this,
-          [this] { ui::guarded([this] { Text1->end(false); }); });
+          [this] { ui::guarded([this] { Text1->caretToEndUnlessHeld(); }); });
   // The caret goes to the end of the record, which brings the newest text into view.
   connect(Text4, &QTextEdit::textChanged, this,
           [this] { ui::guarded([this] { Text4->moveCursor(QTextCursor::End); }); });
@@ -104,10 +111,7 @@ void D4Window::load() {
   // Nothing of the last visit carries over; Start sets each run's variables anew.
   state = D4State{};
   const int code = common::excode.value_or(0);
-  const QString suffix = code == 4   ? QStringLiteral(": 4. ")
-                         : code == 3 ? QStringLiteral(": 3. ")
-                                     : QString();
-  openingSteps(suffix);
+  openingSteps(titleSuffix(code));
   if (code == 4) {
     for (QLabel* verb : Label6) verb->hide();
     Label2->setText(familyInstruction);
@@ -143,6 +147,10 @@ void D4Window::switchTo(int exercise) {
   const bool verbs = exercise == 3;
   Change();
   common::excode = exercise;
+  // The title names the exercise that runs now, as the opening for it would have set it.
+  setWindowTitle(common::apptitle + titleSuffix(exercise));
+  // The first-person sign belongs to a question of exercise 3; none is on screen now.
+  Image1->hide();
   (verbs ? Command12 : Command13)->setEnabled(false);
   Label2->setText(verbs ? verbsInstruction : familyInstruction);
   for (QLabel* verb : Label6) verb->setVisible(verbs);
@@ -213,7 +221,8 @@ void D4Window::showQuestion() {
 }
 
 void D4Window::check() {
-  const QString collapsed = sp(Text1->text(), QStringLiteral("  "));
+  // A pasted tab, line break or no-break space counts as a space.
+  const QString collapsed = sp(framework::blanksToSpaces(Text1->text()), QStringLiteral("  "));
   if (collapsed != Text1->text()) Text1->setText(collapsed);
   const QString answer = trimSpaces(collapsed);
   if (isRightAnswer(state.ssz, answer, state.lists.kerd2))
@@ -246,7 +255,8 @@ void D4Window::talalt(const QString& answer) {
 void D4Window::hibauz() {
   ui::beep();
   ui::msgbox(common::msgwrong, ui::Exclamation, common::apptitle);
-  Text1->end(false);
+  // The answer stays; what goes wrong in it is selected for retyping.
+  framework::selectWrongPart(Text1, acceptedAnswers(state.ssz, state.lists.kerd2));
 }
 
 void D4Window::markVerb(std::optional<int> label) {

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "framework/navigation.h"
+#include "framework/wrongpart.h"
 #include "shell/common.h"
 #include "ui/answerbox.h"
 #include "ui/color.h"
@@ -299,12 +300,8 @@ void D1Window::connectCommands() {
   }
   // The caret goes after the last character whenever the answer box gets the focus, and to the
   // end of the record whenever the record changes, so that the newest entry is in view.
-  connect(Text1, &ui::AnswerBox::focusArrived, this, [this] {
-    ui::guarded([this] {
-      Text1->deselect();
-      Text1->setCursorPosition(static_cast<int>(Text1->text().size()));
-    });
-  });
+  connect(Text1, &ui::AnswerBox::focusArrived, this,
+          [this] { ui::guarded([this] { Text1->caretToEndUnlessHeld(); }); });
   connect(Text3, &QPlainTextEdit::textChanged, this, [this] {
     ui::guarded([this] {
       Text3->moveCursor(QTextCursor::End);
@@ -453,6 +450,8 @@ void D1Window::rossz() {
   st.hibajel = 1;
   ui::beep();
   ui::msgbox(common::msgwrong, ui::Exclamation, common::apptitle);
+  // The answer stays; what goes wrong in it is selected for retyping.
+  framework::selectWrongPart(Text1, acceptedAnswers(st, exercise()));
 }
 
 void D1Window::helyes() {

@@ -159,8 +159,8 @@ QStringList pluralAnswers(const D1State& s) {
     return {text(forms[0]), text(forms[1])};
   }
   QStringList list{s.megoldas};
-  if (s.sor == ocsRow && person == 3) list.append(QStringLiteral("öccsei"));
-  if (s.sor == ocsRow && person == 6) list.append(QStringLiteral("öccseik"));
+  // öcs also builds its plural possession on the stem of "öccse", for every person (öccseim).
+  if (s.sor == ocsRow) list.append(QStringLiteral("öccse") + u'i' + s.tobbrag);
   if (isIFinal(s.sor)) list.append(s.szoto + s.ragsor.at(2) + u'i' + s.tobbrag);
   return list;
 }

@@ -1,3 +1,4 @@
+#include <QStringList>
 #include <array>
 #include <utility>
 
@@ -38,6 +39,17 @@ void hunkey(QChar& key) {
       return;
     }
   }
+}
+
+QString keyChart() {
+  QStringList small;
+  QStringList capitals;
+  for (const auto& [typed, letter] : keyMap) {
+    const QString entry =
+        QChar(letter) + QStringLiteral(" ( ") + QChar(typed) + QStringLiteral(" )");
+    (QChar(letter).isLower() ? small : capitals).append(entry);
+  }
+  return small.join(QStringLiteral(";  ")) + u'\n' + capitals.join(QStringLiteral(";  "));
 }
 
 }  // namespace common

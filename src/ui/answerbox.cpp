@@ -18,9 +18,34 @@ bool isCommandKey(const QKeyEvent* event) {
 
 AnswerBox::AnswerBox(QWidget* parent) : QLineEdit(parent) {
   setMaxLength(longestAnswer);
+  // The key map at hand wherever an answer is typed, capitals included.
+  setToolTip(common::keyChart());
+  setAccessibleDescription(common::keyChart());
+  connect(this, &QLineEdit::textChanged, this, [this] { heldSelection.reset(); });
+}
+
+void AnswerBox::holdSelection(int start, int length) {
+  heldSelection = std::pair(start, length);
+  showHeldSelection();
+}
+
+void AnswerBox::caretToEndUnlessHeld() {
+  if (heldSelection)
+    showHeldSelection();
+  else
+    end(false);
+}
+
+void AnswerBox::showHeldSelection() {
+  const auto [start, length] = *heldSelection;
+  if (length > 0)
+    setSelection(start, length);
+  else
+    setCursorPosition(start);
 }
 
 void AnswerBox::keyPressEvent(QKeyEvent* event) {
+  heldSelection.reset();
   if (isCommandKey(event)) {
     // A key with Alt, Ctrl or Meta never types: the box sees it without its text, so that its
     // editing shortcuts (select all, copy, paste, undo, word moves) still work.
@@ -45,6 +70,7 @@ void AnswerBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void AnswerBox::mousePressEvent(QMouseEvent* event) {
+  heldSelection.reset();
   QLineEdit::mousePressEvent(event);
   emit clicked();
 }
@@ -54,6 +80,14 @@ void AnswerBox::focusInEvent(QFocusEvent* event) {
   QTimer::singleShot(0, this, [this] {
     if (hasFocus()) emit focusArrived();
   });
+}
+
+void AnswerBox::focusOutEvent(QFocusEvent* event) {
+  // A message box or another program takes the focus for a while; any other move ends the hold.
+  const Qt::FocusReason reason = event->reason();
+  if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+    heldSelection.reset();
+  QLineEdit::focusOutEvent(event);
 }
 
 }  // namespace ui

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QLineEdit>
+#include <optional>
+#include <utility>
 
 namespace ui {
 
@@ -13,6 +15,15 @@ class AnswerBox : public QLineEdit {
  public:
   explicit AnswerBox(QWidget* parent = nullptr);
 
+  // Selects length characters from start (with length 0, puts the caret at start) and keeps that
+  // selection through the focus arrivals that follow, until a key, a click, a change of the text
+  // or a move of the focus to another control ends it.
+  void holdSelection(int start, int length);
+
+  // The caret step of a focus arrival: the caret after the last character, or the held
+  // selection back in place.
+  void caretToEndUnlessHeld();
+
  signals:
   // The box was clicked with the mouse.
   void clicked();
@@ -23,6 +34,12 @@ class AnswerBox : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  void showHeldSelection();
+
+  std::optional<std::pair<int, int>> heldSelection;  // start and length
 };
 
 }  // namespace ui

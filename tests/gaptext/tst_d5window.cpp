@@ -97,7 +97,7 @@ class D5WindowTest : public QObject {
   void clickBox(int index);
   void typeInto(int index, const QString& text, bool replace);
   void answer(int index, const QString& text);
-  void verifyFocusIn(int index);
+  void verifyFocusIn(int index, int wrongFrom = -1);
 
   QDialog* window = nullptr;
   std::unique_ptr<testsupport::Recorder> recorder;
@@ -174,12 +174,21 @@ void D5WindowTest::answer(int index, const QString& text) {
   QCoreApplication::processEvents();
 }
 
-// The box has the focus, is the current box and shows the caret after its text.
-void D5WindowTest::verifyFocusIn(int index) {
+// The box has the focus and is the current box. It shows the caret after its text, or, when
+// wrongFrom is given, its text selected from there to the end.
+void D5WindowTest::verifyFocusIn(int index, int wrongFrom) {
   QTRY_COMPARE(QApplication::focusWidget(), box(index));
   QCOMPARE(d5State().curbox, index);
-  QVERIFY(!box(index)->hasSelectedText());
-  QCOMPARE(box(index)->cursorPosition(), box(index)->text().size());
+  // Whatever arrival of the focus is still queued runs before the selection is read.
+  QTest::qWait(1);
+  const QString text = box(index)->text();
+  if (wrongFrom >= 0 && wrongFrom < text.size()) {
+    QCOMPARE(box(index)->selectionStart(), wrongFrom);
+    QCOMPARE(box(index)->selectedText(), text.mid(wrongFrom));
+  } else {
+    QVERIFY(!box(index)->hasSelectedText());
+  }
+  QCOMPARE(box(index)->cursorPosition(), text.size());
 }
 
 void D5WindowTest::openingStartsFresh() {
@@ -241,14 +250,17 @@ void D5WindowTest::oneBoxByEnter_data() {
   QTest::addColumn<bool>("replace");
   QTest::addColumn<bool>("right");
   QTest::addColumn<QString>("shown");
-  QTest::newRow("completed in place") << 0 << "om" << false << true << "családom";
-  QTest::newRow("spaces inside and around") << 1 << "  Az  apám  " << true << true << " Az apám ";
-  QTest::newRow("small initial") << 1 << "az apám" << true << false << "az apám";
-  QTest::newRow("accent missing") << 3 << "m" << false << false << "Az anyam";
-  QTest::newRow("ő typed by its key") << 14 << "m" << false << true << "időm";
-  QTest::newRow("box 24 solution") << 24 << "nak" << false << true << "A kislánynak";
-  QTest::newRow("box 24 second answer") << 24 << "uknak" << false << true << "A kislányuknak";
-  QTest::newRow("box 24 other plural") << 24 << "oknak" << false << false << "A kislányoknak";
+  QTest::addColumn<int>("wrongFrom");  // where the selection of a wrong answer begins
+  QTest::newRow("completed in place") << 0 << "om" << false << true << "családom" << -1;
+  QTest::newRow("spaces inside and around")
+      << 1 << "  Az  apám  " << true << true << " Az apám " << -1;
+  QTest::newRow("small initial") << 1 << "az apám" << true << false << "az apám" << 0;
+  QTest::newRow("accent missing") << 3 << "m" << false << false << "Az anyam" << 6;
+  QTest::newRow("ő typed by its key") << 14 << "m" << false << true << "időm" << -1;
+  QTest::newRow("box 24 solution") << 24 << "nak" << false << true << "A kislánynak" << -1;
+  QTest::newRow("box 24 second answer") << 24 << "uknak" << false << true << "A kislányuknak" << -1;
+  QTest::newRow("box 24 other plural") << 24 << "oknak" << false << false << "A kislányoknak" << 9;
+  QTest::newRow("too short") << 4 << "j" << false << false << "igazgatónőj" << 11;
 }
 
 void D5WindowTest::oneBoxByEnter() {
@@ -257,6 +269,7 @@ void D5WindowTest::oneBoxByEnter() {
   QFETCH(bool, replace);
   QFETCH(bool, right);
   QFETCH(QString, shown);
+  QFETCH(int, wrongFrom);
   QVERIFY(open());
   clickStart();
   typeInto(index, typed, replace);
@@ -279,7 +292,7 @@ void D5WindowTest::oneBoxByEnter() {
     QCOMPARE(recorder->last().title, common::apptitle);
     QVERIFY(box(index)->isEnabled());
     QCOMPARE(d5State().rightcount, 0);
-    verifyFocusIn(index);
+    verifyFocusIn(index, wrongFrom);
   }
 }
 
@@ -328,7 +341,7 @@ void D5WindowTest::leavingATypedBoxJudgesIt() {
   } else {
     clickBox(9);
   }
-  verifyFocusIn(focusAfter);
+  verifyFocusIn(focusAfter, right ? -1 : 8);
   QCOMPARE(box(5)->isEnabled(), !right);
   QCOMPARE(d5State().rightcount, right ? 1 : 0);
   QCOMPARE(recorder->messages.size(), right ? 0 : 1);
@@ -479,8 +492,13 @@ void D5WindowTest::realMessageBoxGivesTheFocusBack() {
   // The window manager gives the activation back to the window; the offscreen platform does not.
   window->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(window));
-  verifyFocusIn(5);
+  verifyFocusIn(5, 8);
   QCOMPARE(box(5)->text(), QStringLiteral("testvérek"));
+  // Typing replaces the wrong part alone.
+  QTest::keyClick(box(5), Qt::Key_M);
+  QTest::keyClick(box(5), Qt::Key_Return);
+  QTRY_VERIFY(!box(5)->isEnabled());
+  QCOMPARE(box(5)->text(), QStringLiteral("testvérem"));
 }
 
 void D5WindowTest::enterInLastBoxWrapsToTheOnlyOpenBox() {

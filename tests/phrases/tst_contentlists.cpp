@@ -24,7 +24,6 @@ class ContentListsTest : public QObject {
   void answerCheck();
   void collapsingSpaces_data();
   void collapsingSpaces();
-  void trimmingTakesSpacesOnly();
   void recordEntries_data();
   void recordEntries();
 };
@@ -207,12 +206,6 @@ void ContentListsTest::collapsingSpaces() {
   QCOMPARE(phrases::sp(text, search), result);
 }
 
-void ContentListsTest::trimmingTakesSpacesOnly() {
-  QCOMPARE(phrases::trimSpaces("  Hány percig áll "), QString("Hány percig áll"));
-  QCOMPARE(phrases::trimSpaces("   "), QString());
-  QCOMPARE(phrases::trimSpaces(" \tfia"), QString("\tfia"));
-}
-
 void ContentListsTest::recordEntries_data() {
   QTest::addColumn<RunKind>("kind");
   QTest::addColumn<int>("ssz");
@@ -222,23 +215,22 @@ void ContentListsTest::recordEntries_data() {
                                << QString("Az előadás két óráig tart.\r\n");
   QTest::newRow("verb phrase without beginning")
       << RunKind::Verbs << 5 << QString("Hány percig áll")
-      << QString(" Hány percig áll az autóbusz?\r\n");
+      << QString("Hány percig áll az autóbusz?\r\n");
   QTest::newRow("ending led by a comma")
       << RunKind::Verbs << 6 << QString("Néhány percig még várok")
-      << QString(" Néhány percig még várok , azután hazamegyek.\r\n");
-  QTest::newRow("family with context")
+      << QString("Néhány percig még várok, azután hazamegyek.\r\n");
+  QTest::newRow("first of the paragraph, beginning with a trailing space")
       << RunKind::Family << 9 << QString("fia")
-      << QString("Te az unokatestvérem vagy. Az apád a nagyszüleim  fia. ");
+      << QString("Te az unokatestvérem vagy. Az apád a nagyszüleim fia.");
   QTest::newRow("family without context")
-      << RunKind::Family << 10 << QString("nagybátyám") << QString(" Ő az én nagybátyám. ");
+      << RunKind::Family << 10 << QString("nagybátyám") << QString(" Ő az én nagybátyám.");
   QTest::newRow("family comma ending")
       << RunKind::Family << 13 << QString("unokaöcsém")
-      << QString("A húgomnak két gyereke van; a fia az én unokaöcsém , ");
+      << QString(" A húgomnak két gyereke van; a fia az én unokaöcsém,");
   QTest::newRow("shared context written once")
-      << RunKind::Family << 14 << QString("unokahúgom") << QString("a lánya pedig az unokahúgom. ");
-  QTest::newRow("ending of one space")
-      << RunKind::Family << 16 << QString("apósom")
-      << QString("Én nős vagyok. A feleségem szülei: az apósom   ");
+      << RunKind::Family << 14 << QString("unokahúgom") << QString(" a lánya pedig az unokahúgom.");
+  QTest::newRow("ending of one space") << RunKind::Family << 16 << QString("apósom")
+                                       << QString(" Én nős vagyok. A feleségem szülei: az apósom");
   QTest::newRow("extended pronoun") << RunKind::FamilyExtended << 19 << QString("Nektek")
                                     << QString("Nektek most van a névnapotok?\r\n");
   QTest::newRow("extended question mark") << RunKind::FamilyExtended << 26 << QString("erkélyetek")

@@ -1,11 +1,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "phrases/d4window.h"
@@ -47,7 +50,9 @@ class D4WindowTest : public QObject {
   void exercise3AsksEachEntryOnce();
   void verbRowMarksDoneVerbs_data();
   void verbRowMarksDoneVerbs();
-  void exercise4WritesOneParagraph();
+  void exercise4AsksInOrder();
+  void finishedRecord_data();
+  void finishedRecord();
   void familyAlternatives_data();
   void familyAlternatives();
   void solutionShowsTheListedAnswer();
@@ -61,6 +66,8 @@ class D4WindowTest : public QObject {
   void runStopsAtItsLastEntry();
   void drawEndsWhenNothingIsLeft();
   void caretRules();
+  void wrongPartIsSelected_data();
+  void wrongPartIsSelected();
   void commonCommands();
 
  private:
@@ -296,8 +303,6 @@ void D4WindowTest::exercise3AsksEachEntryOnce() {
   QVERIFY(child<QLabel>("Label3")->text().isEmpty());
   const QStringList lines = recordLines();
   QCOMPARE(lines.size(), 9);
-  QVERIFY(lines.contains(QStringLiteral("Az előadás két óráig tart.")));
-  QVERIFY(lines.contains(QStringLiteral(" Néhány percig még várok , azután hazamegyek.")));
   QVERIFY(!record()->toPlainText().contains(QLatin1Char('\r')));
 
   // Enter no longer answers anything.
@@ -342,7 +347,7 @@ void D4WindowTest::verbRowMarksDoneVerbs() {
   QCOMPARE(button("Command1")->text(), QString("&Restart"));
 }
 
-void D4WindowTest::exercise4WritesOneParagraph() {
+void D4WindowTest::exercise4AsksInOrder() {
   testsupport::Recorder recorder;
   QVERIFY(open(4));
   click("Command1");
@@ -354,15 +359,95 @@ void D4WindowTest::exercise4WritesOneParagraph() {
     QCOMPARE(child<QLineEdit>("Text3")->text(), " " + d4State().lists.zaro.at(ssz));
     answerRight();
   }
-  const QString paragraph = record()->toPlainText();
-  QVERIFY(paragraph.startsWith("Te az unokatestvérem vagy. Az apád a nagyszüleim  fia. "));
-  QVERIFY(!paragraph.contains(QLatin1Char('\n')));
-  QCOMPARE(paragraph.count(QStringLiteral("A húgomnak két gyereke van;")), 1);
-  QVERIFY(paragraph.endsWith("aki a feleségem testvére. "));
   QCOMPARE(recorder.messages.size(), 1);
   QCOMPARE(recorder.last().prompt, accomplished);
   QVERIFY(button("Plus")->isVisible());
   QVERIFY(child<QLabel>("Label1")->isVisible());
+}
+
+void D4WindowTest::finishedRecord_data() {
+  QTest::addColumn<int>("code");
+  QTest::addColumn<bool>("extended");
+  QTest::addColumn<uint>("seed");
+  QTest::addColumn<QStringList>("entries");  // what each entry of the run writes, in index order
+  QTest::addColumn<QString>("separator");
+  const QStringList verbLines{
+      "Az előadás két óráig tart.",
+      "Három hétig maradok Budapesten.",
+      "Kati minden este pár óráig zenét hallgat.",
+      "A gyerekek vacsora után egy óráig televíziót néznek.",
+      "Mennyi ideig tart ez a film?",
+      "Hány percig áll az autóbusz?",
+      "Néhány percig még várok, azután hazamegyek.",
+      "Egy jó hűtőszekrény húsz évig is működik.",
+      "Péter beteg, ezért néhány napig ágyban marad.",
+  };
+  QTest::newRow("exercise 3") << 3 << false << 4u << verbLines << "\n";
+  QTest::newRow("exercise 3, another order") << 3 << false << 11u << verbLines << "\n";
+  QTest::newRow("exercise 4")
+      << 4 << false << 1u
+      << QStringList{
+             "Te az unokatestvérem vagy. Az apád a nagyszüleim fia.",
+             "Ő az én nagybátyám.",
+             "Az apád nővére az én nagynéném.",
+             "Neki is vannak gyerekei, ők is az én unokatestvéreim.",
+             "A húgomnak két gyereke van; a fia az én unokaöcsém,",
+             "a lánya pedig az unokahúgom.",
+             "Ők a szüleim unokái.",
+             "Én nős vagyok. A feleségem szülei: az anyósom",
+             "és az apósom már öregek.",
+             "Egy kis faluban laknak. Ott lakik az egyik sógorom is, aki a feleségem testvére.",
+         }
+      << " ";
+  QTest::newRow("extended variant") << 4 << true << 1u
+                                    << QStringList{
+                                           "Nektek most van a névnapotok?",
+                                           "Nektek milyen autótok van?",
+                                           "Nekik is van jegyük?",
+                                           "Nekünk nagy családunk van.",
+                                           "Nekünk nincs garázsunk.",
+                                           "Nekik sok jó könyvük van.",
+                                           "Nekünk nincs szükségünk tolmácsra.",
+                                           "Nektek is van erkélyetek?",
+                                           "Önöknek nincs kertjük?",
+                                           "Nekik érdekes munkájuk van.",
+                                           "Nektek is sok dolgotok van?",
+                                           "Nekünk két nehéz vizsgánk van.",
+                                           "Nekik remek titkárnőjük van.",
+                                           "Nektek hány vendégetek van?",
+                                       }
+                                    << "\n";
+}
+
+// A complete run writes single-spaced text with no space before a punctuation mark, entries in
+// the order they were asked.
+void D4WindowTest::finishedRecord() {
+  QFETCH(int, code);
+  QFETCH(bool, extended);
+  QFETCH(uint, seed);
+  QFETCH(QStringList, entries);
+  QFETCH(QString, separator);
+  ui::seedRandom(seed);
+  testsupport::Recorder recorder;
+  QVERIFY(open(code));
+  if (extended) click("Plus");
+  click("Command1");
+  const int first = code == 3 ? 0 : extended ? 19 : 9;
+  QStringList expected;
+  for (qsizetype step = 0; step < entries.size(); ++step) {
+    expected.append(entries.value(d4State().ssz - first));
+    // Spaces around the answer and inside it do not reach the record.
+    type(QStringLiteral("  ") + d4State().expectedAnswer().replace(' ', "   ") + "  ");
+    QTest::keyClick(answerBox(), Qt::Key_Return);
+  }
+  QCOMPARE(recorder.messages.size(), 1);
+  QCOMPARE(recorder.last().prompt, accomplished);
+  QString text = record()->toPlainText();
+  if (separator == "\n") {
+    QVERIFY(text.endsWith('\n'));
+    text.chop(1);
+  }
+  QCOMPARE(text, expected.join(separator));
 }
 
 void D4WindowTest::familyAlternatives_data() {
@@ -469,7 +554,10 @@ void D4WindowTest::switchingToExercise4MidRun() {
   testsupport::Recorder recorder;
   QVERIFY(open(3));
   click("Command1");
-  for (int step = 0; step < 4; ++step) answerRight();
+  answerUntil(1);
+  QCOMPARE(d4State().ssz, 1);
+  QVERIFY(d4State().szaml > 2);  // this seed asks entry 1 after some others
+  QVERIFY(child<QLabel>("Image1")->isVisible());
   type(QStringLiteral("félig"));
   std::array<QColor, phrases::verbCount> colours;
   for (int i = 0; i < phrases::verbCount; ++i) colours.at(i) = verbColour(i);
@@ -482,7 +570,8 @@ void D4WindowTest::switchingToExercise4MidRun() {
   QVERIFY(record()->toPlainText().isEmpty());
   QVERIFY(child<QLabel>("Label3")->text().isEmpty());
   QCOMPARE(child<QLabel>("Label2")->text(), QString("4. Put in the right word."));
-  QCOMPARE(window->windowTitle(), common::apptitle + ": 3. ");
+  QCOMPARE(window->windowTitle(), common::apptitle + ": 4. ");
+  QVERIFY(!child<QLabel>("Image1")->isVisible());
   QVERIFY(!child<QLabel>("Label6_0")->isVisible());
   QCOMPARE(button("Command1")->text(), QString("&Start"));
   QVERIFY(button("Command1")->isEnabled());
@@ -495,6 +584,7 @@ void D4WindowTest::switchingToExercise4MidRun() {
 
   click("Command12");
   QCOMPARE(common::excode, 3);
+  QCOMPARE(window->windowTitle(), common::apptitle + ": 3. ");
   QCOMPARE(child<QLabel>("Label2")->text(),
            QString("3. Select the right verb and complete the phrase."));
   QVERIFY(!button("Command12")->isEnabled());
@@ -635,6 +725,77 @@ void D4WindowTest::caretRules() {
   QTest::mouseClick(beginning, Qt::LeftButton, {}, QPoint(4, beginning->height() / 2));
   QTRY_VERIFY(beginning->hasFocus());
   QTRY_COMPARE(beginning->cursorPosition(), beginning->text().size());
+}
+
+void D4WindowTest::wrongPartIsSelected_data() {
+  QTest::addColumn<int>("ssz");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("start");
+  QTest::addColumn<int>("length");
+  QTest::addColumn<QString>("retyped");
+  QTest::addColumn<bool>("realBox");  // the toolkit's own message box, closed by a click
+  QTest::newRow("wrong letter inside") << 0 << "két óráig tort" << 11 << 3 << "art" << false;
+  QTest::newRow("missing word, runs of spaces collapsed")
+      << 7 << "húsz  évig működik" << 10 << 7 << "is működik" << false;
+  QTest::newRow("too short") << 0 << "két óráig" << 9 << 0 << " tart" << false;
+  QTest::newRow("small initial") << 1 << "három hétig maradok" << 0 << 19 << "Három hétig maradok"
+                                 << false;
+  QTest::newRow("real message box") << 0 << "két óráig tort" << 11 << 3 << "art" << true;
+}
+
+// After the wrong-answer message the part that goes wrong is selected, also once the focus has
+// come back from the message box, and typing replaces that part alone.
+void D4WindowTest::wrongPartIsSelected() {
+  QFETCH(int, ssz);
+  QFETCH(QString, typed);
+  QFETCH(int, start);
+  QFETCH(int, length);
+  QFETCH(QString, retyped);
+  QFETCH(bool, realBox);
+  auto recorder = std::make_unique<testsupport::Recorder>();
+  QVERIFY(open(3));
+  click("Command1");
+  answerUntil(ssz);
+  QCOMPARE(d4State().ssz, ssz);
+  const QString recordBefore = record()->toPlainText();
+  type(typed);
+  QString shown;
+  if (realBox) {
+    recorder.reset();
+    QTimer::singleShot(50, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        shown = box->text();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+      }
+    });
+  }
+  QTest::keyClick(answerBox(), Qt::Key_Return);
+  if (realBox) {
+    QCOMPARE(shown, common::msgwrong);
+    // The window manager gives the activation back to the window; the offscreen platform does not.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    recorder = std::make_unique<testsupport::Recorder>();
+  } else {
+    QCOMPARE(recorder->messages.size(), 1);
+    QCOMPARE(recorder->last().prompt, common::msgwrong);
+    QCOMPARE(recorder->beeps, 1);
+  }
+  QTRY_VERIFY(answerBox()->hasFocus());
+  QTest::qWait(1);  // any arrival of the focus still queued runs first
+  QCOMPARE(d4State().ssz, ssz);
+  QCOMPARE(record()->toPlainText(), recordBefore);
+  if (length > 0) {
+    QCOMPARE(answerBox()->selectionStart(), start);
+    QCOMPARE(answerBox()->selectedText().size(), length);
+  } else {
+    QVERIFY(!answerBox()->hasSelectedText());
+    QCOMPARE(answerBox()->cursorPosition(), start);
+  }
+  recorder->clear();
+  answer(retyped);
+  QVERIFY(recorder->messages.isEmpty());
+  QCOMPARE(d4State().lists.zaro.at(ssz), QString());
 }
 
 void D4WindowTest::commonCommands() {

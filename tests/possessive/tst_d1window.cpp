@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -81,6 +82,8 @@ class TestD1Window : public QObject {
   void enterAnywherePressesNextOnlyWhileAQuestionShows();
   void solutionShowsTheExpectedAnswer();
   void oneAltOShowsTheSolution();
+  void wrongPartIsSelected_data();
+  void wrongPartIsSelected();
   void charAndHelp();
   void exitReturnsToTheChooserAndKeepsTheVariables();
   void reopeningAfterAnExtendedRunStartsStandard();
@@ -488,6 +491,70 @@ void TestD1Window::oneAltOShowsTheSolution() {
   answer(expected);
   QCOMPARE(record(), expected + QStringLiteral("; "));
   QCOMPARE(d1State().hibaszam, 0);
+void TestD1Window::wrongPartIsSelected_data() {
+  QTest::addColumn<int>("keep");  // letters of the expected answer kept; below 0, cut from its end
+  QTest::addColumn<QString>("tail");
+  QTest::addColumn<bool>("selected");  // the tail is selected, or the caret waits at the end
+  QTest::addColumn<bool>("realBox");   // the toolkit's own message box, closed by a click
+  QTest::newRow("wrong last letter") << -1 << "q" << true << false;
+  QTest::newRow("wrong first letter") << 0 << "q" << true << false;
+  QTest::newRow("too short") << -2 << "" << false << false;
+  QTest::newRow("real message box") << -1 << "q" << true << true;
+}
+
+// After the wrong-answer message the wrong part is selected, also once the focus has come back
+// from the message box; typing replaces it, and the record and the counts go as ever.
+void TestD1Window::wrongPartIsSelected() {
+  QFETCH(int, keep);
+  QFETCH(QString, tail);
+  QFETCH(bool, selected);
+  QFETCH(bool, realBox);
+  QVERIFY(open(7));
+  click("Command1");
+  const D1State& s = d1State();
+  const QString expected = s.megoldas;
+  const qsizetype kept = keep < 0 ? expected.size() + keep : keep;
+  typeAnswer(expected.left(kept) + tail);
+  QString shown;
+  if (realBox) {
+    recorder.reset();
+    QTimer::singleShot(50, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        shown = box->text();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+      }
+    });
+  }
+  auto* box = child<ui::AnswerBox>("Text1");
+  QTest::keyClick(box, Qt::Key_Return);
+  if (realBox) {
+    QCOMPARE(shown, common::msgwrong);
+    // The window manager gives the activation back to the window; the offscreen platform does not.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    recorder = std::make_unique<testsupport::Recorder>();
+  } else {
+    QCOMPARE(recorder->last().prompt, common::msgwrong);
+    QCOMPARE(recorder->beeps, 1);
+  }
+  QTRY_VERIFY(box->hasFocus());
+  QTest::qWait(1);  // any arrival of the focus still queued runs first
+  QCOMPARE(s.hibajel, 1);
+  if (selected) {
+    QCOMPARE(box->selectionStart(), kept);
+    QCOMPARE(box->selectedText(), tail);
+  } else {
+    QVERIFY(!box->hasSelectedText());
+    QCOMPARE(box->cursorPosition(), kept);
+  }
+  for (QChar letter : expected.mid(kept)) QTest::keyClick(box, keyFor(letter));
+  QCOMPARE(box->text(), expected);
+  recorder->clear();
+  QTest::keyClick(box, Qt::Key_Return);
+  QVERIFY(recorder->messages.isEmpty());
+  QCOMPARE(record(), expected + QStringLiteral("*; "));
+  QCOMPARE(s.hibaszam, 1);
+  QCOMPARE(s.joszam, 0);
 }
 
 void TestD1Window::charAndHelp() {

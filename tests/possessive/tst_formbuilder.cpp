@@ -109,7 +109,7 @@ void TestFormBuilder::checksAnswers_data() {
   QTest::newRow("spaces around") << 3 << singular << 1 << "  dolgom   " << true;
   QTest::newRow("capital") << 3 << singular << 1 << "Dolgom" << false;
   QTest::newRow("inner space") << 3 << singular << 1 << "dolg om" << false;
-  QTest::newRow("tab is no space") << 3 << singular << 1 << "dolgom\t" << false;
+  QTest::newRow("tab inside") << 3 << singular << 1 << "dolg\tom" << false;
   QTest::newRow("empty") << 3 << singular << 1 << "" << false;
   QTest::newRow("the noun itself") << 3 << singular << 1 << " dolog" << false;
   QTest::newRow("accent missing") << 44 << 22 << 5 << "oraitok" << false;
@@ -140,7 +140,8 @@ void TestFormBuilder::checksAnswers_data() {
   QTest::newRow("öcs 1c built") << 185 << 3 << 3 << "öcséi" << true;
   QTest::newRow("öcs 1c double cs") << 185 << 3 << 3 << "öccsei" << true;
   QTest::newRow("öcs 1f double cs") << 185 << 33 << 6 << "öccseik" << true;
-  QTest::newRow("öcs 1a double cs") << 185 << 1 << 1 << "öccseim" << false;
+  QTest::newRow("öcs 1a double cs") << 185 << 1 << 1 << "öccseim" << true;
+  QTest::newRow("öcs 1e double cs") << 185 << 22 << 5 << "öccseitek" << true;
   QTest::newRow("öcs 1+ 3 plural form") << 185 << singular << 3 << "öccsei" << false;
   QTest::newRow("bicikli 1a j-form") << 42 << 1 << 1 << "biciklijeim" << true;
   QTest::newRow("bicikli 1c j-form") << 42 << 3 << 3 << "biciklijei" << true;

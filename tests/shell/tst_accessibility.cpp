@@ -250,7 +250,8 @@ class AccessibilityTest : public QObject {
              expected);
   }
 
-  // Each gap is named by its place in the text and described by the word it starts from.
+  // Each gap is named by its place in the text and described by the word it starts from and the
+  // key map.
   void gapsAreNumberedAndDescribedByTheirBaseWord() {
     ui::Windows::show(QStringLiteral("alap"));
     QVERIFY(perform(QStringLiteral("alap.AniButton4")));
@@ -259,7 +260,8 @@ class AccessibilityTest : public QObject {
       QWidget* box = window("d5")->findChild<QWidget*>(QStringLiteral("Text1_%1").arg(i));
       QVERIFY(box);
       QCOMPARE(accessibleText(box, QAccessible::Name), QStringLiteral("Gap %1").arg(i + 1));
-      QCOMPARE(accessibleText(box, QAccessible::Description), baseWords.at(i));
+      QCOMPARE(accessibleText(box, QAccessible::Description),
+               baseWords.at(i) + '\n' + common::keyChart());
     }
   }
 

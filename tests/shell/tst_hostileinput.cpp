@@ -86,7 +86,7 @@ class HostileInputTest : public QObject {
         {"emoji", false},
         {"only spaces", false},
         {"empty", false},
-        {"outer spaces and a tab", false},
+        {"outer spaces and a tab", true},
         {"outer spaces", true},
     };
     for (const char* kind : {"d1", "d4", "d5"})

@@ -6,6 +6,17 @@
 #include "shell/common.h"
 #include "ui/answerbox.h"
 
+namespace {
+
+// The typed characters and the letters they become.
+constexpr const char* mapped[][2] = {
+    {"'", "á"}, {";", "é"}, {"`", "í"},  {"=", "ó"},  {"0", "ö"}, {"[", "ő"},
+    {"]", "ú"}, {"-", "ü"}, {"\\", "ű"}, {"\"", "Á"}, {":", "É"}, {"~", "Í"},
+    {"+", "Ó"}, {")", "Ö"}, {"{", "Ő"},  {"}", "Ú"},  {"_", "Ü"}, {"|", "Ű"},
+};
+
+}  // namespace
+
 // The Hungarian key map and the answer box that applies it to typed keys only.
 class KeyMapTest : public QObject {
   Q_OBJECT
@@ -14,37 +25,12 @@ class KeyMapTest : public QObject {
   void hunkeyReplacesOrPasses_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("result");
+    for (const auto& row : mapped)
+      QTest::newRow(row[0]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]);
+    // Everything else passes unchanged.
     const char* table[][2] = {
-        {"'", "á"},
-        {";", "é"},
-        {"`", "í"},
-        {"=", "ó"},
-        {"0", "ö"},
-        {"[", "ő"},
-        {"]", "ú"},
-        {"-", "ü"},
-        {"\\", "ű"},
-        {"\"", "Á"},
-        {":", "É"},
-        {"~", "Í"},
-        {"+", "Ó"},
-        {")", "Ö"},
-        {"{", "Ő"},
-        {"}", "Ú"},
-        {"_", "Ü"},
-        {"|", "Ű"},
-        // Everything else passes unchanged.
-        {"a", "a"},
-        {"Z", "Z"},
-        {"1", "1"},
-        {"9", "9"},
-        {" ", " "},
-        {"(", "("},
-        {"ő", "ő"},
-        {"Ű", "Ű"},
-        {"á", "á"},
-        {"\r", "\r"},
-        {"\b", "\b"},
+        {"a", "a"}, {"Z", "Z"}, {"1", "1"}, {"9", "9"},   {" ", " "},   {"(", "("},
+        {"ő", "ő"}, {"Ű", "Ű"}, {"á", "á"}, {"\r", "\r"}, {"\b", "\b"},
     };
     for (const auto& row : table)
       QTest::newRow(row[0]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]);
@@ -164,6 +150,69 @@ class KeyMapTest : public QObject {
     QCOMPARE(box.text(), QStringLiteral("egy házegy ház"));
     QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(box.text(), QStringLiteral("egy ház"));
+  // The tooltip and the accessible description carry the whole map, small letters on the first
+  // line and capitals on the second; the Char line keeps the small letters alone.
+  void boxShowsTheWholeMap() {
+    ui::AnswerBox box;
+    const QStringList lines = box.toolTip().split(u'\n');
+    QCOMPARE(lines.size(), 2);
+    for (const auto& [typed, letter] : mapped) {
+      const QString entry = QString::fromUtf8(letter) + " ( " + QString::fromUtf8(typed) + " )";
+      const bool small = QString::fromUtf8(letter).at(0).isLower();
+      QVERIFY2(lines.at(small ? 0 : 1).contains(entry), qPrintable(entry));
+      QVERIFY2(!lines.at(small ? 1 : 0).contains(QString::fromUtf8(letter)), qPrintable(entry));
+    }
+    QCOMPARE(box.accessibleDescription(), box.toolTip());
+    QCOMPARE(common::keyHint, QStringLiteral("á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  "
+                                             "ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )"));
+  }
+
+  // A held selection outlives the focus arrivals that a message box brings, and ends with the
+  // learner's next step.
+  void heldSelection_data() {
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("another window active for a while") << "window" << true;
+    QTest::newRow("a key") << "key" << false;
+    QTest::newRow("a click") << "click" << false;
+    QTest::newRow("a change of the text") << "text" << false;
+    QTest::newRow("the focus in another box and back") << "focus" << false;
+  }
+
+  void heldSelection() {
+    QFETCH(QString, step);
+    QFETCH(bool, kept);
+    QWidget window;
+    auto* box = new ui::AnswerBox(&window);
+    auto* other = new ui::AnswerBox(&window);
+    other->move(0, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    box->setText(QStringLiteral("testvérek"));
+    box->holdSelection(8, 1);
+    QCOMPARE(box->selectedText(), QStringLiteral("k"));
+    if (step == "window") {
+      QWidget message;
+      message.show();
+      QApplication::setActiveWindow(&message);
+      QVERIFY(QTest::qWaitForWindowActive(&message));
+      message.hide();
+      QApplication::setActiveWindow(&window);
+      QVERIFY(QTest::qWaitForWindowActive(&window));
+    } else if (step == "key") {
+      QTest::keyClick(box, Qt::Key_Shift);
+    } else if (step == "click") {
+      QTest::mouseClick(box, Qt::LeftButton);
+    } else if (step == "text") {
+      box->setText(QStringLiteral("testvérem"));
+    } else {
+      other->setFocus();
+      box->setFocus();
+    }
+    box->caretToEndUnlessHeld();
+    QCOMPARE(box->selectedText(), kept ? QStringLiteral("k") : QString());
+    QCOMPARE(box->cursorPosition(), 9);
   }
 
   void enterIsNotSwallowed() {
