@@ -9,6 +9,7 @@
 #include "shell/common.h"
 #include "ui/guard.h"
 #include "ui/msgbox.h"
+#include "ui/speech.h"
 #include "ui/topmost.h"
 
 namespace framework {
@@ -26,6 +27,7 @@ ExerciseWindow::ExerciseWindow(bool closableByFrame)
       menuBar(new QMenuBar(this)),
       mnuOptions(menuBar->addMenu(QStringLiteral("&Options"))),
       mnuOntop(mnuOptions->addAction(QStringLiteral("On&Top"))),
+      mnuSpeak(mnuOptions->addAction(QStringLiteral("&Speak Hungarian"))),
       bodyLayout(new QVBoxLayout) {
   setModal(false);
   Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
@@ -43,9 +45,21 @@ ExerciseWindow::ExerciseWindow(bool closableByFrame)
       onTop();
     });
   });
+  connectSpeakItem();
   auto* root = new QVBoxLayout(this);
   root->setMenuBar(menuBar);
   root->addLayout(bodyLayout);
+}
+
+void ExerciseWindow::connectSpeakItem() {
+  // One switch serves every window: the item shows it and sets it.
+  ui::SpeechSwitch& speech = ui::SpeechSwitch::instance();
+  mnuSpeak->setObjectName(QStringLiteral("mnuSpeak"));
+  mnuSpeak->setCheckable(true);
+  mnuSpeak->setChecked(speech.isOn());
+  connect(mnuSpeak, &QAction::toggled, this,
+          [](bool on) { ui::guarded([on] { ui::SpeechSwitch::instance().setOn(on); }); });
+  connect(&speech, &ui::SpeechSwitch::switched, mnuSpeak, &QAction::setChecked);
 }
 
 void ExerciseWindow::openingSteps(const QString& titleSuffix) {
@@ -85,10 +99,16 @@ void ExerciseWindow::exitCommand() {
 void ExerciseWindow::reject() {}
 
 void ExerciseWindow::closeEvent(QCloseEvent* event) {
-  if (closable)
+  if (closable) {
     event->accept();
-  else
+    ui::stopSpeech();
+  } else {
     event->ignore();
+  }
+}
+
+void ExerciseWindow::unloading() {
+  ui::stopSpeech();
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {

@@ -13,6 +13,7 @@
 #include "ui/color.h"
 #include "ui/guard.h"
 #include "ui/msgbox.h"
+#include "ui/speech.h"
 #include "ui/windows.h"
 
 namespace gaptext {
@@ -226,14 +227,17 @@ void D5Window::next() {
   // A closed box has been counted already.
   if (!state.started() || !box->isEnabled()) return;
   box->setText(sp(box->text(), twoSpaces));
-  if (isRight(state.curbox, box->text(), state.solutions.at(state.curbox)))
+  if (isRight(state.curbox, box->text(), state.solutions.at(state.curbox))) {
+    ui::speak(box->text());
     oke();
-  else
+  } else {
     hiba();
+  }
   state.typedflag = 0;
 }
 
 void D5Window::solution() {
+  ui::speak(state.lastsol.value(state.curbox));
   ui::msgbox(QStringLiteral("The correct solution is: ") + state.lastsol.value(state.curbox),
              ui::Exclamation, common::apptitle);
   currentBox()->setFocus();
