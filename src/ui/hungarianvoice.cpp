@@ -23,7 +23,6 @@ using SynthFn = int(const void* text, std::size_t size, unsigned position, int p
                     unsigned endPosition, unsigned flags, unsigned* uniqueIdentifier,
                     void* userData);
 using TextToPhonemesFn = const char*(const void** text, int textMode, int phonemeMode);
-using TerminateFn = int();
 
 constexpr int outputSynchronous = 2;      // AUDIO_OUTPUT_SYNCHRONOUS: sound to the callback
 constexpr int initializeDontExit = 0x8000;  // a missing data folder is an error, not an exit
@@ -35,33 +34,37 @@ constexpr int ok = 0;
 constexpr int learnerRate = 150;
 
 struct Espeak {
-  InitializeFn* initialize = nullptr;
-  SetSynthCallbackFn* setSynthCallback = nullptr;
-  SetVoiceByNameFn* setVoiceByName = nullptr;
-  SetParameterFn* setParameter = nullptr;
   SynthFn* synth = nullptr;
   TextToPhonemesFn* textToPhonemes = nullptr;
-  TerminateFn* terminate = nullptr;
-
-  bool complete() const {
-    return initialize && setSynthCallback && setVoiceByName && setParameter && synth &&
-           textToPhonemes && terminate;
-  }
+  // Samples per second, 0 while the voice is missing.
+  int sampleRate = 0;
 };
 
-// The library is opened once and stays loaded for the rest of the run.
+int collect(short* wav, int sampleCount, EspeakEvent* events);
+
+// The library is opened and set to the Hungarian voice once, and stays so for the rest of the
+// run: after synchronous synthesis the library's own shutdown (espeak_Terminate) never returns.
 const Espeak& espeak() {
   static const Espeak entries = [] {
     Espeak found;
     void* library = openLibrary("libespeak-ng.so.1");
-    if (!library) return found;
-    found.initialize = entryPoint<InitializeFn>(library, "espeak_Initialize");
-    found.setSynthCallback = entryPoint<SetSynthCallbackFn>(library, "espeak_SetSynthCallback");
-    found.setVoiceByName = entryPoint<SetVoiceByNameFn>(library, "espeak_SetVoiceByName");
-    found.setParameter = entryPoint<SetParameterFn>(library, "espeak_SetParameter");
-    found.synth = entryPoint<SynthFn>(library, "espeak_Synth");
-    found.textToPhonemes = entryPoint<TextToPhonemesFn>(library, "espeak_TextToPhonemes");
-    found.terminate = entryPoint<TerminateFn>(library, "espeak_Terminate");
+    auto* initialize = entryPoint<InitializeFn>(library, "espeak_Initialize");
+    auto* setSynthCallback = entryPoint<SetSynthCallbackFn>(library, "espeak_SetSynthCallback");
+    auto* setVoiceByName = entryPoint<SetVoiceByNameFn>(library, "espeak_SetVoiceByName");
+    auto* setParameter = entryPoint<SetParameterFn>(library, "espeak_SetParameter");
+    auto* synth = entryPoint<SynthFn>(library, "espeak_Synth");
+    auto* textToPhonemes = entryPoint<TextToPhonemesFn>(library, "espeak_TextToPhonemes");
+    if (!initialize || !setSynthCallback || !setVoiceByName || !setParameter || !synth ||
+        !textToPhonemes)
+      return found;
+    const int rate = initialize(outputSynchronous, 0, nullptr, initializeDontExit);
+    // No fall-back to another language: without the Hungarian voice there is silence.
+    if (rate <= 0 || setVoiceByName("hu") != ok) return found;
+    setParameter(parameterRate, learnerRate, 0);
+    setSynthCallback(&collect);
+    found.synth = synth;
+    found.textToPhonemes = textToPhonemes;
+    found.sampleRate = rate;
     return found;
   }();
   return entries;
@@ -83,23 +86,7 @@ int collect(short* wav, int sampleCount, EspeakEvent*) {
 
 }  // namespace
 
-HungarianVoice::HungarianVoice() {
-  const Espeak& lib = espeak();
-  if (!lib.complete()) return;
-  const int rate = lib.initialize(outputSynchronous, 0, nullptr, initializeDontExit);
-  if (rate <= 0) return;
-  if (lib.setVoiceByName("hu") != ok) {
-    lib.terminate();
-    return;
-  }
-  lib.setParameter(parameterRate, learnerRate, 0);
-  lib.setSynthCallback(&collect);
-  sampleRate_ = rate;
-}
-
-HungarianVoice::~HungarianVoice() {
-  if (ready()) espeak().terminate();
-}
+HungarianVoice::HungarianVoice() : sampleRate_(espeak().sampleRate) {}
 
 std::vector<short> HungarianVoice::synthesize(const QString& text,
                                               const std::function<bool()>& cancelled) {

@@ -7,13 +7,10 @@
 namespace ui {
 
 // The Hungarian voice of the espeak-ng synthesizer, loaded when the first object is made.
-// The synthesizer keeps one global state: make one object at a time and use it on one thread.
+// The synthesizer keeps one global state: use one object at a time, on one thread at a time.
 class HungarianVoice {
  public:
   HungarianVoice();
-  ~HungarianVoice();
-  HungarianVoice(const HungarianVoice&) = delete;
-  HungarianVoice& operator=(const HungarianVoice&) = delete;
 
   // Whether the library, its data and the Hungarian voice are there; without them the voice
   // stays silent (there is no fall-back to another language).

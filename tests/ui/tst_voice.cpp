@@ -1,0 +1,130 @@
+#include <QElapsedTimer>
+#include <QTemporaryFile>
+#include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "ui/hungarianvoice.h"
+#include "ui/speaker.h"
+
+namespace {
+
+// Sends what the program writes to standard error into a file while alive.
+class StderrCapture {
+ public:
+  StderrCapture() {
+    file.open();
+    std::fflush(stderr);
+    saved = dup(STDERR_FILENO);
+    dup2(file.handle(), STDERR_FILENO);
+  }
+  ~StderrCapture() { restore(); }
+  QByteArray written() {
+    restore();
+    file.seek(0);
+    return file.readAll();
+  }
+
+ private:
+  void restore() {
+    if (saved < 0) return;
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    saved = -1;
+  }
+  QTemporaryFile file;
+  int saved = -1;
+};
+
+int peak(const std::vector<short>& samples) {
+  int highest = 0;
+  for (short sample : samples) highest = std::max(highest, std::abs(int(sample)));
+  return highest;
+}
+
+}  // namespace
+
+// The real synthesizer, offscreen and without audio: sound to memory and the phonemes of its
+// Hungarian voice, and a speaker that stays silent and quick when there is no sound device.
+class VoiceTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void hungarianWordsSoundAndReadAsHungarian_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("phonemes");
+    QTest::addColumn<double>("shortestSeconds");
+    QTest::addColumn<double>("longestSeconds");
+    // Long vowels written with an accent, "cs" read as one sound and doubled when written "ccs",
+    // ő and ű as long front rounded vowels: another language's rules read them otherwise.
+    QTest::newRow("családom") << QStringLiteral("családom") << QStringList{"tS", "a:"} << 0.3
+                              << 1.5;
+    QTest::newRow("öccseitek") << QStringLiteral("öccseitek") << QStringList{"YtS:"} << 0.3
+                               << 1.8;
+    QTest::newRow("ő") << QStringLiteral("nő") << QStringList{"Y:"} << 0.1 << 1.0;
+    QTest::newRow("ű") << QStringLiteral("tűz") << QStringList{"y:"} << 0.1 << 1.0;
+    QTest::newRow("phrase") << QStringLiteral("Az apád a nagyszüleim fia.")
+                            << QStringList{"a:d", "AJsy"} << 1.0 << 5.0;
+  }
+
+  void hungarianWordsSoundAndReadAsHungarian() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, phonemes);
+    QFETCH(double, shortestSeconds);
+    QFETCH(double, longestSeconds);
+    ui::HungarianVoice voice;
+    QVERIFY2(voice.ready(), "libespeak-ng1 and espeak-ng-data with the Hungarian voice");
+    const QString read = voice.phonemes(text);
+    for (const QString& phoneme : phonemes)
+      QVERIFY2(read.contains(phoneme), qPrintable(read + " lacks " + phoneme));
+
+    const std::vector<short> sound = voice.synthesize(text, {});
+    const double seconds = double(sound.size()) / voice.sampleRate();
+    QVERIFY2(seconds >= shortestSeconds && seconds <= longestSeconds,
+             qPrintable(QString::number(seconds)));
+    QVERIFY2(peak(sound) > 1000, "the sound is not silence");
+  }
+
+  void cancelledSynthesisGivesNoSound() {
+    ui::HungarianVoice voice;
+    QVERIFY(voice.ready());
+    int asked = 0;
+    const std::vector<short> sound =
+        voice.synthesize(QStringLiteral("Te az unokatestvérem vagy. Az apád a nagyszüleim fia."),
+                         [&asked] { return ++asked > 1; });
+    QVERIFY(sound.empty());
+    QVERIFY(asked >= 2);
+    // The voice is usable again after a cancelled text.
+    QVERIFY(!voice.synthesize(QStringLiteral("fia"), {}).empty());
+  }
+
+  void withoutASoundDeviceSpeakingIsSilentAndQuick_data() {
+    QTest::addColumn<QString>("device");
+    QTest::newRow("no such card") << "hw:99,0";
+    QTest::newRow("no such device") << "zumbo-no-such-device";
+  }
+
+  void withoutASoundDeviceSpeakingIsSilentAndQuick() {
+    QFETCH(QString, device);
+    StderrCapture capture;
+    QElapsedTimer clock;
+    clock.start();
+    {
+      ui::Speaker speaker(device.toStdString());
+      speaker.say(QStringLiteral("családom"));
+      speaker.say(QStringLiteral("Az apám"));
+      QVERIFY(clock.elapsed() < 100);
+      // Time for the voice to load, synthesize and fail to open the device.
+      QTest::qWait(1000);
+      speaker.say(QStringLiteral("öccseitek"));
+      clock.restart();
+    }
+    QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(capture.written(), QByteArray());
+  }
+};
+
+QTEST_MAIN(VoiceTest)
+#include "tst_voice.moc"
