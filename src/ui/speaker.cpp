@@ -7,7 +7,16 @@
 
 namespace ui {
 
-Speaker::Speaker(std::string device) : device_(std::move(device)) {
+Speaker::Output Speaker::deviceOutput(std::string device) {
+  return [player = PcmPlayer(std::move(device))](
+             const std::vector<short>& sound, int sampleRate,
+             const std::function<bool()>& stopRequested,
+             const std::function<bool(int ms)>& pause) {
+    player.play(sound, sampleRate, stopRequested, pause);
+  };
+}
+
+Speaker::Speaker(Output output) : output_(std::move(output)) {
   worker_ = std::thread([this] { run(); });
 }
 
@@ -51,7 +60,6 @@ bool Speaker::pause(std::uint64_t generation, int milliseconds) {
 
 void Speaker::run() {
   HungarianVoice voice;
-  const PcmPlayer player(device_);
   for (;;) {
     QString text;
     std::uint64_t generation = 0;
@@ -65,8 +73,9 @@ void Speaker::run() {
     }
     const auto stopRequested = [this, generation] { return superseded(generation); };
     const std::vector<short> sound = voice.synthesize(text, stopRequested);
-    player.play(sound, voice.sampleRate(), stopRequested,
-                [this, generation](int milliseconds) { return pause(generation, milliseconds); });
+    if (sound.empty()) continue;
+    output_(sound, voice.sampleRate(), stopRequested,
+            [this, generation](int milliseconds) { return pause(generation, milliseconds); });
   }
 }
 

@@ -4,10 +4,12 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace ui {
 
@@ -16,7 +18,16 @@ namespace ui {
 // stop and the destructor silence it at once.
 class Speaker {
  public:
-  explicit Speaker(std::string device = "default");
+  // Plays 16-bit mono sound until its end or until stopRequested() turns true; pause(ms) waits
+  // that long, or less when woken, and gives whether to stop.
+  using Output = std::function<void(const std::vector<short>& sound, int sampleRate,
+                                    const std::function<bool()>& stopRequested,
+                                    const std::function<bool(int ms)>& pause)>;
+
+  // Plays through the named ALSA device.
+  static Output deviceOutput(std::string device);
+
+  explicit Speaker(Output output = deviceOutput("default"));
   ~Speaker();
   Speaker(const Speaker&) = delete;
   Speaker& operator=(const Speaker&) = delete;
@@ -29,7 +40,7 @@ class Speaker {
   bool superseded(std::uint64_t generation) const;
   bool pause(std::uint64_t generation, int milliseconds);
 
-  std::string device_;
+  Output output_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::optional<QString> waiting_;

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 #include <unistd.h>
 
 #include "ui/hungarianvoice.h"
@@ -43,6 +44,50 @@ int peak(const std::vector<short>& samples) {
   for (short sample : samples) highest = std::max(highest, std::abs(int(sample)));
   return highest;
 }
+
+// An output that takes as long as the sound lasts, in steps of 10 ms, and notes for every
+// utterance its length and whether it was cut short.
+class TimedOutput {
+ public:
+  struct Played {
+    std::size_t samples;
+    bool cut;
+  };
+
+  ui::Speaker::Output output() {
+    return [this](const std::vector<short>& sound, int sampleRate,
+                  const std::function<bool()>& stopRequested,
+                  const std::function<bool(int ms)>& pause) {
+      const int durationMs = int(sound.size() * 1000 / std::size_t(sampleRate));
+      {
+        const std::lock_guard lock(mutex);
+        started.push_back(sound.size());
+      }
+      bool cut = false;
+      for (int playedMs = 0; playedMs < durationMs && !cut; playedMs += 10)
+        cut = stopRequested() || pause(10);
+      const std::lock_guard lock(mutex);
+      played.push_back({sound.size(), cut});
+    };
+  }
+  std::size_t startedCount() {
+    const std::lock_guard lock(mutex);
+    return started.size();
+  }
+  std::vector<Played> playedSoFar() {
+    const std::lock_guard lock(mutex);
+    return played;
+  }
+
+ private:
+  std::mutex mutex;
+  std::vector<std::size_t> started;
+  std::vector<Played> played;
+};
+
+const QString longText = QStringLiteral(
+    "Te az unokatestvérem vagy. Az apád a nagyszüleim fia. A kislánynak szőke haja és kék "
+    "szeme van.");
 
 }  // namespace
 
@@ -112,7 +157,7 @@ class VoiceTest : public QObject {
     QElapsedTimer clock;
     clock.start();
     {
-      ui::Speaker speaker(device.toStdString());
+      ui::Speaker speaker(ui::Speaker::deviceOutput(device.toStdString()));
       speaker.say(QStringLiteral("családom"));
       speaker.say(QStringLiteral("Az apám"));
       QVERIFY(clock.elapsed() < 100);
@@ -123,6 +168,48 @@ class VoiceTest : public QObject {
     }
     QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(capture.written(), QByteArray());
+  }
+
+  void aNewTextCutsTheOneBefore() {
+    TimedOutput output;
+    ui::Speaker speaker(output.output());
+    speaker.say(longText);
+    QTRY_COMPARE_WITH_TIMEOUT(output.startedCount(), std::size_t(1), 3000);
+    speaker.say(QStringLiteral("fia"));
+    QTRY_COMPARE_WITH_TIMEOUT(output.playedSoFar().size(), std::size_t(2), 3000);
+    const auto played = output.playedSoFar();
+    QVERIFY(played.at(0).cut);
+    QVERIFY(!played.at(1).cut);
+    QVERIFY(played.at(1).samples < played.at(0).samples);
+  }
+
+  void stopAndTheEndSilenceAtOnce_data() {
+    QTest::addColumn<bool>("byStop");
+    QTest::newRow("stop") << true;
+    QTest::newRow("end of the speaker") << false;
+  }
+
+  void stopAndTheEndSilenceAtOnce() {
+    QFETCH(bool, byStop);
+    TimedOutput output;
+    QElapsedTimer clock;
+    {
+      ui::Speaker speaker(output.output());
+      speaker.say(longText);
+      QTRY_COMPARE_WITH_TIMEOUT(output.startedCount(), std::size_t(1), 3000);
+      clock.start();
+      if (byStop) {
+        speaker.stop();
+        QTRY_COMPARE_WITH_TIMEOUT(output.playedSoFar().size(), std::size_t(1), 3000);
+        QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
+        // Nothing is left waiting to be spoken.
+        QTest::qWait(100);
+        QCOMPARE(output.startedCount(), std::size_t(1));
+      }
+    }
+    QVERIFY2(clock.elapsed() < 300, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(output.playedSoFar().size(), std::size_t(1));
+    QVERIFY(output.playedSoFar().at(0).cut);
   }
 };
 
