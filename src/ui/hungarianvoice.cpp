@@ -24,7 +24,7 @@ using SynthFn = int(const void* text, std::size_t size, unsigned position, int p
                     void* userData);
 using TextToPhonemesFn = const char*(const void** text, int textMode, int phonemeMode);
 
-constexpr int outputSynchronous = 2;      // AUDIO_OUTPUT_SYNCHRONOUS: sound to the callback
+constexpr int outputSynchronous = 2;        // AUDIO_OUTPUT_SYNCHRONOUS: sound to the callback
 constexpr int initializeDontExit = 0x8000;  // a missing data folder is an error, not an exit
 constexpr int charsUtf8 = 1;
 constexpr int positionCharacter = 1;
@@ -95,8 +95,8 @@ std::vector<short> HungarianVoice::synthesize(const QString& text,
   // UTF-8, so that ő and ű reach the synthesizer as they are.
   const QByteArray utf8 = text.toUtf8();
   collection = {&samples, &cancelled};
-  const int result = espeak().synth(utf8.constData(), static_cast<std::size_t>(utf8.size()) + 1,
-                                    0, positionCharacter, 0, charsUtf8, nullptr, nullptr);
+  const int result = espeak().synth(utf8.constData(), static_cast<std::size_t>(utf8.size()) + 1, 0,
+                                    positionCharacter, 0, charsUtf8, nullptr, nullptr);
   collection = {};
   if (result != ok || (cancelled && cancelled())) samples.clear();
   return samples;

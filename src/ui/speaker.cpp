@@ -8,10 +8,9 @@
 namespace ui {
 
 Speaker::Output Speaker::deviceOutput(std::string device) {
-  return [player = PcmPlayer(std::move(device))](
-             const std::vector<short>& sound, int sampleRate,
-             const std::function<bool()>& stopRequested,
-             const std::function<bool(int ms)>& pause) {
+  return [player = PcmPlayer(std::move(device))](const std::vector<short>& sound, int sampleRate,
+                                                 const std::function<bool()>& stopRequested,
+                                                 const std::function<bool(int ms)>& pause) {
     player.play(sound, sampleRate, stopRequested, pause);
   };
 }

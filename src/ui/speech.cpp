@@ -26,8 +26,9 @@ Speaker& speaker() {
   if (!slot) {
     slot = std::make_unique<Speaker>();
     if (auto* app = QCoreApplication::instance())
-      QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { speakerSlot().reset(); },
-                       Qt::SingleShotConnection);
+      QObject::connect(
+          app, &QCoreApplication::aboutToQuit, app, [] { speakerSlot().reset(); },
+          Qt::SingleShotConnection);
   }
   return *slot;
 }

@@ -24,10 +24,10 @@ enum class Action { RightAnswer, WrongAnswer, Solution };
 const QString expectedForm = QStringLiteral("{form}");
 
 struct WindowControls {
-  int code;                // excode the window is opened with; d5 needs none
-  const char* choice;      // the button that chooses the exercise before Start, if any
-  const char* solution;    // the Solution button
-  const char* answerBox;   // the answer box the learner types into
+  int code;               // excode the window is opened with; d5 needs none
+  const char* choice;     // the button that chooses the exercise before Start, if any
+  const char* solution;   // the Solution button
+  const char* answerBox;  // the answer box the learner types into
 };
 
 const QHash<QString, WindowControls> controlsOf{
@@ -100,13 +100,22 @@ class SpeakingTest : public QObject {
         {"d1 right form", "d1", Action::RightAnswer, expectedForm, {expectedForm}},
         {"d1 wrong form", "d1", Action::WrongAnswer, QStringLiteral("xyz"), {}},
         {"d1 solution", "d1", Action::Solution, {}, {expectedForm}},
-        {"d5 closed gap", "d5", Action::RightAnswer, QStringLiteral("családom"),
+        {"d5 closed gap",
+         "d5",
+         Action::RightAnswer,
+         QStringLiteral("családom"),
          {QStringLiteral("családom")}},
-        {"d5 gap with extra spaces", "d5", Action::RightAnswer, QStringLiteral("  családom  "),
+        {"d5 gap with extra spaces",
+         "d5",
+         Action::RightAnswer,
+         QStringLiteral("  családom  "),
          {QStringLiteral("családom")}},
         {"d5 wrong gap", "d5", Action::WrongAnswer, QStringLiteral("csalad"), {}},
         {"d5 solution", "d5", Action::Solution, {}, {QStringLiteral("családom")}},
-        {"d4 phrase as recorded", "d4", Action::RightAnswer, QStringLiteral("fia"),
+        {"d4 phrase as recorded",
+         "d4",
+         Action::RightAnswer,
+         QStringLiteral("fia"),
          {QStringLiteral("Te az unokatestvérem vagy. Az apád a nagyszüleim fia.")}},
         {"d4 wrong phrase", "d4", Action::WrongAnswer, QStringLiteral("fiú"), {}},
         {"d4 solution", "d4", Action::Solution, {}, {QStringLiteral("fia")}},
@@ -182,13 +191,20 @@ class SpeakingTest : public QObject {
   void leavingAWindowSilencesTheVoice_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("how");
-    QTest::newRow("d1 exit") << "d1" << "Command3";
-    QTest::newRow("d1 go to 2") << "d1" << "Command7";
-    QTest::newRow("d5 exit") << "d5" << "Command3";
-    QTest::newRow("d5 frame") << "d5" << "frame";
-    QTest::newRow("d4 exit") << "d4" << "Command3";
-    QTest::newRow("d4 frame") << "d4" << "frame";
-    QTest::newRow("switch turned off") << "d4" << "switch";
+    QTest::newRow("d1 exit") << "d1"
+                             << "Command3";
+    QTest::newRow("d1 go to 2") << "d1"
+                                << "Command7";
+    QTest::newRow("d5 exit") << "d5"
+                             << "Command3";
+    QTest::newRow("d5 frame") << "d5"
+                              << "frame";
+    QTest::newRow("d4 exit") << "d4"
+                             << "Command3";
+    QTest::newRow("d4 frame") << "d4"
+                              << "frame";
+    QTest::newRow("switch turned off") << "d4"
+                                       << "switch";
   }
 
   void leavingAWindowSilencesTheVoice() {

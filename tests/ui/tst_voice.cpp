@@ -1,10 +1,11 @@
+#include <unistd.h>
+
 #include <QElapsedTimer>
 #include <QTemporaryFile>
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
 #include <mutex>
-#include <unistd.h>
 
 #include "ui/hungarianvoice.h"
 #include "ui/speaker.h"
@@ -106,8 +107,7 @@ class VoiceTest : public QObject {
     // ő and ű as long front rounded vowels: another language's rules read them otherwise.
     QTest::newRow("családom") << QStringLiteral("családom") << QStringList{"tS", "a:"} << 0.3
                               << 1.5;
-    QTest::newRow("öccseitek") << QStringLiteral("öccseitek") << QStringList{"YtS:"} << 0.3
-                               << 1.8;
+    QTest::newRow("öccseitek") << QStringLiteral("öccseitek") << QStringList{"YtS:"} << 0.3 << 1.8;
     QTest::newRow("ő") << QStringLiteral("nő") << QStringList{"Y:"} << 0.1 << 1.0;
     QTest::newRow("ű") << QStringLiteral("tűz") << QStringList{"y:"} << 0.1 << 1.0;
     QTest::newRow("phrase") << QStringLiteral("Az apád a nagyszüleim fia.")
