@@ -1,6 +1,8 @@
 #include <unistd.h>
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include <mutex>
 
 #include "ui/hungarianvoice.h"
+#include "ui/pcmplayer.h"
 #include "ui/speaker.h"
 
 namespace {
@@ -86,6 +89,15 @@ class TimedOutput {
   std::vector<Played> played;
 };
 
+// ALSA's own "file" device: it writes what it plays, as raw samples, into the file at path.
+std::string fileDevice(const QString& path) {
+  return QStringLiteral("file:FILE=%1,FORMAT=raw").arg(path).toStdString();
+}
+
+qint64 fileSize(const QString& path) {
+  return QFile(path).size();
+}
+
 const QString longText = QStringLiteral(
     "Te az unokatestvérem vagy. Az apád a nagyszüleim fia. A kislánynak szőke haja és kék "
     "szeme van.");
@@ -143,6 +155,37 @@ class VoiceTest : public QObject {
     QVERIFY(asked >= 2);
     // The voice is usable again after a cancelled text.
     QVERIFY(!voice.synthesize(QStringLiteral("fia"), {}).empty());
+  }
+
+  void playbackWritesEverySampleInOrder() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sound.raw"));
+    std::vector<short> sound(4410);
+    for (std::size_t i = 0; i < sound.size(); ++i) sound.at(i) = short(i * 7 % 3000 - 1500);
+    const ui::PcmPlayer player(fileDevice(path));
+    QVERIFY(player.play(
+        sound, 22050, [] { return false; }, [](int) { return false; }));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QCOMPARE(bytes, QByteArray(reinterpret_cast<const char*>(sound.data()),
+                               qsizetype(sound.size() * sizeof(short))));
+  }
+
+  void theSpeakerPlaysTheVoiceThroughTheDevice() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sound.raw"));
+    const qint64 expectedBytes = [] {
+      ui::HungarianVoice voice;
+      return qint64(voice.synthesize(QStringLiteral("családom"), {}).size() * sizeof(short));
+    }();
+    QVERIFY(expectedBytes > 0);
+    ui::Speaker speaker(ui::Speaker::deviceOutput(fileDevice(path)));
+    speaker.say(QStringLiteral("családom"));
+    // The synthesizer varies a word's length by a few samples from one time to the next.
+    QTRY_VERIFY_WITH_TIMEOUT(fileSize(path) > expectedBytes * 9 / 10, 5000);
+    QTest::qWait(200);
+    QVERIFY2(fileSize(path) < expectedBytes * 11 / 10, qPrintable(QString::number(fileSize(path))));
   }
 
   void withoutASoundDeviceSpeakingIsSilentAndQuick_data() {
