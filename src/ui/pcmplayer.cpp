@@ -38,11 +38,12 @@ struct Alsa {
   WriteFn* write = nullptr;
   DelayFn* delay = nullptr;
   RecoverFn* recover = nullptr;
+  PcmFn* drain = nullptr;
   PcmFn* drop = nullptr;
   PcmFn* close = nullptr;
 
   bool complete() const {
-    return open && setParams && nonblock && write && delay && recover && drop && close;
+    return open && setParams && nonblock && write && delay && recover && drain && drop && close;
   }
 };
 
@@ -64,6 +65,7 @@ const Alsa& alsa() {
     found.write = entryPoint<WriteFn>(library, "snd_pcm_writei");
     found.delay = entryPoint<DelayFn>(library, "snd_pcm_delay");
     found.recover = entryPoint<RecoverFn>(library, "snd_pcm_recover");
+    found.drain = entryPoint<PcmFn>(library, "snd_pcm_drain");
     found.drop = entryPoint<PcmFn>(library, "snd_pcm_drop");
     found.close = entryPoint<PcmFn>(library, "snd_pcm_close");
     return found;
@@ -115,7 +117,11 @@ bool PcmPlayer::play(const std::vector<short>& samples, int sampleRate,
                                     static_cast<unsigned>(sampleRate), 1, latencyUs) >= 0;
   if (usable && writeAll(lib, pcm, samples, sampleRate, stopRequested))
     waitForEnd(lib, pcm, sampleRate, pause);
-  lib.drop(pcm);
+  // A stop drops what is left; an utterance that ran to its end has its last samples heard.
+  if (usable && !stopRequested())
+    lib.drain(pcm);
+  else
+    lib.drop(pcm);
   lib.close(pcm);
   return usable;
 }

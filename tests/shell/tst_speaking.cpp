@@ -65,6 +65,8 @@ class SpeakingTest : public QObject {
 
  private slots:
   void initTestCase() {
+    // The program keeps no settings: it starts silent.
+    QVERIFY(!ui::SpeechSwitch::instance().isOn());
     shell::registerWindows();
     common::loadmessages();
   }
