@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <memory>
 
+#include "ui/guard.h"
 #include "ui/speaker.h"
 
 namespace ui {
@@ -19,8 +20,8 @@ std::unique_ptr<Speaker>& speakerSlot() {
   return speaker;
 }
 
-// The speaker is made on first use; the end of the program silences it and waits for its
-// thread, which lets the synthesizer go.
+// The speaker is made on first use; the end of the program silences it at once and waits for
+// its thread.
 Speaker& speaker() {
   std::unique_ptr<Speaker>& slot = speakerSlot();
   if (!slot) {
@@ -43,26 +44,31 @@ SpeechSwitch& SpeechSwitch::instance() {
 void SpeechSwitch::setOn(bool on) {
   if (on == on_) return;
   on_ = on;
-  if (on_ && !hooks().say) speaker();
+  if (on_ && !hooks().say) guarded([] { speaker(); });
   if (!on_) stopSpeech();
   emit switched(on_);
 }
 
+// Speech never gets in the way of the exercise: a failure here is dropped.
 void speak(const QString& text) {
-  if (!SpeechSwitch::instance().isOn()) return;
-  const QString spoken = text.simplified();
-  if (spoken.isEmpty()) return;
-  if (hooks().say)
-    hooks().say(spoken);
-  else
-    speaker().say(spoken);
+  guarded([&text] {
+    if (!SpeechSwitch::instance().isOn()) return;
+    const QString spoken = text.simplified();
+    if (spoken.isEmpty()) return;
+    if (hooks().say)
+      hooks().say(spoken);
+    else
+      speaker().say(spoken);
+  });
 }
 
 void stopSpeech() {
-  if (hooks().stop)
-    hooks().stop();
-  else if (speakerSlot())
-    speakerSlot()->stop();
+  guarded([] {
+    if (hooks().stop)
+      hooks().stop();
+    else if (speakerSlot())
+      speakerSlot()->stop();
+  });
 }
 
 void setSpeechHooks(SpeechHooks replacement) {
