@@ -13,6 +13,7 @@
 #include "ui/clickguard.h"
 #include "ui/guard.h"
 #include "ui/msgbox.h"
+#include "ui/speech.h"
 #include "ui/topmost.h"
 
 namespace framework {
@@ -35,6 +36,7 @@ ExerciseWindow::ExerciseWindow(bool closableByFrame)
       menuBar(new QMenuBar(this)),
       mnuOptions(menuBar->addMenu(QStringLiteral("&Options"))),
       mnuOntop(mnuOptions->addAction(QStringLiteral("On&Top"))),
+      mnuSpeak(mnuOptions->addAction(QStringLiteral("&Speak Hungarian"))),
       bodyLayout(new QVBoxLayout) {
   setModal(false);
   Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
@@ -52,6 +54,7 @@ ExerciseWindow::ExerciseWindow(bool closableByFrame)
       onTop();
     });
   });
+  connectSpeakItem();
   auto* root = new QVBoxLayout(this);
   root->setMenuBar(menuBar);
   root->addLayout(bodyLayout);
@@ -59,6 +62,17 @@ ExerciseWindow::ExerciseWindow(bool closableByFrame)
   auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
   connect(menuKey, &QShortcut::activated, this,
           [this] { menuBar->setActiveAction(mnuOptions->menuAction()); });
+}
+
+void ExerciseWindow::connectSpeakItem() {
+  // One switch serves every window: the item shows it and sets it.
+  ui::SpeechSwitch& speech = ui::SpeechSwitch::instance();
+  mnuSpeak->setObjectName(QStringLiteral("mnuSpeak"));
+  mnuSpeak->setCheckable(true);
+  mnuSpeak->setChecked(speech.isOn());
+  connect(mnuSpeak, &QAction::toggled, this,
+          [](bool on) { ui::guarded([on] { ui::SpeechSwitch::instance().setOn(on); }); });
+  connect(&speech, &ui::SpeechSwitch::switched, mnuSpeak, &QAction::setChecked);
 }
 
 void ExerciseWindow::openingSteps(const QString& titleSuffix) {
@@ -145,10 +159,16 @@ bool ExerciseWindow::eventFilter(QObject* watched, QEvent* event) {
 void ExerciseWindow::reject() {}
 
 void ExerciseWindow::closeEvent(QCloseEvent* event) {
-  if (closable)
+  if (closable) {
     event->accept();
-  else
+    ui::stopSpeech();
+  } else {
     event->ignore();
+  }
+}
+
+void ExerciseWindow::unloading() {
+  ui::stopSpeech();
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {

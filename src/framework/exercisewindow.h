@@ -15,8 +15,9 @@ class QVBoxLayout;
 namespace framework {
 
 // What the exercise windows d1, d4 and d5 share: a modeless dialog with the "&Options" menu and
-// its "On&Top" item, the opening steps and the Char, Help and Exit commands.
-// Escape closes nothing; only a window built as closable can be closed by its frame.
+// its items "On&Top" and "&Speak Hungarian", the opening steps and the Char, Help and Exit
+// commands. Escape closes nothing; only a window built as closable can be closed by its frame.
+// Closing the window silences the voice.
 class ExerciseWindow : public QDialog, public ui::Form {
   Q_OBJECT
 
@@ -25,6 +26,8 @@ class ExerciseWindow : public QDialog, public ui::Form {
 
   // The menu item "On&Top"; checked while the window stays above all others.
   QAction* onTopItem() const { return mnuOntop; }
+  // The menu item "&Speak Hungarian"; checked while right answers and solutions are spoken.
+  QAction* speakItem() const { return mnuSpeak; }
 
   // Centre the window, run On Top once and set the title to apptitle + suffix. The second click of
   // a double-click that opened the window does nothing in it.
@@ -58,14 +61,17 @@ class ExerciseWindow : public QDialog, public ui::Form {
   void reject() override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void unloading() override;
 
  private:
   bool defaultButtonEnabled() const;
+  void connectSpeakItem();
 
   bool closable;
   QMenuBar* menuBar;
   QMenu* mnuOptions;
   QAction* mnuOntop;
+  QAction* mnuSpeak;
   QVBoxLayout* bodyLayout;
   QPointer<QPushButton> menuRival;
   QPointer<QPushButton> startButton;

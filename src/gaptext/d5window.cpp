@@ -14,6 +14,7 @@
 #include "ui/color.h"
 #include "ui/guard.h"
 #include "ui/msgbox.h"
+#include "ui/speech.h"
 #include "ui/windows.h"
 
 namespace gaptext {
@@ -230,14 +231,17 @@ void D5Window::next() {
   if (!state.started() || !box->isEnabled()) return;
   // A pasted tab, line break or no-break space counts as a space.
   box->setText(sp(framework::blanksToSpaces(box->text()), twoSpaces));
-  if (isRight(state.curbox, box->text(), state.solutions.at(state.curbox)))
+  if (isRight(state.curbox, box->text(), state.solutions.at(state.curbox))) {
+    ui::speak(box->text());
     oke();
-  else
+  } else {
     hiba();
+  }
   state.typedflag = 0;
 }
 
 void D5Window::solution() {
+  ui::speak(state.lastsol.value(state.curbox));
   ui::msgbox(QStringLiteral("The correct solution is: ") + state.lastsol.value(state.curbox),
              ui::Exclamation, common::apptitle);
   currentBox()->setFocus();

@@ -17,6 +17,7 @@
 #include "ui/guard.h"
 #include "ui/msgbox.h"
 #include "ui/random.h"
+#include "ui/speech.h"
 
 namespace phrases {
 
@@ -234,7 +235,9 @@ void D4Window::check() {
 void D4Window::talalt(const QString& answer) {
   const std::optional<RunKind> run = chosenRun();
   if (!run) return;
-  appendRecord(recordEntry(*run, state.ssz, answer, state.lists));
+  const QString written = recordEntry(*run, state.ssz, answer, state.lists);
+  appendRecord(written);
+  ui::speak(written);
   if (state.ssz >= 0 && state.ssz < listSize) state.lists.zaro.at(state.ssz).clear();
   const RunRange range = runRange(*run);
   const bool verbs = *run == RunKind::Verbs;
@@ -283,6 +286,7 @@ void D4Window::vege() {
 }
 
 void D4Window::solution() {
+  ui::speak(state.expectedAnswer());
   ui::msgbox(QStringLiteral("The correct solution is: ") + state.expectedAnswer(), ui::Information,
              common::apptitle);
   Text1->setFocus();

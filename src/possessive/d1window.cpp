@@ -19,6 +19,7 @@
 #include "ui/namedlabel.h"
 #include "ui/pictures.h"
 #include "ui/random.h"
+#include "ui/speech.h"
 
 namespace possessive {
 
@@ -440,10 +441,12 @@ void D1Window::complete() {
 }
 
 void D1Window::next() {
-  if (control(st, Text1->text(), exercise()))
+  if (control(st, Text1->text(), exercise())) {
+    ui::speak(st.valasz);
     helyes();
-  else
+  } else {
     rossz();
+  }
 }
 
 void D1Window::rossz() {
@@ -473,6 +476,7 @@ void D1Window::helyes() {
 }
 
 void D1Window::solution() {
+  ui::speak(st.megoldas);
   ui::msgbox(QStringLiteral("The correct solution is: ") + st.megoldas, ui::Exclamation,
              common::apptitle);
 }

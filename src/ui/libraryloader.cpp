@@ -1,0 +1,15 @@
+#include "ui/libraryloader.h"
+
+#include <dlfcn.h>
+
+namespace ui {
+
+void* openLibrary(const char* soname) {
+  return dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+}
+
+void* librarySymbol(void* library, const char* name) {
+  return library ? dlsym(library, name) : nullptr;
+}
+
+}  // namespace ui

@@ -1,0 +1,260 @@
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <mutex>
+
+#include "ui/hungarianvoice.h"
+#include "ui/pcmplayer.h"
+#include "ui/speaker.h"
+
+namespace {
+
+// Sends what the program writes to standard error into a file while alive.
+class StderrCapture {
+ public:
+  StderrCapture() {
+    file.open();
+    std::fflush(stderr);
+    saved = dup(STDERR_FILENO);
+    dup2(file.handle(), STDERR_FILENO);
+  }
+  ~StderrCapture() { restore(); }
+  QByteArray written() {
+    restore();
+    file.seek(0);
+    return file.readAll();
+  }
+
+ private:
+  void restore() {
+    if (saved < 0) return;
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    saved = -1;
+  }
+  QTemporaryFile file;
+  int saved = -1;
+};
+
+int peak(const std::vector<short>& samples) {
+  int highest = 0;
+  for (short sample : samples) highest = std::max(highest, std::abs(int(sample)));
+  return highest;
+}
+
+// An output that takes as long as the sound lasts, in steps of 10 ms, and notes for every
+// utterance its length and whether it was cut short.
+class TimedOutput {
+ public:
+  struct Played {
+    std::size_t samples;
+    bool cut;
+  };
+
+  ui::Speaker::Output output() {
+    return [this](const std::vector<short>& sound, int sampleRate,
+                  const std::function<bool()>& stopRequested,
+                  const std::function<bool(int ms)>& pause) {
+      const int durationMs = int(sound.size() * 1000 / std::size_t(sampleRate));
+      {
+        const std::lock_guard lock(mutex);
+        started.push_back(sound.size());
+      }
+      bool cut = false;
+      for (int playedMs = 0; playedMs < durationMs && !cut; playedMs += 10)
+        cut = stopRequested() || pause(10);
+      const std::lock_guard lock(mutex);
+      played.push_back({sound.size(), cut});
+    };
+  }
+  std::size_t startedCount() {
+    const std::lock_guard lock(mutex);
+    return started.size();
+  }
+  std::vector<Played> playedSoFar() {
+    const std::lock_guard lock(mutex);
+    return played;
+  }
+
+ private:
+  std::mutex mutex;
+  std::vector<std::size_t> started;
+  std::vector<Played> played;
+};
+
+// ALSA's own "file" device: it writes what it plays, as raw samples, into the file at path.
+std::string fileDevice(const QString& path) {
+  return QStringLiteral("file:FILE=%1,FORMAT=raw").arg(path).toStdString();
+}
+
+qint64 fileSize(const QString& path) {
+  return QFile(path).size();
+}
+
+const QString longText = QStringLiteral(
+    "Te az unokatestvérem vagy. Az apád a nagyszüleim fia. A kislánynak szőke haja és kék "
+    "szeme van.");
+
+}  // namespace
+
+// The real synthesizer, offscreen and without audio: sound to memory and the phonemes of its
+// Hungarian voice, and a speaker that stays silent and quick when there is no sound device.
+class VoiceTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void hungarianWordsSoundAndReadAsHungarian_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("phonemes");
+    QTest::addColumn<double>("shortestSeconds");
+    QTest::addColumn<double>("longestSeconds");
+    // Long vowels written with an accent, "cs" read as one sound and doubled when written "ccs",
+    // ő and ű as long front rounded vowels: another language's rules read them otherwise.
+    QTest::newRow("családom") << QStringLiteral("családom") << QStringList{"tS", "a:"} << 0.3
+                              << 1.5;
+    QTest::newRow("öccseitek") << QStringLiteral("öccseitek") << QStringList{"YtS:"} << 0.3 << 1.8;
+    QTest::newRow("ő") << QStringLiteral("nő") << QStringList{"Y:"} << 0.1 << 1.0;
+    QTest::newRow("ű") << QStringLiteral("tűz") << QStringList{"y:"} << 0.1 << 1.0;
+    QTest::newRow("phrase") << QStringLiteral("Az apád a nagyszüleim fia.")
+                            << QStringList{"a:d", "AJsy"} << 1.0 << 5.0;
+  }
+
+  void hungarianWordsSoundAndReadAsHungarian() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, phonemes);
+    QFETCH(double, shortestSeconds);
+    QFETCH(double, longestSeconds);
+    ui::HungarianVoice voice;
+    QVERIFY2(voice.ready(), "libespeak-ng1 and espeak-ng-data with the Hungarian voice");
+    const QString read = voice.phonemes(text);
+    for (const QString& phoneme : phonemes)
+      QVERIFY2(read.contains(phoneme), qPrintable(read + " lacks " + phoneme));
+
+    const std::vector<short> sound = voice.synthesize(text, {});
+    const double seconds = double(sound.size()) / voice.sampleRate();
+    QVERIFY2(seconds >= shortestSeconds && seconds <= longestSeconds,
+             qPrintable(QString::number(seconds)));
+    QVERIFY2(peak(sound) > 1000, "the sound is not silence");
+  }
+
+  void cancelledSynthesisGivesNoSound() {
+    ui::HungarianVoice voice;
+    QVERIFY(voice.ready());
+    int asked = 0;
+    const std::vector<short> sound =
+        voice.synthesize(QStringLiteral("Te az unokatestvérem vagy. Az apád a nagyszüleim fia."),
+                         [&asked] { return ++asked > 1; });
+    QVERIFY(sound.empty());
+    QVERIFY(asked >= 2);
+    // The voice is usable again after a cancelled text.
+    QVERIFY(!voice.synthesize(QStringLiteral("fia"), {}).empty());
+  }
+
+  void playbackWritesEverySampleInOrder() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sound.raw"));
+    std::vector<short> sound(4410);
+    for (std::size_t i = 0; i < sound.size(); ++i) sound.at(i) = short(i * 7 % 3000 - 1500);
+    const ui::PcmPlayer player(fileDevice(path));
+    QVERIFY(player.play(
+        sound, 22050, [] { return false; }, [](int) { return false; }));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QCOMPARE(bytes, QByteArray(reinterpret_cast<const char*>(sound.data()),
+                               qsizetype(sound.size() * sizeof(short))));
+  }
+
+  void theSpeakerPlaysTheVoiceThroughTheDevice() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sound.raw"));
+    const qint64 expectedBytes = [] {
+      ui::HungarianVoice voice;
+      return qint64(voice.synthesize(QStringLiteral("családom"), {}).size() * sizeof(short));
+    }();
+    QVERIFY(expectedBytes > 0);
+    ui::Speaker speaker(ui::Speaker::deviceOutput(fileDevice(path)));
+    speaker.say(QStringLiteral("családom"));
+    // The synthesizer varies a word's length by a few samples from one time to the next.
+    QTRY_VERIFY_WITH_TIMEOUT(fileSize(path) > expectedBytes * 9 / 10, 5000);
+    QTest::qWait(200);
+    QVERIFY2(fileSize(path) < expectedBytes * 11 / 10, qPrintable(QString::number(fileSize(path))));
+  }
+
+  void withoutASoundDeviceSpeakingIsSilentAndQuick_data() {
+    QTest::addColumn<QString>("device");
+    QTest::newRow("no such card") << "hw:99,0";
+    QTest::newRow("no such device") << "zumbo-no-such-device";
+  }
+
+  void withoutASoundDeviceSpeakingIsSilentAndQuick() {
+    QFETCH(QString, device);
+    StderrCapture capture;
+    QElapsedTimer clock;
+    clock.start();
+    {
+      ui::Speaker speaker(ui::Speaker::deviceOutput(device.toStdString()));
+      speaker.say(QStringLiteral("családom"));
+      speaker.say(QStringLiteral("Az apám"));
+      QVERIFY(clock.elapsed() < 100);
+      // Time for the voice to load, synthesize and fail to open the device.
+      QTest::qWait(1000);
+      speaker.say(QStringLiteral("öccseitek"));
+      clock.restart();
+    }
+    QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(capture.written(), QByteArray());
+  }
+
+  void aNewTextCutsTheOneBefore() {
+    TimedOutput output;
+    ui::Speaker speaker(output.output());
+    speaker.say(longText);
+    QTRY_COMPARE_WITH_TIMEOUT(output.startedCount(), std::size_t(1), 3000);
+    speaker.say(QStringLiteral("fia"));
+    QTRY_COMPARE_WITH_TIMEOUT(output.playedSoFar().size(), std::size_t(2), 3000);
+    const auto played = output.playedSoFar();
+    QVERIFY(played.at(0).cut);
+    QVERIFY(!played.at(1).cut);
+    QVERIFY(played.at(1).samples < played.at(0).samples);
+  }
+
+  void stopAndTheEndSilenceAtOnce_data() {
+    QTest::addColumn<bool>("byStop");
+    QTest::newRow("stop") << true;
+    QTest::newRow("end of the speaker") << false;
+  }
+
+  void stopAndTheEndSilenceAtOnce() {
+    QFETCH(bool, byStop);
+    TimedOutput output;
+    QElapsedTimer clock;
+    {
+      ui::Speaker speaker(output.output());
+      speaker.say(longText);
+      QTRY_COMPARE_WITH_TIMEOUT(output.startedCount(), std::size_t(1), 3000);
+      clock.start();
+      if (byStop) {
+        speaker.stop();
+        QTRY_COMPARE_WITH_TIMEOUT(output.playedSoFar().size(), std::size_t(1), 3000);
+        QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
+        // Nothing is left waiting to be spoken.
+        QTest::qWait(100);
+        QCOMPARE(output.startedCount(), std::size_t(1));
+      }
+    }
+    QVERIFY2(clock.elapsed() < 300, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(output.playedSoFar().size(), std::size_t(1));
+    QVERIFY(output.playedSoFar().at(0).cut);
+  }
+};
+
+QTEST_MAIN(VoiceTest)
+#include "tst_voice.moc"
