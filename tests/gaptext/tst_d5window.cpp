@@ -360,23 +360,26 @@ void D5WindowTest::onlyAChangedTextIsJudged_data() {
   QTest::addColumn<QList<QKeyCombination>>("keys");
   QTest::addColumn<bool>("backwards");
   QTest::addColumn<bool>("judged");
+  QTest::addColumn<int>("wrongFrom");  // where the selection of the wrong part starts, if any
   using Keys = QList<QKeyCombination>;
-  QTest::newRow("Shift+Tab out of an untouched gap") << Keys{} << true << false;
+  QTest::newRow("Shift+Tab out of an untouched gap") << Keys{} << true << false << -1;
   QTest::newRow("arrows, Home and End, then Tab")
-      << Keys{Qt::Key_Left, Qt::Key_Home, Qt::Key_Right, Qt::Key_End} << false << false;
+      << Keys{Qt::Key_Left, Qt::Key_Home, Qt::Key_Right, Qt::Key_End} << false << false << -1;
   QTest::newRow("Shift and Ctrl alone, then Shift+Tab")
-      << Keys{Qt::Key_Shift, Qt::Key_Control} << true << false;
+      << Keys{Qt::Key_Shift, Qt::Key_Control} << true << false << -1;
   QTest::newRow("selecting with Shift+Home, then Tab")
-      << Keys{Qt::ShiftModifier | Qt::Key_Home} << false << false;
+      << Keys{Qt::ShiftModifier | Qt::Key_Home} << false << false << -1;
+  // "testvér" falls short of the answer; "testvérx" goes wrong at the x.
   QTest::newRow("a letter typed and rubbed out, then Tab")
-      << Keys{Qt::Key_X, Qt::Key_Backspace} << false << true;
-  QTest::newRow("a letter typed, then Shift+Tab") << Keys{Qt::Key_X} << true << true;
+      << Keys{Qt::Key_X, Qt::Key_Backspace} << false << true << -1;
+  QTest::newRow("a letter typed, then Shift+Tab") << Keys{Qt::Key_X} << true << true << 7;
 }
 
 void D5WindowTest::onlyAChangedTextIsJudged() {
   QFETCH(QList<QKeyCombination>, keys);
   QFETCH(bool, backwards);
   QFETCH(bool, judged);
+  QFETCH(int, wrongFrom);
   QVERIFY(open());
   clickStart();
   clickBox(5);
@@ -387,7 +390,7 @@ void D5WindowTest::onlyAChangedTextIsJudged() {
   else
     QTest::keyClick(box(5), Qt::Key_Tab);
   QCoreApplication::processEvents();
-  verifyFocusIn(judged ? 5 : (backwards ? 4 : 6));
+  verifyFocusIn(judged ? 5 : (backwards ? 4 : 6), wrongFrom);
   QCOMPARE(recorder->messages.size(), judged ? 1 : 0);
   if (judged) QCOMPARE(recorder->last().prompt, common::msgwrong);
   QVERIFY(box(5)->isEnabled());

@@ -491,6 +491,8 @@ void TestD1Window::oneAltOShowsTheSolution() {
   answer(expected);
   QCOMPARE(record(), expected + QStringLiteral("; "));
   QCOMPARE(d1State().hibaszam, 0);
+}
+
 void TestD1Window::wrongPartIsSelected_data() {
   QTest::addColumn<int>("keep");  // letters of the expected answer kept; below 0, cut from its end
   QTest::addColumn<QString>("tail");

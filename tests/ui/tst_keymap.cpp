@@ -150,6 +150,8 @@ class KeyMapTest : public QObject {
     QCOMPARE(box.text(), QStringLiteral("egy házegy ház"));
     QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(box.text(), QStringLiteral("egy ház"));
+  }
+
   // The tooltip and the accessible description carry the whole map, small letters on the first
   // line and capitals on the second; the Char line keeps the small letters alone.
   void boxShowsTheWholeMap() {
