@@ -85,8 +85,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # Libraries come from dpkg-shlibdeps. What the program loads at run time shows in no library link,
 # so it is named here: the xcb platform plugin, the font that has every Hungarian letter, and the
-# speech library with its voice data (opened with dlopen).
-set(ZUMBO_DEBIAN_RUNTIME_DEPENDS qt6-qpa-plugins fonts-dejavu-core libespeak-ng1 espeak-ng-data)
+# speech library with its voice data and the sound library (both opened with dlopen).
+set(ZUMBO_DEBIAN_RUNTIME_DEPENDS qt6-qpa-plugins fonts-dejavu-core libespeak-ng1 espeak-ng-data
+    libasound2)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 list(JOIN ZUMBO_DEBIAN_RUNTIME_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # lintian reports no errors and no warnings on this package. Three informational tags remain:

@@ -103,6 +103,7 @@ void PackageTest::declaresAndHolds_data() {
       {"font with every Hungarian letter", "fonts-dejavu-core"},
       {"speech library", "libespeak-ng1"},
       {"speech voice data", "espeak-ng-data"},
+      {"sound library", "libasound2"},
   };
   for (const auto& row : dependencies)
     QTest::newRow(row.tag) << true << QString::fromLatin1(row.pattern) << true;
