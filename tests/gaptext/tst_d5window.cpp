@@ -11,6 +11,7 @@
 #include "framework/navigation.h"
 #include "gaptext/d5window.h"
 #include "shell/common.h"
+#include "support/messageboxes.h"
 #include "support/recorder.h"
 #include "ui/answerbox.h"
 #include "ui/color.h"
@@ -33,25 +34,6 @@ QString keysFor(const QString& text) {
   for (const QChar c : text) keys += keyOf.value(c, c);
   return keys;
 }
-
-// Real message boxes, each closed by its OK button as soon as it is up; their texts in order.
-class MessageBoxCloser {
- public:
-  MessageBoxCloser() {
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
-      shown.append(box->text());
-      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    });
-    timer.start();
-  }
-  QStringList shown;
-
- private:
-  QTimer timer;
-};
 
 // Ways of leaving the focus of a box and bringing it back to the same box.
 enum class Return { CharAndClick, HelpByKey, OtherWindow, SolutionByClick, OptionsMenu };
@@ -413,7 +395,7 @@ void D5WindowTest::returningToTheBoxJudgesNothing() {
   QFETCH(Return, way);
   QFETCH(QString, message);
   recorder.reset();
-  MessageBoxCloser closer;
+  testsupport::MessageBoxCloser closer;
   QWidget otherProgram;
   QVERIFY(open());
   clickStart();

@@ -1,18 +1,18 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "phrases/d4window.h"
 #include "shell/common.h"
+#include "support/messageboxes.h"
 #include "support/recorder.h"
 #include "ui/answerbox.h"
 #include "ui/color.h"
@@ -759,19 +759,14 @@ void D4WindowTest::wrongPartIsSelected() {
   QCOMPARE(d4State().ssz, ssz);
   const QString recordBefore = record()->toPlainText();
   type(typed);
-  QString shown;
+  std::optional<testsupport::MessageBoxCloser> closer;
   if (realBox) {
     recorder.reset();
-    QTimer::singleShot(50, [&] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        shown = box->text();
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-      }
-    });
+    closer.emplace();
   }
   QTest::keyClick(answerBox(), Qt::Key_Return);
   if (realBox) {
-    QCOMPARE(shown, common::msgwrong);
+    QTRY_COMPARE(closer->shown, QStringList{common::msgwrong});
     // The window manager gives the activation back to the window; the offscreen platform does not.
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));

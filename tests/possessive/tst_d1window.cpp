@@ -1,15 +1,16 @@
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 #include "framework/navigation.h"
 #include "possessive/d1window.h"
 #include "shell/common.h"
+#include "support/messageboxes.h"
 #include "support/recorder.h"
 #include "ui/answerbox.h"
 #include "ui/random.h"
@@ -517,20 +518,15 @@ void TestD1Window::wrongPartIsSelected() {
   const QString expected = s.megoldas;
   const qsizetype kept = keep < 0 ? expected.size() + keep : keep;
   typeAnswer(expected.left(kept) + tail);
-  QString shown;
+  std::optional<testsupport::MessageBoxCloser> closer;
   if (realBox) {
     recorder.reset();
-    QTimer::singleShot(50, [&] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        shown = box->text();
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-      }
-    });
+    closer.emplace();
   }
   auto* box = child<ui::AnswerBox>("Text1");
   QTest::keyClick(box, Qt::Key_Return);
   if (realBox) {
-    QCOMPARE(shown, common::msgwrong);
+    QTRY_COMPARE(closer->shown, QStringList{common::msgwrong});
     // The window manager gives the activation back to the window; the offscreen platform does not.
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));

@@ -1,6 +1,5 @@
 #include <QAbstractButton>
 #include <QApplication>
-#include <QClipboard>
 #include <QTest>
 
 #include "gaptext/d5window.h"
@@ -8,6 +7,7 @@
 #include "possessive/d1window.h"
 #include "shell/app.h"
 #include "shell/common.h"
+#include "support/paste.h"
 #include "support/recorder.h"
 #include "support/windows.h"
 #include "ui/answerbox.h"
@@ -61,14 +61,6 @@ ui::AnswerBox* askEntry(int code, int ssz) {
     QTest::keyClick(box, Qt::Key_Return);
   }
   return phrases::d4State().ssz == ssz ? box : nullptr;
-}
-
-// What the learner pastes with Ctrl+V in place of the box's text.
-void paste(ui::AnswerBox* box, const QString& text) {
-  box->selectAll();
-  QTest::keyClick(box, Qt::Key_Backspace);
-  QApplication::clipboard()->setText(text);
-  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
 }  // namespace
@@ -153,7 +145,7 @@ class AnswerFormsTest : public QObject {
                                           : askEntry(code, question);
     QVERIFY(box);
     recorder.clear();
-    paste(box, answer);
+    testsupport::paste(box, answer);
     QTest::keyClick(box, Qt::Key_Return);
     const bool refused = recorder.last().prompt == common::msgwrong;
     QCOMPARE(!refused, accepted);

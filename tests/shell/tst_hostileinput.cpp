@@ -1,6 +1,5 @@
 #include <QAbstractButton>
 #include <QApplication>
-#include <QClipboard>
 #include <QTest>
 
 #include "gaptext/d5window.h"
@@ -8,6 +7,7 @@
 #include "possessive/d1window.h"
 #include "shell/app.h"
 #include "shell/common.h"
+#include "support/paste.h"
 #include "support/recorder.h"
 #include "support/windows.h"
 #include "ui/answerbox.h"
@@ -43,14 +43,6 @@ QString expectedAnswer(const QString& kind) {
   if (kind == "d1") return possessive::d1State().megoldas;
   if (kind == "d4") return phrases::d4State().expectedAnswer();
   return gaptext::d5State().solutions.value(gaptext::d5State().curbox);
-}
-
-// What the learner pastes with Ctrl+V.
-void paste(ui::AnswerBox* box, const QString& text) {
-  box->selectAll();
-  QTest::keyClick(box, Qt::Key_Backspace);
-  QApplication::clipboard()->setText(text);
-  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
 }  // namespace
@@ -117,7 +109,7 @@ class HostileInputTest : public QObject {
     const QString answer = expectedAnswer(kind);
     QVERIFY(!answer.isEmpty());
 
-    paste(box, inputs[input](answer));
+    testsupport::paste(box, inputs[input](answer));
     QVERIFY(box->text().size() <= box->maxLength());
     QTest::keyClick(box, Qt::Key_Return);
     const bool judgedWrong = recorder.last().prompt == common::msgwrong;
@@ -130,7 +122,7 @@ class HostileInputTest : public QObject {
       QApplication::setActiveWindow(window);
       box->setFocus();
       QCoreApplication::processEvents();
-      paste(box, answer);
+      testsupport::paste(box, answer);
       QTest::keyClick(box, Qt::Key_Return);
       QVERIFY2(recorder.last().prompt != common::msgwrong, qPrintable(box->text()));
     }
