@@ -1,0 +1,236 @@
+// The program on a real X server with a window manager, driven by real key presses and clicks:
+// what only a desktop shows (activation, focus coming back, mnemonics, frames, double-clicks).
+
+#include <QStandardPaths>
+#include <QTest>
+#include <QThread>
+#include <memory>
+
+#include "desktop/program.h"
+#include "desktop/xsession.h"
+
+using namespace desktop;
+
+class RealDesktop : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<XSession> session;
+
+  // Launches an exercise from the chooser by its Alt key and waits for its window's focus.
+  WindowInfo openExercise(Program& program, const QString& altKey, int number) {
+    session->key(altKey);
+    const std::optional<WindowInfo> window = program.waitForWindow(titles::exercise(number));
+    if (!window) throw std::runtime_error("the exercise window did not open");
+    program.focus(*window);
+    return *window;
+  }
+
+ private slots:
+  void initTestCase() {
+    for (const char* tool : {"Xvfb", "openbox"})
+      if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+        QSKIP("Xvfb and openbox are missing; ./zumbo.sh test installs them");
+    session = std::make_unique<XSession>();
+  }
+
+  // In the gap text, half a word stays unjudged when the focus comes back to its gap; a move into
+  // another gap after typing judges it.
+  void returningToTheSameGapJudgesNothing_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("messagesAfter");
+    QTest::newRow("Char, then a click into the gap") << "Char" << 0;
+    QTest::newRow("Help, then OK") << "Help" << 0;
+    QTest::newRow("another program, then back") << "switch" << 0;
+    QTest::newRow("Solution, then OK") << "Solution" << 0;
+    QTest::newRow("Tab into the next gap") << "Tab" << 1;
+  }
+  void returningToTheSameGapJudgesNothing() {
+    QFETCH(QString, action);
+    QFETCH(int, messagesAfter);
+    Program program(*session);
+    const WindowInfo gapText = openExercise(program, QStringLiteral("alt+2"), 2);
+    program.pressByKey(QStringLiteral("alt+s"));
+    session->type(QStringLiteral("x"));
+    program.settle();
+    if (action == u"Char") {
+      // The gap text window has a fixed layout: Char in the button row, gap 1 at the top left.
+      session->click(gapText.id, 449, 315);
+      program.settle();
+      session->click(gapText.id, 96, 64);
+    } else if (action == u"Help" || action == u"Solution") {
+      session->key(action == u"Help" ? QStringLiteral("alt+h") : QStringLiteral("alt+o"));
+      QVERIFY2(program.waitForMessageBox(), "the command showed no message box");
+      program.settle();
+      QCOMPARE(program.messageBoxCount(), 1);
+      QVERIFY(program.answerMessageBox());
+    } else if (action == u"switch") {
+      session->activate(session->otherClient());
+      QVERIFY(
+          session->waitUntil([&] { return session->focusedWindow() == session->otherClient(); }));
+      // The learner stays in the other program long enough for the window to lose its focus.
+      program.settle();
+      QThread::msleep(300);
+      QVERIFY(program.focus(gapText));
+    } else {
+      session->key(QStringLiteral("Tab"));
+    }
+    program.settle();
+    if (messagesAfter > 0) QVERIFY(program.waitForMessageBox());
+    QCOMPARE(program.messageBoxCount(), messagesAfter);
+    QVERIFY(program.sanitizerReport().isEmpty());
+  }
+
+  // Keys that change no text (Shift, arrows, End, Tab and Shift+Tab) leave a gap untouched, so
+  // the learner can move backwards through the gaps.
+  void movingThroughUntouchedGapsJudgesNothing() {
+    Program program(*session);
+    openExercise(program, QStringLiteral("alt+2"), 2);
+    program.pressByKey(QStringLiteral("alt+s"));
+    // Gap 2, gap 1, keys that type nothing, gap 2 and back, out of the gaps and back to gap 1.
+    for (const char* key :
+         {"Tab", "shift+Tab", "Shift_L", "End", "Left", "Tab", "shift+Tab", "shift+Tab", "Tab"})
+      session->key(QString::fromLatin1(key));
+    program.settle();
+    QCOMPARE(program.messageBoxCount(), 0);
+    // Typing does count: the gap typed in is judged on the way into the next one.
+    session->type(QStringLiteral("x"));
+    session->key(QStringLiteral("Tab"));
+    QVERIFY(program.waitForMessageBox());
+  }
+
+  // A key held with Alt or Ctrl is a command or nothing, never text: the right answer typed after
+  // such keys stays right.
+  void altAndCtrlKeysNeverType() {
+    Program program(*session);
+    openExercise(program, QStringLiteral("alt+4"), 4);
+    program.pressByKey(QStringLiteral("alt+s"));
+    for (const char* key : {"alt+s", "alt+r", "alt+4", "alt+apostrophe", "alt+semicolon",
+                            "ctrl+apostrophe", "ctrl+bracketleft"})
+      session->key(QString::fromLatin1(key));
+    session->type(QStringLiteral("fia"));
+    session->key(QStringLiteral("Return"));
+    program.settle();
+    QCOMPARE(program.messageBoxCount(), 0);
+    // A wrong answer still brings its message, so the silence above means "right".
+    session->type(QStringLiteral("x"));
+    session->key(QStringLiteral("Return"));
+    QVERIFY(program.waitForMessageBox());
+  }
+
+  // "&Options" and "S&olution" share Alt+O: one press shows the solution, and Enter then closes
+  // it without submitting the answer; F10 opens the menu.
+  void altOShowsTheSolutionInOnePress_data() {
+    QTest::addColumn<QString>("launchKey");
+    QTest::addColumn<int>("exercise");
+    QTest::newRow("exercise 1") << "alt+1" << 1;
+    QTest::newRow("gap text") << "alt+2" << 2;
+  }
+  void altOShowsTheSolutionInOnePress() {
+    QFETCH(QString, launchKey);
+    QFETCH(int, exercise);
+    Program program(*session);
+    openExercise(program, launchKey, exercise);
+    program.pressByKey(QStringLiteral("alt+s"));
+    session->key(QStringLiteral("alt+o"));
+    QVERIFY2(program.waitForMessageBox(), "one Alt+O did not show the solution");
+    QVERIFY(program.answerMessageBox());
+    program.settle();
+    QCOMPARE(program.messageBoxCount(), 0);
+
+    session->key(QStringLiteral("F10"));
+    QVERIFY2(session->waitUntil([&] { return program.menuCount() > 0; }),
+             "F10 did not open the Options menu");
+    session->key(QStringLiteral("Escape"));
+    QVERIFY(session->waitUntil([&] { return program.menuCount() == 0; }));
+  }
+
+  // While Next is disabled and the focus is on Start (a new phrase window, exercise 1 after
+  // Plus), Enter presses Start: the answer box then takes the keys, and Enter judges them.
+  void enterOnStartStartsTheRun_data() {
+    QTest::addColumn<QString>("launchKey");
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("focusOnStart");
+    QTest::newRow("exercise 1, Plus") << "alt+1" << 1 << "alt+p";
+    QTest::newRow("exercise 3") << "alt+3" << 3 << "";
+    QTest::newRow("exercise 4") << "alt+4" << 4 << "";
+  }
+  void enterOnStartStartsTheRun() {
+    QFETCH(QString, launchKey);
+    QFETCH(int, exercise);
+    QFETCH(QString, focusOnStart);
+    Program program(*session);
+    openExercise(program, launchKey, exercise);
+    if (!focusOnStart.isEmpty()) program.pressByKey(focusOnStart);
+    program.pressByKey(QStringLiteral("Return"));
+    session->type(QStringLiteral("x"));
+    session->key(QStringLiteral("Return"));
+    QVERIFY2(program.waitForMessageBox(), "Enter on Start did not start the run");
+  }
+
+  // The program ends when its last window goes, whatever the order the windows went in.
+  void theProgramEndsWithItsLastWindow_data() {
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("About last") << QStringList{titles::chooser, titles::background, titles::about};
+    QTest::newRow("chooser last") << QStringList{titles::about, titles::background,
+                                                 titles::chooser};
+  }
+  void theProgramEndsWithItsLastWindow() {
+    QFETCH(QStringList, order);
+    Program program(*session);
+    session->key(QStringLiteral("alt+h"));
+    QVERIFY(session->waitUntil([&] { return program.menuCount() > 0; }));
+    session->key(QStringLiteral("a"));
+    QVERIFY(program.waitForWindow(titles::about));
+    for (const QString& title : order) {
+      QVERIFY2(program.running(), "the program ended while a window was left");
+      const std::optional<WindowInfo> window = program.waitForWindow(title);
+      QVERIFY(window);
+      if (title == titles::about) {
+        // About closes by its OK button.
+        QVERIFY(program.focus(*window));
+        session->key(QStringLiteral("Return"));
+      } else {
+        session->closeByFrame(window->id);
+      }
+      QVERIFY(program.waitUntilGone(title));
+      program.settle();
+    }
+    const std::optional<int> exitCode = program.waitForExit();
+    QVERIFY2(exitCode, "the program kept running with no window");
+    QCOMPARE(*exitCode, 0);
+  }
+
+  // The second click of a double-click on a launch icon reaches the new window, over its Start
+  // button, and does nothing there; a later click on the same spot presses Start.
+  void doubleClickOnALaunchIconOnlyOpens() {
+    Program program(*session);
+    const std::optional<WindowInfo> chooser = program.window(titles::chooser);
+    QVERIFY(chooser);
+    // The "&3" icon is the fourth in the column of launch icons; this spot on it lies over the
+    // Start button of the exercise window that opens centred on the same screen.
+    const XSession::Rect area = session->geometry(chooser->id);
+    const int spotX = area.x + 48;
+    const int spotY = area.y + 272;
+    session->clickAt(spotX, spotY, 2);
+    QVERIFY(program.waitForWindow(titles::exercise(3)));
+    // The launch icon plays its short animation before the window opens; a pressed Start would
+    // have started the run by the time the double-click interval has passed.
+    QThread::msleep(500);
+    program.settle();
+    session->key(QStringLiteral("alt+l"));
+    program.settle();
+    QCOMPARE(program.messageBoxCount(), 0);
+
+    // Past the double-click interval, a click on that spot is the learner's own.
+    session->clickAt(spotX, spotY);
+    program.settle();
+    session->key(QStringLiteral("alt+l"));
+    QVERIFY2(program.waitForMessageBox(), "the spot is not over Start; the layout has changed");
+  }
+
+  void cleanupTestCase() { session.reset(); }
+};
+
+QTEST_GUILESS_MAIN(RealDesktop)
+#include "tst_realdesktop.moc"

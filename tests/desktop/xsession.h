@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <vector>
+
+// Xlib's headers define macros (Bool, Status, None...) that clash with Qt; only the handle types
+// are named here.
+struct _XDisplay;
+using Display = _XDisplay;
+using XWindow = unsigned long;
+
+namespace desktop {
+
+using namespace std::chrono_literals;
+
+// A top-level window as X and the window manager show it.
+struct WindowInfo {
+  XWindow id = 0;
+  QString title;
+  long pid = 0;
+  bool transient = false;         // a dialog of another window (message boxes)
+  bool overrideRedirect = false;  // unmanaged (popup menus)
+  bool viewable = false;
+};
+
+// A private X server (Xvfb) with a window manager (openbox), and real input through XTest.
+// Waits follow what X shows, each with a timeout; nothing is posted into the program's toolkit.
+class XSession {
+ public:
+  XSession();
+  ~XSession();
+  XSession(const XSession&) = delete;
+  XSession& operator=(const XSession&) = delete;
+
+  // ":N", for the DISPLAY of programs started on this server.
+  QString displayName() const { return display; }
+
+  // Managed windows (the window manager's client list) and unmanaged mapped ones, of one process.
+  std::vector<WindowInfo> windowsOf(long pid) const;
+
+  // A key chord such as "alt+s", "shift+Tab", "Return", "F10" or "apostrophe": X key names joined
+  // with modifiers. Shifted symbols press Shift on their own.
+  void key(const QString& chord);
+  // Types printable ASCII text, one real key press per character.
+  void type(const QString& text);
+  // Clicks (count times, at the platform's pace) at x, y inside the window's client area.
+  void click(XWindow window, int x, int y, int count = 1);
+  // The same at a point of the screen.
+  void clickAt(int rootX, int rootY, int count = 1);
+  // Client-area geometry in root coordinates.
+  struct Rect {
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+  Rect geometry(XWindow window) const;
+
+  // Asks the window manager to activate the window, as a task bar does.
+  void activate(XWindow window);
+  // Asks the window manager to close the window, as its frame's close button does.
+  void closeByFrame(XWindow window);
+  // A window of a second X client (this session's own connection) to switch to and from.
+  XWindow otherClient();
+  // The window that has the input focus, or 0.
+  XWindow focusedWindow() const;
+
+  // A round trip through a program: a window manager's ping, which the window's toolkit answers
+  // once it has handled the events before it. False when no answer came, or the window went.
+  bool pingRoundTrip(XWindow window);
+  // A round trip through the window manager: every window mapped before has been managed.
+  void windowManagerRoundTrip();
+
+  // Polls X until the condition holds or the timeout passes; returns the condition's last value.
+  bool waitUntil(const std::function<bool()>& condition,
+                 std::chrono::milliseconds timeout = 10s) const;
+
+ private:
+  bool exists(XWindow window) const;
+  void pressAndRelease(unsigned keycode, const std::vector<unsigned>& modifiers);
+  void flush() const;
+
+  QProcess server;
+  QProcess windowManager;
+  QString display;
+  Display* x = nullptr;
+  XWindow root = 0;
+  XWindow probe = 0;  // unmapped; the window manager's frame-extents replies land on it
+  XWindow other = 0;
+  long pingSerial = 0;
+};
+
+}  // namespace desktop
