@@ -19,7 +19,7 @@ declare -A PACKAGES=(
   [build]="cmake g++ make pkgconf qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
            libxkbcommon-dev fonts-dejavu-core libespeak-ng-dev espeak-ng-data"
   # The tests that drive a real X server and window manager.
-  [x11]="xvfb openbox xdotool x11-utils libx11-dev libxtst-dev"
+  [x11]="xvfb openbox libx11-dev libxtst-dev"
   # Building the Debian package, and checking it.
   [package]="dpkg-dev file librsvg2-bin"
   [check]="lintian desktop-file-utils appstream"
