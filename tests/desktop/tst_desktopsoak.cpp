@@ -4,7 +4,6 @@
 // clean, shows at most one of its chooser and exercise windows, and has a window to go on from;
 // or it has ended by itself, normally. Fixed seeds make every run replay the same input.
 
-#include <QStandardPaths>
 #include <QTest>
 #include <memory>
 #include <random>
@@ -126,9 +125,8 @@ class DesktopSoak : public QObject {
 
  private slots:
   void initTestCase() {
-    for (const char* tool : {"Xvfb", "openbox"})
-      if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-        QSKIP("Xvfb and openbox are missing; ./zumbo.sh test installs them");
+    if (const QString missing = XSession::missingTools(); !missing.isEmpty())
+      QSKIP(qPrintable(missing));
     session = std::make_unique<XSession>();
   }
 

@@ -1,7 +1,6 @@
 // The program on a real X server with a window manager, driven by real key presses and clicks:
 // what only a desktop shows (activation, focus coming back, mnemonics, frames, double-clicks).
 
-#include <QStandardPaths>
 #include <QTest>
 #include <QThread>
 #include <memory>
@@ -28,9 +27,8 @@ class RealDesktop : public QObject {
 
  private slots:
   void initTestCase() {
-    for (const char* tool : {"Xvfb", "openbox"})
-      if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-        QSKIP("Xvfb and openbox are missing; ./zumbo.sh test installs them");
+    if (const QString missing = XSession::missingTools(); !missing.isEmpty())
+      QSKIP(qPrintable(missing));
     session = std::make_unique<XSession>();
   }
 

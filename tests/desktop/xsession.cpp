@@ -6,6 +6,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <QStandardPaths>
 #include <QStringList>
 #include <QThread>
 #include <array>
@@ -81,6 +82,13 @@ void startProcess(QProcess& process, const QString& program, const QStringList& 
 }
 
 }  // namespace
+
+QString XSession::missingTools() {
+  for (const char* tool : {"Xvfb", "openbox"})
+    if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+      return QStringLiteral("Xvfb and openbox are missing; ./zumbo.sh test installs them");
+  return {};
+}
 
 XSession::XSession() {
   // Xvfb picks a free display and writes its number to the descriptor given (its stdout here).
@@ -285,21 +293,14 @@ bool XSession::pingRoundTrip(XWindow window) {
   event.xclient.data.l[2] = static_cast<long>(window);
   XSendEvent(x, window, False, NoEventMask, &event);
   flush();
-  bool answered = false;
-  waitUntil(
-      [&] {
-        while (!answered && XPending(x)) {
-          XEvent reply;
-          XNextEvent(x, &reply);
-          answered = reply.type == ClientMessage && reply.xclient.window == root &&
-                     reply.xclient.message_type == protocols &&
-                     static_cast<Atom>(reply.xclient.data.l[0]) == ping &&
-                     reply.xclient.data.l[1] == serial;
-        }
-        return answered || !exists(window);
+  return awaitEvent(
+      [&](const XEvent& reply) {
+        return reply.type == ClientMessage && reply.xclient.window == root &&
+               reply.xclient.message_type == protocols &&
+               static_cast<Atom>(reply.xclient.data.l[0]) == ping &&
+               reply.xclient.data.l[1] == serial;
       },
-      5s);
-  return answered;
+      [&] { return !exists(window); });
 }
 
 void XSession::windowManagerRoundTrip() {
@@ -308,18 +309,28 @@ void XSession::windowManagerRoundTrip() {
   const Atom extents = atom(x, "_NET_FRAME_EXTENTS");
   sendToRoot(x, root, probe, atom(x, "_NET_REQUEST_FRAME_EXTENTS"), {0, 0, 0});
   flush();
+  awaitEvent(
+      [&](const XEvent& reply) {
+        return reply.type == PropertyNotify && reply.xproperty.window == probe &&
+               reply.xproperty.atom == extents;
+      },
+      [] { return false; });
+}
+
+bool XSession::awaitEvent(const std::function<bool(const XEvent&)>& isReply,
+                          const std::function<bool()>& giveUp) {
   bool answered = false;
   waitUntil(
       [&] {
         while (!answered && XPending(x)) {
-          XEvent reply;
-          XNextEvent(x, &reply);
-          answered = reply.type == PropertyNotify && reply.xproperty.window == probe &&
-                     reply.xproperty.atom == extents;
+          XEvent event;
+          XNextEvent(x, &event);
+          answered = isReply(event);
         }
-        return answered;
+        return answered || giveUp();
       },
       5s);
+  return answered;
 }
 
 bool XSession::waitUntil(const std::function<bool()>& condition,

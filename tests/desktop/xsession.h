@@ -10,6 +10,8 @@
 // are named here.
 struct _XDisplay;
 using Display = _XDisplay;
+union _XEvent;
+using XEvent = _XEvent;
 using XWindow = unsigned long;
 
 namespace desktop {
@@ -30,8 +32,12 @@ struct WindowInfo {
 // Waits follow what X shows, each with a timeout; nothing is posted into the program's toolkit.
 class XSession {
  public:
+  // Starts both; throws when they cannot start.
   XSession();
   ~XSession();
+
+  // Empty when Xvfb and openbox are installed, else what to do about it.
+  static QString missingTools();
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
 
@@ -77,6 +83,10 @@ class XSession {
 
  private:
   bool exists(XWindow window) const;
+  // Reads the events that come until one is the reply, for at most five seconds or until giveUp
+  // holds; the others are dropped. True when the reply came.
+  bool awaitEvent(const std::function<bool(const XEvent&)>& isReply,
+                  const std::function<bool()>& giveUp);
   void pressAndRelease(unsigned keycode, const std::vector<unsigned>& modifiers);
   void flush() const;
 
