@@ -15,6 +15,13 @@ class RealDesktop : public QObject {
 
  private:
   std::unique_ptr<XSession> session;
+  std::unique_ptr<Program> current;
+
+  // A fresh program for each test; cleanup() checks what its sanitizers said.
+  Program& start() {
+    current = std::make_unique<Program>(*session);
+    return *current;
+  }
 
   // Launches an exercise from the chooser by its Alt key and waits for its window's focus.
   WindowInfo openExercise(Program& program, const QString& altKey, int number) {
@@ -46,7 +53,7 @@ class RealDesktop : public QObject {
   void returningToTheSameGapJudgesNothing() {
     QFETCH(QString, action);
     QFETCH(int, messagesAfter);
-    Program program(*session);
+    Program& program = start();
     const WindowInfo gapText = openExercise(program, QStringLiteral("alt+2"), 2);
     program.pressByKey(QStringLiteral("alt+s"));
     session->type(QStringLiteral("x"));
@@ -76,13 +83,12 @@ class RealDesktop : public QObject {
     program.settle();
     if (messagesAfter > 0) QVERIFY(program.waitForMessageBox());
     QCOMPARE(program.messageBoxCount(), messagesAfter);
-    QVERIFY(program.sanitizerReport().isEmpty());
   }
 
   // Keys that change no text (Shift, arrows, End, Tab and Shift+Tab) leave a gap untouched, so
   // the learner can move backwards through the gaps.
   void movingThroughUntouchedGapsJudgesNothing() {
-    Program program(*session);
+    Program& program = start();
     openExercise(program, QStringLiteral("alt+2"), 2);
     program.pressByKey(QStringLiteral("alt+s"));
     // Gap 2, gap 1, keys that type nothing, gap 2 and back, out of the gaps and back to gap 1.
@@ -100,7 +106,7 @@ class RealDesktop : public QObject {
   // A key held with Alt or Ctrl is a command or nothing, never text: the right answer typed after
   // such keys stays right.
   void altAndCtrlKeysNeverType() {
-    Program program(*session);
+    Program& program = start();
     openExercise(program, QStringLiteral("alt+4"), 4);
     program.pressByKey(QStringLiteral("alt+s"));
     for (const char* key : {"alt+s", "alt+r", "alt+4", "alt+apostrophe", "alt+semicolon",
@@ -127,7 +133,7 @@ class RealDesktop : public QObject {
   void altOShowsTheSolutionInOnePress() {
     QFETCH(QString, launchKey);
     QFETCH(int, exercise);
-    Program program(*session);
+    Program& program = start();
     openExercise(program, launchKey, exercise);
     program.pressByKey(QStringLiteral("alt+s"));
     session->key(QStringLiteral("alt+o"));
@@ -157,7 +163,7 @@ class RealDesktop : public QObject {
     QFETCH(QString, launchKey);
     QFETCH(int, exercise);
     QFETCH(QString, focusOnStart);
-    Program program(*session);
+    Program& program = start();
     openExercise(program, launchKey, exercise);
     if (!focusOnStart.isEmpty()) program.pressByKey(focusOnStart);
     program.pressByKey(QStringLiteral("Return"));
@@ -175,7 +181,7 @@ class RealDesktop : public QObject {
   }
   void theProgramEndsWithItsLastWindow() {
     QFETCH(QStringList, order);
-    Program program(*session);
+    Program& program = start();
     session->key(QStringLiteral("alt+h"));
     QVERIFY(session->waitUntil([&] { return program.menuCount() > 0; }));
     session->key(QStringLiteral("a"));
@@ -202,7 +208,7 @@ class RealDesktop : public QObject {
   // The second click of a double-click on a launch icon reaches the new window, over its Start
   // button, and does nothing there; a later click on the same spot presses Start.
   void doubleClickOnALaunchIconOnlyOpens() {
-    Program program(*session);
+    Program& program = start();
     const std::optional<WindowInfo> chooser = program.window(titles::chooser);
     QVERIFY(chooser);
     // The "&3" icon is the fourth in the column of launch icons; this spot on it lies over the
@@ -225,6 +231,11 @@ class RealDesktop : public QObject {
     program.settle();
     session->key(QStringLiteral("alt+l"));
     QVERIFY2(program.waitForMessageBox(), "the spot is not over Start; the layout has changed");
+  }
+
+  void cleanup() {
+    if (current) QCOMPARE(current->sanitizerReport(), QString());
+    current.reset();
   }
 
   void cleanupTestCase() { session.reset(); }
