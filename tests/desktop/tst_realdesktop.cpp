@@ -217,13 +217,13 @@ class RealDesktop : public QObject {
     const int spotX = area.x + 48;
     const int spotY = area.y + 272;
     session->clickAt(spotX, spotY, 2);
-    QVERIFY(program.waitForWindow(titles::exercise(3)));
-    // The launch icon plays its short animation before the window opens; a pressed Start would
-    // have started the run by the time the double-click interval has passed.
+    const std::optional<WindowInfo> phrases = program.waitForWindow(titles::exercise(3));
+    QVERIFY(phrases);
+    // A pressed Start would have started the run once the double-click interval has passed;
+    // Alt+L then goes to the new window, wherever the focus went meanwhile.
     QThread::msleep(500);
-    program.settle();
-    session->key(QStringLiteral("alt+l"));
-    program.settle();
+    QVERIFY(program.focus(*phrases));
+    program.pressByKey(QStringLiteral("alt+l"));
     QCOMPARE(program.messageBoxCount(), 0);
 
     // Past the double-click interval, a click on that spot is the learner's own.
