@@ -7,7 +7,6 @@
 #include <QTextEdit>
 #include <map>
 #include <memory>
-#include <optional>
 #include <set>
 
 #include "phrases/d4window.h"
@@ -759,23 +758,9 @@ void D4WindowTest::wrongPartIsSelected() {
   QCOMPARE(d4State().ssz, ssz);
   const QString recordBefore = record()->toPlainText();
   type(typed);
-  std::optional<testsupport::MessageBoxCloser> closer;
-  if (realBox) {
-    recorder.reset();
-    closer.emplace();
-  }
-  QTest::keyClick(answerBox(), Qt::Key_Return);
-  if (realBox) {
-    QTRY_COMPARE(closer->shown, QStringList{common::msgwrong});
-    // The window manager gives the activation back to the window; the offscreen platform does not.
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    recorder = std::make_unique<testsupport::Recorder>();
-  } else {
-    QCOMPARE(recorder->messages.size(), 1);
-    QCOMPARE(recorder->last().prompt, common::msgwrong);
-    QCOMPARE(recorder->beeps, 1);
-  }
+  testsupport::enterWrongAnswer(window, answerBox(), recorder, realBox, common::msgwrong);
+  if (QTest::currentTestFailed()) return;
+  if (!realBox) QCOMPARE(recorder->messages.size(), 1);
   QTRY_VERIFY(answerBox()->hasFocus());
   QTest::qWait(1);  // any arrival of the focus still queued runs first
   QCOMPARE(d4State().ssz, ssz);

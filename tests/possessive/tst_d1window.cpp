@@ -518,23 +518,9 @@ void TestD1Window::wrongPartIsSelected() {
   const QString expected = s.megoldas;
   const qsizetype kept = keep < 0 ? expected.size() + keep : keep;
   typeAnswer(expected.left(kept) + tail);
-  std::optional<testsupport::MessageBoxCloser> closer;
-  if (realBox) {
-    recorder.reset();
-    closer.emplace();
-  }
   auto* box = child<ui::AnswerBox>("Text1");
-  QTest::keyClick(box, Qt::Key_Return);
-  if (realBox) {
-    QTRY_COMPARE(closer->shown, QStringList{common::msgwrong});
-    // The window manager gives the activation back to the window; the offscreen platform does not.
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    recorder = std::make_unique<testsupport::Recorder>();
-  } else {
-    QCOMPARE(recorder->last().prompt, common::msgwrong);
-    QCOMPARE(recorder->beeps, 1);
-  }
+  testsupport::enterWrongAnswer(window, box, recorder, realBox, common::msgwrong);
+  if (QTest::currentTestFailed()) return;
   QTRY_VERIFY(box->hasFocus());
   QTest::qWait(1);  // any arrival of the focus still queued runs first
   QCOMPARE(s.hibajel, 1);

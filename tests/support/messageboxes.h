@@ -5,6 +5,10 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <memory>
+#include <optional>
+
+#include "support/recorder.h"
 
 namespace testsupport {
 
@@ -26,5 +30,29 @@ class MessageBoxCloser {
  private:
   QTimer timer;
 };
+
+// Presses Enter in the answer box for a wrong answer, whose message is the given one. With
+// realBox the message box really opens (the recorder is set aside while it shows, then renewed)
+// and the window gets its activation back, as a window manager gives it; otherwise the recorder
+// must hold the message and one beep. Callers check QTest::currentTestFailed() afterwards.
+inline void enterWrongAnswer(QWidget* window, QWidget* box, std::unique_ptr<Recorder>& recorder,
+                             bool realBox, const QString& message) {
+  std::optional<MessageBoxCloser> closer;
+  if (realBox) {
+    recorder.reset();
+    closer.emplace();
+  }
+  QTest::keyClick(box, Qt::Key_Return);
+  if (realBox) {
+    QTRY_COMPARE(closer->shown, QStringList{message});
+    // The offscreen platform does not give the activation back by itself.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    recorder = std::make_unique<Recorder>();
+  } else {
+    QCOMPARE(recorder->last().prompt, message);
+    QCOMPARE(recorder->beeps, 1);
+  }
+}
 
 }  // namespace testsupport
