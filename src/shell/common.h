@@ -29,7 +29,7 @@ void hunkey(QChar& key);
 
 // The whole key map in two lines, small letters and then capitals, each letter followed by the
 // key that gives it: the tooltip and accessible description of every answer box.
-QString keyChart();
+const QString& keyChart();
 
 // Moves the window to the centre of its screen; its size is unchanged.
 void centerform(QWidget* form);

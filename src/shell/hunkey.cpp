@@ -41,15 +41,19 @@ void hunkey(QChar& key) {
   }
 }
 
-QString keyChart() {
-  QStringList small;
-  QStringList capitals;
-  for (const auto& [typed, letter] : keyMap) {
-    const QString entry =
-        QChar(letter) + QStringLiteral(" ( ") + QChar(typed) + QStringLiteral(" )");
-    (QChar(letter).isLower() ? small : capitals).append(entry);
-  }
-  return small.join(QStringLiteral(";  ")) + u'\n' + capitals.join(QStringLiteral(";  "));
+const QString& keyChart() {
+  // Every answer box carries the chart; it is put together once.
+  static const QString chart = [] {
+    QStringList small;
+    QStringList capitals;
+    for (const auto& [typed, letter] : keyMap) {
+      const QString entry =
+          QChar(letter) + QStringLiteral(" ( ") + QChar(typed) + QStringLiteral(" )");
+      (QChar(letter).isLower() ? small : capitals).append(entry);
+    }
+    return small.join(QStringLiteral(";  ")) + u'\n' + capitals.join(QStringLiteral(";  "));
+  }();
+  return chart;
 }
 
 }  // namespace common
