@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -229,6 +230,9 @@ void D5Window::next() {
   ui::AnswerBox* box = currentBox();
   // A closed box has been counted already.
   if (!state.started() || !box->isEnabled()) return;
+  // The judgment consumes the typing before any message shows, so that a focus arrival while the
+  // message is open (the edit menu of a right click closing, say) finds nothing left to judge.
+  state.typedflag = 0;
   // A pasted tab, line break or no-break space counts as a space.
   box->setText(sp(framework::blanksToSpaces(box->text()), twoSpaces));
   if (isRight(state.curbox, box->text(), state.solutions.at(state.curbox))) {
@@ -237,7 +241,6 @@ void D5Window::next() {
   } else {
     hiba();
   }
-  state.typedflag = 0;
 }
 
 void D5Window::solution() {
@@ -272,6 +275,24 @@ void D5Window::focusArrived(int index) {
   const auto focused = std::find(Text1.begin(), Text1.end(), focusWidget());
   state.curbox = focused != Text1.end() ? static_cast<int>(focused - Text1.begin()) : index;
   currentBox()->caretToEndUnlessHeld();
+}
+
+void D5Window::mousePressEvent(QMouseEvent* event) {
+  // The fixed pieces let the mouse through to the window, which tells a click on the text.
+  const QPoint at = event->position().toPoint();
+  const bool onText = std::any_of(Text2.begin(), Text2.end(), [at](const QLineEdit* piece) {
+    return piece && piece->geometry().contains(at);
+  });
+  if (onText) ui::guarded([this] { textClicked(); });
+  framework::ExerciseWindow::mousePressEvent(event);
+}
+
+// A click on a word of the text leaves the gap being typed in, as a click on another gap does:
+// it is judged, and the learner's own choice of place stands.
+void D5Window::textClicked() {
+  if (state.typedflag != 1) return;
+  state.clickflag = 1;
+  next();
 }
 
 void D5Window::hiba() {

@@ -42,6 +42,9 @@ class D5Window : public framework::ExerciseWindow {
   D5Window();
   void load() override;
 
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+
  private:
   void buildText();
   void buildButtons();
@@ -53,6 +56,7 @@ class D5Window : public framework::ExerciseWindow {
   void boxEdited();
   void boxClicked();
   void focusArrived(int index);
+  void textClicked();
 
   void hiba();
   void oke();

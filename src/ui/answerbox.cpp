@@ -1,6 +1,7 @@
 #include "ui/answerbox.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
 
 #include "shell/common.h"
@@ -77,9 +78,28 @@ void AnswerBox::mousePressEvent(QMouseEvent* event) {
 
 void AnswerBox::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  QTimer::singleShot(0, this, [this] {
-    if (hasFocus()) emit focusArrived();
-  });
+  arrivalPending = true;
+  QTimer::singleShot(0, this, [this] { deliverArrival(); });
+}
+
+void AnswerBox::deliverArrival() {
+  if (!arrivalPending) return;
+  arrivalPending = false;
+  if (hasFocus()) emit focusArrived();
+}
+
+void AnswerBox::contextMenuEvent(QContextMenuEvent* event) {
+  // A right click that brings the focus here opens the edit menu before the arrival would run:
+  // the arrival goes first, so that whatever it does (judging the box that was left, with its
+  // message) is over before the menu opens, and the menu opens only if the focus stayed here.
+  const QPointer<AnswerBox> self(this);
+  deliverArrival();
+  if (!self) return;
+  if (!hasFocus()) {
+    event->accept();
+    return;
+  }
+  QLineEdit::contextMenuEvent(event);
 }
 
 void AnswerBox::focusOutEvent(QFocusEvent* event) {

@@ -35,9 +35,14 @@ class AnswerBox : public QLineEdit {
   void mousePressEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void showHeldSelection();
+  // Emits focusArrived once for the latest arrival of the focus, if it is still here.
+  void deliverArrival();
+
+  bool arrivalPending = false;
 
   std::optional<std::pair<int, int>> heldSelection;  // start and length
 };

@@ -211,12 +211,12 @@ void XSession::pressAndRelease(unsigned keycode, const std::vector<unsigned>& mo
   flush();
 }
 
-void XSession::click(XWindow window, int atX, int atY, int count) {
+void XSession::click(XWindow window, int atX, int atY, int count, Button button) {
   const Rect area = geometry(window);
-  clickAt(area.x + atX, area.y + atY, count);
+  clickAt(area.x + atX, area.y + atY, count, button);
 }
 
-void XSession::clickAt(int rootX, int rootY, int count) {
+void XSession::clickAt(int rootX, int rootY, int count, Button button) {
   XTestFakeMotionEvent(x, -1, rootX, rootY, CurrentTime);
   flush();
   QThread::msleep(50);
@@ -224,10 +224,10 @@ void XSession::clickAt(int rootX, int rootY, int count) {
     // A hand holds the button for a moment, and clicks twice well inside any double-click
     // interval.
     if (i > 0) QThread::msleep(100);
-    XTestFakeButtonEvent(x, 1, True, CurrentTime);
+    XTestFakeButtonEvent(x, button, True, CurrentTime);
     flush();
     QThread::msleep(15);
-    XTestFakeButtonEvent(x, 1, False, CurrentTime);
+    XTestFakeButtonEvent(x, button, False, CurrentTime);
     flush();
   }
 }

@@ -52,10 +52,12 @@ class XSession {
   void key(const QString& chord);
   // Types printable ASCII text, one real key press per character.
   void type(const QString& text);
+  // Mouse buttons as X numbers them.
+  enum Button : unsigned { left = 1, middle = 2, right = 3 };
   // Clicks (count times, at the platform's pace) at x, y inside the window's client area.
-  void click(XWindow window, int x, int y, int count = 1);
+  void click(XWindow window, int x, int y, int count = 1, Button button = left);
   // The same at a point of the screen.
-  void clickAt(int rootX, int rootY, int count = 1);
+  void clickAt(int rootX, int rootY, int count = 1, Button button = left);
   // Client-area geometry in root coordinates.
   struct Rect {
     int x = 0, y = 0, width = 0, height = 0;
