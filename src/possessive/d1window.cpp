@@ -479,6 +479,8 @@ void D1Window::solution() {
   ui::speak(st.megoldas);
   ui::msgbox(QStringLiteral("The correct solution is: ") + st.megoldas, ui::Exclamation,
              common::apptitle);
+  // However Solution was pressed, the learner goes on typing in the answer box.
+  Text1->setFocus();
 }
 
 void D1Window::showPicture() {

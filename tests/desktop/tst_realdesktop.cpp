@@ -85,6 +85,49 @@ class RealDesktop : public QObject {
     QCOMPARE(program.messageBoxCount(), messagesAfter);
   }
 
+  // However the learner leaves a gap after typing in it, the gap is judged once: one message,
+  // and no edit menu over it or after it.
+  void leavingAGapJudgesItOnce_data() {
+    QTest::addColumn<QString>("way");
+    for (const char* way :
+         {"left button on another gap", "middle button on another gap",
+          "right button on another gap", "Tab", "Shift+Tab", "left button on a word of the text"})
+      QTest::newRow(way) << QString::fromLatin1(way);
+  }
+  void leavingAGapJudgesItOnce() {
+    QFETCH(QString, way);
+    Program& program = start();
+    const WindowInfo gapText = openExercise(program, QStringLiteral("alt+2"), 2);
+    program.pressByKey(QStringLiteral("alt+s"));
+    // Shift+Tab leaves gap 2 for gap 1; every other way leaves gap 1.
+    if (way == u"Shift+Tab") session->key(QStringLiteral("Tab"));
+    session->type(QStringLiteral("x"));
+    program.settle();
+    // The gap text window has a fixed layout: on the first line gap 1 ("család") at x 96, the
+    // fixed words "Szegeden él." at x 182 and gap 2 ("Az apa") at x 275.
+    constexpr int firstLine = 64;
+    if (way.startsWith(u"left button on another"))
+      session->click(gapText.id, 275, firstLine);
+    else if (way.startsWith(u"middle"))
+      session->click(gapText.id, 275, firstLine, 1, XSession::middle);
+    else if (way.startsWith(u"right"))
+      session->click(gapText.id, 275, firstLine, 1, XSession::right);
+    else if (way == u"Tab")
+      session->key(QStringLiteral("Tab"));
+    else if (way == u"Shift+Tab")
+      session->key(QStringLiteral("shift+Tab"));
+    else
+      session->click(gapText.id, 182, firstLine);
+    QVERIFY2(program.waitForMessageBox(), "leaving the gap judged nothing");
+    program.settle();
+    QCOMPARE(program.messageBoxCount(), 1);
+    QCOMPARE(program.menuCount(), 0);
+    QVERIFY(program.answerMessageBox());
+    program.settle();
+    QCOMPARE(program.messageBoxCount(), 0);
+    QCOMPARE(program.menuCount(), 0);
+  }
+
   // Keys that change no text (Shift, arrows, End, Tab and Shift+Tab) leave a gap untouched, so
   // the learner can move backwards through the gaps.
   void movingThroughUntouchedGapsJudgesNothing() {
@@ -147,6 +190,26 @@ class RealDesktop : public QObject {
              "F10 did not open the Options menu");
     session->key(QStringLiteral("Escape"));
     QVERIFY(session->waitUntil([&] { return program.menuCount() == 0; }));
+  }
+
+  // After Solution clicked with the mouse, the keys go to the answer box again: a space typed
+  // there is text, not a second press of the button that kept the focus.
+  void solutionByMouseGivesTheAnswerBoxItsKeysBack() {
+    Program& program = start();
+    const WindowInfo possessive = openExercise(program, QStringLiteral("alt+1"), 1);
+    program.pressByKey(QStringLiteral("alt+s"));
+    // Solution closes the question row at the right edge of the window.
+    const XSession::Rect area = session->geometry(possessive.id);
+    session->click(possessive.id, area.width - 53, 114);
+    QVERIFY2(program.waitForMessageBox(), "the spot is not over Solution; the layout has changed");
+    QVERIFY(program.answerMessageBox());
+    program.settle();
+    session->key(QStringLiteral("space"));
+    program.settle();
+    QCOMPARE(program.messageBoxCount(), 0);
+    // The noun with a space after it is no possessive form: Enter judges it wrong.
+    session->key(QStringLiteral("Return"));
+    QVERIFY2(program.waitForMessageBox(), "Enter did not judge the answer");
   }
 
   // While Next is disabled and the focus is on Start (a new phrase window, exercise 1 after
