@@ -80,6 +80,7 @@ void Lists::load() {
   zarolista(zaro);
   kerd1lista(kerd1);
   kerd2lista(kerd2);
+  answered = {};
 }
 
 QString entry(const List& list, int index) {
@@ -136,22 +137,52 @@ std::optional<int> szin(int ssz, bool& tartvolt, bool& maradvolt) {
   }
 }
 
-QStringList acceptedAnswers(int ssz, const List& kerd2) {
-  if (ssz == 16 || ssz == 17) return {QStringLiteral("apósom"), QStringLiteral("anyósom")};
-  if (ssz == 18)
-    return {QStringLiteral("testvére"), QStringLiteral("bátyja"), QStringLiteral("öccse"),
-            QStringLiteral("fivére")};
-  const QString expected = entry(kerd2, ssz);
-  if (expected.isEmpty()) return {};
-  // "Nekik" asked of people addressed formally is "Önöknek", as entry 27 shows.
-  if (ssz == 21 || ssz == 24) return {expected, QStringLiteral("Önöknek")};
-  return {expected};
+namespace {
+
+const QString motherInLaw = QStringLiteral("anyósom");
+const QString fatherInLaw = QStringLiteral("apósom");
+
+bool isParentInLawEntry(int ssz) {
+  return ssz == 16 || ssz == 17;
 }
 
-bool isRightAnswer(int ssz, const QString& answer, const List& kerd2) {
+// The parent-in-law named by the other entry of the pair, composed; empty while it is open.
+QString pairedAnswer(int ssz, const Lists& lists) {
+  return framework::composed(entry(lists.answered, ssz == 16 ? 17 : 16));
+}
+
+}  // namespace
+
+QString solutionOf(int ssz, const Lists& lists) {
+  if (isParentInLawEntry(ssz)) {
+    const QString paired = pairedAnswer(ssz, lists);
+    if (paired == motherInLaw) return fatherInLaw;
+    if (paired == fatherInLaw) return motherInLaw;
+  }
+  return entry(lists.kerd2, ssz);
+}
+
+QStringList acceptedAnswers(int ssz, const Lists& lists) {
+  const QString solution = solutionOf(ssz, lists);
+  if (solution.isEmpty()) return {};
+  QStringList accepted{solution};
+  if (isParentInLawEntry(ssz) && pairedAnswer(ssz, lists).isEmpty())
+    accepted += {motherInLaw, fatherInLaw};
+  if (ssz == 18)
+    accepted += {QStringLiteral("testvére"), QStringLiteral("bátyja"), QStringLiteral("öccse"),
+                 QStringLiteral("fivére")};
+  // The grandparents' child is their son or, in other words, their child.
+  if (ssz == 9) accepted.append(QStringLiteral("gyereke"));
+  // "Nekik" asked of people addressed formally is "Önöknek", as entry 27 shows.
+  if (ssz == 21 || ssz == 24) accepted.append(QStringLiteral("Önöknek"));
+  accepted.removeDuplicates();
+  return accepted;
+}
+
+bool isRightAnswer(int ssz, const QString& answer, const Lists& lists) {
   using framework::composed;
   const QString given = composed(answer);
-  const QStringList accepted = acceptedAnswers(ssz, kerd2);
+  const QStringList accepted = acceptedAnswers(ssz, lists);
   return std::any_of(accepted.begin(), accepted.end(),
                      [&given](const QString& form) { return composed(form) == given; });
 }

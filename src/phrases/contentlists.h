@@ -25,8 +25,10 @@ struct Lists {
   List zaro;
   List kerd1;
   List kerd2;
+  List answered;  // the right answer given to each entry in this run; empty until then
 
-  // Loads the four lists in the order elejelista, zarolista, kerd1lista, kerd2lista.
+  // Loads the four lists in the order elejelista, zarolista, kerd1lista, kerd2lista, and forgets
+  // the answers given.
   void load();
 };
 
@@ -56,14 +58,19 @@ std::optional<int> szin(int ssz, bool& tartvolt, bool& maradvolt);
 using framework::sp;
 using framework::trimSpaces;
 
-// Every answer that entry ssz accepts: entries 16 and 17 either parent-in-law, entry 18 any of
-// four relatives, entries 21 and 24 the formal pronoun as well; every other entry its kerd2
-// entry alone. An entry without an answer accepts nothing.
-QStringList acceptedAnswers(int ssz, const List& kerd2);
+// The answer that Solution shows for entry ssz: its kerd2 entry, except that the second of the
+// two parents-in-law (entries 16 and 17) is the one that the first answer did not name.
+QString solutionOf(int ssz, const Lists& lists);
+
+// Every answer that entry ssz accepts, its solution first: entry 9 "gyereke" as well as "fia",
+// entries 16 and 17 either parent-in-law until one of them is answered (then the other takes
+// only the other word), entry 18 any of four relatives, entries 21 and 24 the formal pronoun as
+// well; every other entry its kerd2 entry alone. An entry without an answer accepts nothing.
+QStringList acceptedAnswers(int ssz, const Lists& lists);
 
 // Whether answer (already trimmed) is one of the accepted answers of entry ssz, both sides
 // compared in composed Unicode form.
-bool isRightAnswer(int ssz, const QString& answer, const List& kerd2);
+bool isRightAnswer(int ssz, const QString& answer, const Lists& lists);
 
 // The pieces as one text: each without its outer spaces, empty ones left out, one space between
 // two pieces, and none before a piece that begins with a punctuation mark (". , ? ! ; :").

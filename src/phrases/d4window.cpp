@@ -226,7 +226,7 @@ void D4Window::check() {
   const QString collapsed = sp(framework::blanksToSpaces(Text1->text()), QStringLiteral("  "));
   if (collapsed != Text1->text()) Text1->setText(collapsed);
   const QString answer = trimSpaces(collapsed);
-  if (isRightAnswer(state.ssz, answer, state.lists.kerd2))
+  if (isRightAnswer(state.ssz, answer, state.lists))
     talalt(answer);
   else
     hibauz();
@@ -238,7 +238,10 @@ void D4Window::talalt(const QString& answer) {
   const QString written = recordEntry(*run, state.ssz, answer, state.lists);
   appendRecord(written);
   ui::speak(written);
-  if (state.ssz >= 0 && state.ssz < listSize) state.lists.zaro.at(state.ssz).clear();
+  if (state.ssz >= 0 && state.ssz < listSize) {
+    state.lists.zaro.at(state.ssz).clear();
+    state.lists.answered.at(state.ssz) = answer;
+  }
   const RunRange range = runRange(*run);
   const bool verbs = *run == RunKind::Verbs;
   // A run goes on while it has questions left and never past its last entry.
@@ -259,7 +262,7 @@ void D4Window::hibauz() {
   ui::beep();
   ui::msgbox(common::msgwrong, ui::Exclamation, common::apptitle);
   // The answer stays; what goes wrong in it is selected for retyping.
-  framework::selectWrongPart(Text1, acceptedAnswers(state.ssz, state.lists.kerd2));
+  framework::selectWrongPart(Text1, acceptedAnswers(state.ssz, state.lists));
 }
 
 void D4Window::markVerb(std::optional<int> label) {

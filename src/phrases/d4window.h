@@ -31,7 +31,7 @@ struct D4State {
   // stays set until that run ends or the window changes exercise.
   bool plus = false;
 
-  QString expectedAnswer() const { return entry(lists.kerd2, ssz); }
+  QString expectedAnswer() const { return solutionOf(ssz, lists); }
 };
 
 D4State& d4State();

@@ -157,31 +157,60 @@ void ContentListsTest::answerCheck_data() {
   QTest::addColumn<int>("ssz");
   QTest::addColumn<QString>("answer");
   QTest::addColumn<bool>("right");
-  QTest::newRow("exact") << 0 << QString("két óráig tart") << true;
-  QTest::newRow("small initial letter") << 1 << QString("három hétig maradok") << false;
-  QTest::newRow("accent missing") << 0 << QString("ket óráig tart") << false;
-  QTest::newRow("another entry's answer") << 9 << QString("nagybátyám") << false;
-  QTest::newRow("16 mother-in-law") << 16 << QString("anyósom") << true;
-  QTest::newRow("16 father-in-law") << 16 << QString("apósom") << true;
-  QTest::newRow("17 mother-in-law") << 17 << QString("anyósom") << true;
-  QTest::newRow("17 father-in-law") << 17 << QString("apósom") << true;
-  QTest::newRow("17 other") << 17 << QString("sógorom") << false;
-  QTest::newRow("18 sibling") << 18 << QString("testvére") << true;
-  QTest::newRow("18 elder brother") << 18 << QString("bátyja") << true;
-  QTest::newRow("18 younger brother") << 18 << QString("öccse") << true;
-  QTest::newRow("18 sister") << 18 << QString("húga") << false;
-  QTest::newRow("decomposed accents") << 10 << QString("nagyba\u0301tya\u0301m") << true;
-  QTest::newRow("extended") << 25 << QString("szükségünk") << true;
-  QTest::newRow("extended other person") << 25 << QString("szükségetek") << false;
-  QTest::newRow("index past the lists") << 33 << QString() << false;
-  QTest::newRow("negative index") << -1 << QString() << false;
+  // The right answer given before to the other parent-in-law entry of the pair, if any.
+  QTest::addColumn<QString>("pairedBefore");
+  QTest::addColumn<QString>("solution");
+  QTest::newRow("exact") << 0 << QString("két óráig tart") << true << QString() << QString();
+  QTest::newRow("small initial letter")
+      << 1 << QString("három hétig maradok") << false << QString() << QString();
+  QTest::newRow("accent missing") << 0 << QString("ket óráig tart") << false << QString()
+                                  << QString();
+  QTest::newRow("another entry's answer")
+      << 9 << QString("nagybátyám") << false << QString() << QString();
+  QTest::newRow("16 mother-in-law") << 16 << QString("anyósom") << true << QString() << QString();
+  QTest::newRow("16 father-in-law") << 16 << QString("apósom") << true << QString() << QString();
+  QTest::newRow("17 mother-in-law") << 17 << QString("anyósom") << true << QString() << QString();
+  QTest::newRow("17 father-in-law") << 17 << QString("apósom") << true << QString() << QString();
+  QTest::newRow("17 other") << 17 << QString("sógorom") << false << QString() << QString();
+  QTest::newRow("17 after 16 the other word")
+      << 17 << QString("apósom") << true << QString("anyósom") << QString("apósom");
+  QTest::newRow("17 after 16 the same word")
+      << 17 << QString("anyósom") << false << QString("anyósom") << QString("apósom");
+  QTest::newRow("17 after 16 the father-in-law")
+      << 17 << QString("anyósom") << true << QString("apósom") << QString("anyósom");
+  QTest::newRow("17 after 16 the same word, composed differently")
+      << 17 << QString("apósom") << false << QString("apo\u0301som") << QString("anyósom");
+  QTest::newRow("16 after 17 the same word")
+      << 16 << QString("apósom") << false << QString("apósom") << QString("anyósom");
+  QTest::newRow("9 son") << 9 << QString("fia") << true << QString() << QString("fia");
+  QTest::newRow("9 child") << 9 << QString("gyereke") << true << QString() << QString("fia");
+  QTest::newRow("9 daughter") << 9 << QString("lánya") << false << QString() << QString("fia");
+  QTest::newRow("18 sibling") << 18 << QString("testvére") << true << QString() << QString();
+  QTest::newRow("18 elder brother") << 18 << QString("bátyja") << true << QString() << QString();
+  QTest::newRow("18 younger brother") << 18 << QString("öccse") << true << QString() << QString();
+  QTest::newRow("18 sister") << 18 << QString("húga") << false << QString() << QString();
+  QTest::newRow("decomposed accents")
+      << 10 << QString("nagyba\u0301tya\u0301m") << true << QString() << QString();
+  QTest::newRow("extended") << 25 << QString("szükségünk") << true << QString() << QString();
+  QTest::newRow("extended other person")
+      << 25 << QString("szükségetek") << false << QString() << QString();
+  QTest::newRow("index past the lists") << 33 << QString() << false << QString() << QString();
+  QTest::newRow("negative index") << -1 << QString() << false << QString() << QString();
 }
 
 void ContentListsTest::answerCheck() {
   QFETCH(int, ssz);
   QFETCH(QString, answer);
   QFETCH(bool, right);
-  QCOMPARE(phrases::isRightAnswer(ssz, answer, loaded().kerd2), right);
+  QFETCH(QString, pairedBefore);
+  QFETCH(QString, solution);
+  Lists lists = loaded();
+  if (!pairedBefore.isEmpty()) lists.answered.at(ssz == 16 ? 17 : 16) = pairedBefore;
+  QCOMPARE(phrases::isRightAnswer(ssz, answer, lists), right);
+  if (!solution.isEmpty()) QCOMPARE(phrases::solutionOf(ssz, lists), solution);
+  // Whatever is accepted, Solution shows one of the accepted answers.
+  if (!phrases::acceptedAnswers(ssz, lists).isEmpty())
+    QCOMPARE(phrases::acceptedAnswers(ssz, lists).constFirst(), phrases::solutionOf(ssz, lists));
 }
 
 void ContentListsTest::collapsingSpaces_data() {

@@ -452,25 +452,26 @@ void D4WindowTest::finishedRecord() {
 void D4WindowTest::familyAlternatives_data() {
   QTest::addColumn<QString>("at16");
   QTest::addColumn<QString>("at17");
+  QTest::addColumn<bool>("accepted17");
   QTest::addColumn<QString>("at18");
   QTest::addColumn<bool>("accepted18");
   QTest::newRow("as listed") << "anyósom"
-                             << "apósom"
-                             << "testvére" << true;
+                             << "apósom" << true << "testvére" << true;
   QTest::newRow("swapped parents") << "apósom"
-                                   << "anyósom"
-                                   << "bátyja" << true;
-  QTest::newRow("same parent twice") << "anyósom"
-                                     << "anyósom"
-                                     << "öccse" << true;
+                                   << "anyósom" << true << "bátyja" << true;
+  // The couple is two people: the second word must name the other one.
+  QTest::newRow("same mother-in-law twice") << "anyósom"
+                                            << "anyósom" << false << "öccse" << true;
+  QTest::newRow("same father-in-law twice") << "apósom"
+                                            << "apósom" << false << "fivére" << true;
   QTest::newRow("a sister is not a brother-in-law") << "apósom"
-                                                    << "apósom"
-                                                    << "húga" << false;
+                                                    << "anyósom" << true << "húga" << false;
 }
 
 void D4WindowTest::familyAlternatives() {
   QFETCH(QString, at16);
   QFETCH(QString, at17);
+  QFETCH(bool, accepted17);
   QFETCH(QString, at18);
   QFETCH(bool, accepted18);
   testsupport::Recorder recorder;
@@ -481,6 +482,17 @@ void D4WindowTest::familyAlternatives() {
   answer(at16);
   QCOMPARE(d4State().ssz, 17);
   answer(at17);
+  if (!accepted17) {
+    QCOMPARE(d4State().ssz, 17);
+    QCOMPARE(recorder.messages.size(), 1);
+    QCOMPARE(recorder.last().prompt, common::msgwrong);
+    // Solution names the parent not named yet, and that word is taken.
+    click("Command8");
+    QVERIFY(recorder.last().prompt.endsWith(at16 == u"apósom" ? u"anyósom" : u"apósom"));
+    recorder.messages.clear();
+    QTest::keyClick(answerBox(), Qt::Key_A, Qt::ControlModifier);
+    answerRight();
+  }
   QCOMPARE(d4State().ssz, 18);
   QVERIFY(recorder.messages.isEmpty());
   answer(at18);
