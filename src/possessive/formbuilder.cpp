@@ -21,31 +21,32 @@ struct StemChange {
   const char16_t* noun;
   const char16_t* stem;
   When when;
+  StemChangeKind kind;
 };
 
 constexpr std::array<StemChange, 22> stemChanges{{
-    {u"ajtó", u"ajta", When::singularPerson3or6},
-    {u"pohár", u"pohar", When::always},
-    {u"kanál", u"kanal", When::always},
-    {u"anya", u"any", When::singularPerson3or6},
-    {u"apa", u"ap", When::singularPerson3or6},
-    {u"nyugalom", u"nyugalm", When::always},
-    {u"terem", u"term", When::always},
-    {u"étterem", u"étterm", When::always},
-    {u"út", u"ut", When::singularPerson1245},
-    {u"híd", u"hid", When::singularPerson1245},
-    {u"idő", u"ide", When::singularPerson3or6},
-    {u"tükör", u"tükr", When::always},
-    {u"dolog", u"dolg", When::always},
-    {u"torok", u"tork", When::always},
-    {u"gyomor", u"gyomr", When::always},
-    {u"cukor", u"cukr", When::always},
-    {u"kenyér", u"kenyer", When::always},
-    {u"kéz", u"kez", When::always},
-    {u"név", u"nev", When::always},
-    {u"levél", u"level", When::always},
-    {u"tér", u"ter", When::always},
-    {u"víz", u"viz", When::always},
+    {u"ajtó", u"ajta", When::singularPerson3or6, StemChangeKind::finalVowelChanged},
+    {u"pohár", u"pohar", When::always, StemChangeKind::longVowelShortened},
+    {u"kanál", u"kanal", When::always, StemChangeKind::longVowelShortened},
+    {u"anya", u"any", When::singularPerson3or6, StemChangeKind::finalVowelDropped},
+    {u"apa", u"ap", When::singularPerson3or6, StemChangeKind::finalVowelDropped},
+    {u"nyugalom", u"nyugalm", When::always, StemChangeKind::lastVowelDropped},
+    {u"terem", u"term", When::always, StemChangeKind::lastVowelDropped},
+    {u"étterem", u"étterm", When::always, StemChangeKind::lastVowelDropped},
+    {u"út", u"ut", When::singularPerson1245, StemChangeKind::shortBeforeLinkingVowel},
+    {u"híd", u"hid", When::singularPerson1245, StemChangeKind::shortBeforeLinkingVowel},
+    {u"idő", u"ide", When::singularPerson3or6, StemChangeKind::finalVowelChanged},
+    {u"tükör", u"tükr", When::always, StemChangeKind::lastVowelDropped},
+    {u"dolog", u"dolg", When::always, StemChangeKind::lastVowelDropped},
+    {u"torok", u"tork", When::always, StemChangeKind::lastVowelDropped},
+    {u"gyomor", u"gyomr", When::always, StemChangeKind::lastVowelDropped},
+    {u"cukor", u"cukr", When::always, StemChangeKind::lastVowelDropped},
+    {u"kenyér", u"kenyer", When::always, StemChangeKind::longVowelShortened},
+    {u"kéz", u"kez", When::always, StemChangeKind::longVowelShortened},
+    {u"név", u"nev", When::always, StemChangeKind::longVowelShortened},
+    {u"levél", u"level", When::always, StemChangeKind::longVowelShortened},
+    {u"tér", u"ter", When::always, StemChangeKind::longVowelShortened},
+    {u"víz", u"viz", When::always, StemChangeKind::longVowelShortened},
 }};
 
 constexpr std::array<const char16_t*, 6> ocsForms{u"öcsém",  u"öcséd",   u"öccse",
@@ -115,7 +116,7 @@ bool applies(When when, const D1State& s, Possession kind) {
 
 const StemChange* stemChangeOf(const QString& noun) {
   for (const StemChange& change : stemChanges)
-    if (noun == text(change.noun)) return &change;
+    if (noun == QStringView(change.noun)) return &change;
   return nullptr;
 }
 
@@ -154,6 +155,11 @@ QStringList singularAnswers(const D1State& s) {
 }
 
 }  // namespace
+
+StemChangeKind stemChangeKind(const QString& noun) {
+  const StemChange* change = stemChangeOf(noun);
+  return change ? change->kind : StemChangeKind::none;
+}
 
 void lengthenFinalVowel(D1State& s, const RuleVariation& variation) {
   const QString noun = nounAt(s.nouns, s.nounIndex);
@@ -196,7 +202,8 @@ void buildSingular(D1State& s) {
 
 void choosePluralEnding(D1State& s, const RuleVariation& variation) {
   const std::optional<SuffixRules> rules = rulesOf(s);
-  const int vowelClass = rules ? varied(*rules, variation).vowelClass : s.vowelClass;
+  int vowelClass = rules ? varied(*rules, variation).vowelClass : s.vowelClass;
+  if (variation.endingVowelClass != 0) vowelClass = variation.endingVowelClass;
   s.pluralEnding = endingAfterPluralMarker(vowelClass, s.person);
 }
 

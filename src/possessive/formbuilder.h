@@ -30,6 +30,18 @@ struct D1State {
   bool extended = false;            // the extended ("Plus") variant runs
 };
 
+// The stem changes that the builder knows, each for a few nouns by name.
+enum class StemChangeKind {
+  none,
+  lastVowelDropped,         // dolog: dolg
+  longVowelShortened,       // kéz: kez
+  shortBeforeLinkingVowel,  // út: ut in the singular possession of persons 1, 2, 4 and 5
+  finalVowelChanged,        // ajtó: ajta in the singular possession of persons 3 and 6
+  finalVowelDropped,        // anya: any in the singular possession of persons 3 and 6
+};
+
+StemChangeKind stemChangeKind(const QString& noun);
+
 // The steps of building the expected answer. Each reads and writes the variables of d1;
 // exercise is the current exercise code. A variation changes one rule of the build, so that the
 // same steps make a form that a learner who gets that rule wrong would write.

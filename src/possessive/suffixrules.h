@@ -42,6 +42,7 @@ struct RuleVariation {
     alwaysChanged,  // the noun's stem change is made where it does not belong (utja)
   };
   int vowelClass = 0;             // build with this vowel class instead of the noun's; 0 keeps it
+  int endingVowelClass = 0;       // the same for the ending after the plural marker alone
   bool flipLinkingVowel = false;  // a linking vowel where the noun takes none, or the reverse
   bool flipJ = false;             // j where the noun takes none, or the reverse
   Stem stem = Stem::asRuled;
