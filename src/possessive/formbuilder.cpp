@@ -9,69 +9,44 @@ namespace possessive {
 
 namespace {
 
-constexpr int baratRow = 12;
-constexpr int ajtoRow = 32;
 constexpr int viragRow = 77;
 constexpr int fotelRow = 81;
 constexpr int karRow = 82;
 constexpr int puloverRow = 109;
-constexpr int anyaRow = 164;
-constexpr int apaRow = 171;
 constexpr int ocsRow = 185;
 
-// Nouns ending in i whose plural possession may also be built on the j-form (biciklijeim).
-constexpr std::array<int, 5> iFinalRows{42, 129, 136, 141, 144};
-
-enum class When { always, person3or6, singularPerson3or6, singularPerson1245 };
+enum class When { always, singularPerson3or6, singularPerson1245 };
 
 struct StemChange {
   const char16_t* noun;
   const char16_t* stem;
   When when;
+  StemChangeKind kind;
 };
 
 constexpr std::array<StemChange, 22> stemChanges{{
-    {u"ajtó", u"ajta", When::person3or6},
-    {u"pohár", u"pohar", When::always},
-    {u"kanál", u"kanal", When::always},
-    {u"anya", u"any", When::singularPerson3or6},
-    {u"apa", u"ap", When::person3or6},
-    {u"nyugalom", u"nyugalm", When::always},
-    {u"terem", u"term", When::always},
-    {u"étterem", u"étterm", When::always},
-    {u"út", u"ut", When::singularPerson1245},
-    {u"híd", u"hid", When::singularPerson1245},
-    {u"idő", u"ide", When::singularPerson3or6},
-    {u"tükör", u"tükr", When::always},
-    {u"dolog", u"dolg", When::always},
-    {u"torok", u"tork", When::always},
-    {u"gyomor", u"gyomr", When::always},
-    {u"cukor", u"cukr", When::always},
-    {u"kenyér", u"kenyer", When::always},
-    {u"kéz", u"kez", When::always},
-    {u"név", u"nev", When::always},
-    {u"levél", u"level", When::always},
-    {u"tér", u"ter", When::always},
-    {u"víz", u"viz", When::always},
-}};
-
-struct SuffixRow {
-  std::array<int, 3> classes;  // 0 fills unused places
-  std::array<const char16_t*, 6> suffixes;
-};
-
-constexpr std::array<SuffixRow, 11> suffixRows{{
-    {{11, 15, 0}, {u"om", u"od", u"a", u"unk", u"otok", u"uk"}},
-    {{12, 0, 0}, {u"om", u"od", u"ja", u"unk", u"otok", u"juk"}},
-    {{21, 0, 0}, {u"am", u"ad", u"a", u"unk", u"atok", u"uk"}},
-    {{22, 0, 0}, {u"am", u"ad", u"ja", u"unk", u"atok", u"juk"}},
-    {{13, 14, 17}, {u"m", u"d", u"ja", u"nk", u"tok", u"juk"}},
-    {{31, 0, 0}, {u"em", u"ed", u"e", u"ünk", u"etek", u"ük"}},
-    {{32, 0, 0}, {u"em", u"ed", u"je", u"ünk", u"etek", u"jük"}},
-    {{41, 0, 0}, {u"öm", u"öd", u"e", u"ünk", u"ötök", u"ük"}},
-    {{42, 0, 0}, {u"öm", u"öd", u"je", u"ünk", u"ötök", u"jük"}},
-    {{33, 34, 0}, {u"m", u"d", u"je", u"nk", u"tek", u"jük"}},
-    {{43, 0, 0}, {u"m", u"d", u"je", u"nk", u"tök", u"jük"}},
+    {u"ajtó", u"ajta", When::singularPerson3or6, StemChangeKind::finalVowelChanged},
+    {u"pohár", u"pohar", When::always, StemChangeKind::longVowelShortened},
+    {u"kanál", u"kanal", When::always, StemChangeKind::longVowelShortened},
+    {u"anya", u"any", When::singularPerson3or6, StemChangeKind::finalVowelDropped},
+    {u"apa", u"ap", When::singularPerson3or6, StemChangeKind::finalVowelDropped},
+    {u"nyugalom", u"nyugalm", When::always, StemChangeKind::lastVowelDropped},
+    {u"terem", u"term", When::always, StemChangeKind::lastVowelDropped},
+    {u"étterem", u"étterm", When::always, StemChangeKind::lastVowelDropped},
+    {u"út", u"ut", When::singularPerson1245, StemChangeKind::shortBeforeLinkingVowel},
+    {u"híd", u"hid", When::singularPerson1245, StemChangeKind::shortBeforeLinkingVowel},
+    {u"idő", u"ide", When::singularPerson3or6, StemChangeKind::finalVowelChanged},
+    {u"tükör", u"tükr", When::always, StemChangeKind::lastVowelDropped},
+    {u"dolog", u"dolg", When::always, StemChangeKind::lastVowelDropped},
+    {u"torok", u"tork", When::always, StemChangeKind::lastVowelDropped},
+    {u"gyomor", u"gyomr", When::always, StemChangeKind::lastVowelDropped},
+    {u"cukor", u"cukr", When::always, StemChangeKind::lastVowelDropped},
+    {u"kenyér", u"kenyer", When::always, StemChangeKind::longVowelShortened},
+    {u"kéz", u"kez", When::always, StemChangeKind::longVowelShortened},
+    {u"név", u"nev", When::always, StemChangeKind::longVowelShortened},
+    {u"levél", u"level", When::always, StemChangeKind::longVowelShortened},
+    {u"tér", u"ter", When::always, StemChangeKind::longVowelShortened},
+    {u"víz", u"viz", When::always, StemChangeKind::longVowelShortened},
 }};
 
 constexpr std::array<const char16_t*, 6> ocsForms{u"öcsém",  u"öcséd",   u"öccse",
@@ -130,8 +105,6 @@ bool applies(When when, const D1State& s, Possession kind) {
   switch (when) {
     case When::always:
       return true;
-    case When::person3or6:
-      return isPerson3or6(s.person);
     case When::singularPerson3or6:
       return kind == Possession::singular && isPerson3or6(s.person);
     case When::singularPerson1245:
@@ -141,14 +114,20 @@ bool applies(When when, const D1State& s, Possession kind) {
   return false;
 }
 
+const StemChange* stemChangeOf(const QString& noun) {
+  for (const StemChange& change : stemChanges)
+    if (noun == QStringView(change.noun)) return &change;
+  return nullptr;
+}
+
 const TwoWayNoun* twoWayNoun(int row) {
   for (const TwoWayNoun& noun : twoWayPlural)
     if (noun.row == row) return &noun;
   return nullptr;
 }
 
-bool isIFinal(int row) {
-  return std::find(iFinalRows.begin(), iFinalRows.end(), row) != iFinalRows.end();
+std::optional<SuffixRules> rulesOf(const D1State& s) {
+  return suffixRules(nounAt(s.nouns, s.nounIndex), s.suffixClass);
 }
 
 QStringList pluralAnswers(const D1State& s) {
@@ -161,7 +140,9 @@ QStringList pluralAnswers(const D1State& s) {
   QStringList list{s.solution};
   // öcs also builds its plural possession on the stem of "öccse", for every person (öccseim).
   if (s.nounIndex == ocsRow) list.append(QStringLiteral("öccse") + u'i' + s.pluralEnding);
-  if (isIFinal(s.nounIndex)) list.append(s.stem + s.suffixes.at(2) + u'i' + s.pluralEnding);
+  // A vowel-final noun that takes j in the plural possession (biciklijeim) may also go without.
+  if (const auto rules = rulesOf(s); rules && rules->jPlural && !rules->linkingVowel)
+    list.append(s.stem + u'i' + s.pluralEnding);
   return list;
 }
 
@@ -175,9 +156,15 @@ QStringList singularAnswers(const D1State& s) {
 
 }  // namespace
 
-void lengthenFinalVowel(D1State& s) {
+StemChangeKind stemChangeKind(const QString& noun) {
+  const StemChange* change = stemChangeOf(noun);
+  return change ? change->kind : StemChangeKind::none;
+}
+
+void lengthenFinalVowel(D1State& s, const RuleVariation& variation) {
   const QString noun = nounAt(s.nouns, s.nounIndex);
   s.stem = noun;
+  if (variation.stem == RuleVariation::Stem::notLengthened) return;
   if (noun.endsWith(u'a'))
     s.stem = noun.left(noun.size() - 1) + u'á';
   else if (noun.endsWith(u'e'))
@@ -190,24 +177,21 @@ void readClassDigits(D1State& s, int digits) {
   if (digits == 2) s.suffixClass = value;
 }
 
-void applyStemChange(D1State& s, int exercise) {
-  const QString noun = nounAt(s.nouns, s.nounIndex);
-  const Possession kind = possessionOf(exercise);
-  for (const StemChange& change : stemChanges) {
-    if (noun != text(change.noun)) continue;
-    if (applies(change.when, s, kind)) s.stem = text(change.stem);
-    return;
-  }
+void applyStemChange(D1State& s, int exercise, const RuleVariation& variation) {
+  if (variation.stem == RuleVariation::Stem::notChanged) return;
+  const StemChange* change = stemChangeOf(nounAt(s.nouns, s.nounIndex));
+  if (!change) return;
+  if (variation.stem == RuleVariation::Stem::alwaysChanged ||
+      applies(change->when, s, possessionOf(exercise)))
+    s.stem = text(change->stem);
 }
 
-void loadSuffixes(D1State& s) {
-  for (const SuffixRow& row : suffixRows) {
-    if (std::find(row.classes.begin(), row.classes.end(), s.suffixClass) == row.classes.end())
-      continue;
-    for (std::size_t person = 0; person < s.suffixes.size(); ++person)
-      s.suffixes.at(person) = text(row.suffixes.at(person));
-    return;
-  }
+void loadSuffixes(D1State& s, const RuleVariation& variation) {
+  const std::optional<SuffixRules> rules = rulesOf(s);
+  if (!rules) return;
+  const SuffixRules used = varied(*rules, variation);
+  for (int person = 1; person <= 6; ++person)
+    s.suffixes.at(static_cast<std::size_t>(person - 1)) = singularSuffix(used, person).joined();
 }
 
 void buildSingular(D1State& s) {
@@ -216,86 +200,46 @@ void buildSingular(D1State& s) {
   if (s.nounIndex == ocsRow) s.solution = text(ocsForms.at(s.person - 1));
 }
 
-void choosePluralEnding(D1State& s) {
-  switch (s.person) {
-    case 1:
-      s.pluralEnding = QStringLiteral("m");
-      break;
-    case 2:
-      s.pluralEnding = QStringLiteral("d");
-      break;
-    case 3:
-      s.pluralEnding.clear();
-      break;
-    case 4:
-      s.pluralEnding = QStringLiteral("nk");
-      break;
-    case 5:
-      // Back-vowel nouns take "tok"; front-vowel nouns, öcs included, take "tek".
-      s.pluralEnding =
-          s.vowelClass == 1 || s.vowelClass == 2 ? QStringLiteral("tok") : QStringLiteral("tek");
-      break;
-    case 6:
-      s.pluralEnding = QStringLiteral("k");
-      break;
-    default:
-      break;
-  }
+void choosePluralEnding(D1State& s, const RuleVariation& variation) {
+  const std::optional<SuffixRules> rules = rulesOf(s);
+  int vowelClass = rules ? varied(*rules, variation).vowelClass : s.vowelClass;
+  if (variation.endingVowelClass != 0) vowelClass = variation.endingVowelClass;
+  s.pluralEnding = endingAfterPluralMarker(vowelClass, s.person);
 }
 
 void applyPluralBase(D1State& s) {
-  switch (s.nounIndex) {
-    case baratRow:
-      s.solution = QStringLiteral("baráta");
-      break;
-    case ajtoRow:
-      s.solution = QStringLiteral("ajtó");
-      break;
-    case anyaRow:
-      s.solution = QStringLiteral("anyá");
-      break;
-    case apaRow:
-      s.solution = QStringLiteral("apá");
-      break;
-    case ocsRow:
-      s.solution = QStringLiteral("öcsé");
-      break;
-    default:
-      break;
-  }
+  if (s.nounIndex == ocsRow) s.solution = QStringLiteral("öcsé");
 }
 
-void buildAnswer(D1State& s, int exercise) {
+void buildAnswer(D1State& s, int exercise, const RuleVariation& variation) {
   // Nothing of the previous question may leak into this one.
   s.suffixes = {};
   s.suffix.clear();
   s.pluralEnding.clear();
   s.solution.clear();
 
-  lengthenFinalVowel(s);
+  lengthenFinalVowel(s, variation);
   readClassDigits(s, 2);
-  applyStemChange(s, exercise);
+  applyStemChange(s, exercise, variation);
   const Possession kind = possessionOf(exercise);
   if (kind == Possession::plural) {
-    // The plural possession is built on the third-person singular possession (háza: házaim).
+    // The plural possession is built on the third-person singular possession (háza: házaim),
+    // or on the stem alone after a vowel (autó: autóim).
     const int person = s.person;
     s.person = 3;
-    loadSuffixes(s);
+    loadSuffixes(s, variation);
     buildSingular(s);
-    const int lastDigit = s.suffixClass % 10;
-    if (lastDigit == 3 || lastDigit == 4) s.solution = s.stem;  // vowel-final: autó, órá
+    if (const std::optional<SuffixRules> rules = rulesOf(s))
+      s.solution = s.stem + pluralBase(varied(*rules, variation)).joined();
     s.person = person;
     readClassDigits(s, 1);
-    choosePluralEnding(s);
+    choosePluralEnding(s, variation);
     applyPluralBase(s);
     s.solution += u'i' + s.pluralEnding;
   } else if (kind == Possession::singular) {
-    loadSuffixes(s);
+    loadSuffixes(s, variation);
     buildSingular(s);
   }
-  // fotel has no suffix class of its own; Solution shows the first of its accepted forms.
-  if (s.nounIndex == fotelRow && kind != Possession::none)
-    s.solution = acceptedAnswers(s, exercise).at(0);
 }
 
 QStringList acceptedAnswers(const D1State& s, int exercise) {

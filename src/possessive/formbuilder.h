@@ -5,6 +5,7 @@
 #include <array>
 
 #include "possessive/nounbank.h"
+#include "possessive/suffixrules.h"
 
 namespace possessive {
 
@@ -29,27 +30,41 @@ struct D1State {
   bool extended = false;            // the extended ("Plus") variant runs
 };
 
+// The stem changes that the builder knows, each for a few nouns by name.
+enum class StemChangeKind {
+  none,
+  lastVowelDropped,         // dolog: dolg
+  longVowelShortened,       // kéz: kez
+  shortBeforeLinkingVowel,  // út: ut in the singular possession of persons 1, 2, 4 and 5
+  finalVowelChanged,        // ajtó: ajta in the singular possession of persons 3 and 6
+  finalVowelDropped,        // anya: any in the singular possession of persons 3 and 6
+};
+
+StemChangeKind stemChangeKind(const QString& noun);
+
 // The steps of building the expected answer. Each reads and writes the variables of d1;
-// exercise is the current exercise code.
+// exercise is the current exercise code. A variation changes one rule of the build, so that the
+// same steps make a form that a learner who gets that rule wrong would write.
 
 // stem becomes the current noun, a final "a" or "e" lengthened to "á" or "é" (óra: órá).
-void lengthenFinalVowel(D1State& s);
+void lengthenFinalVowel(D1State& s, const RuleVariation& variation = {});
 // digits = 1: vowelClass from the first digit of the code; digits = 2: suffixClass from the first
 // two digits.
 void readClassDigits(D1State& s, int digits);
 // The stems that change before a suffix (pohár: pohar, dolog: dolg...).
-void applyStemChange(D1State& s, int exercise);
-// suffixes becomes the six suffixes of suffixClass; a class without suffixes leaves them unchanged.
-void loadSuffixes(D1State& s);
+void applyStemChange(D1State& s, int exercise, const RuleVariation& variation = {});
+// suffixes becomes the six suffixes that the rules give suffixClass; a class without rules (öcs)
+// leaves them unchanged.
+void loadSuffixes(D1State& s, const RuleVariation& variation = {});
 // Singular possession: suffix and solution for person.
 void buildSingular(D1State& s);
 // pluralEnding becomes the ending of person after the plural marker.
-void choosePluralEnding(D1State& s);
-// The nouns whose plural possession has a base of its own (barát: baráta).
+void choosePluralEnding(D1State& s, const RuleVariation& variation = {});
+// öcs builds its plural possession on a base of its own (öcsé).
 void applyPluralBase(D1State& s);
 
 // Builds solution for the current noun and person, from that noun alone.
-void buildAnswer(D1State& s, int exercise);
+void buildAnswer(D1State& s, int exercise, const RuleVariation& variation = {});
 
 // Every answer that the check accepts for the question just built; solution comes first.
 QStringList acceptedAnswers(const D1State& s, int exercise);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <optional>
-#include <vector>
 
 namespace possessive {
 
@@ -14,7 +14,7 @@ struct NounRow {
 };
 
 // The noun bank of exercise 1, indexed 0 to 218; empty until the first fill.
-using NounTable = std::vector<NounRow>;
+using NounTable = QList<NounRow>;
 
 inline constexpr int nounCount = 219;
 // The standard variant draws from 0 to 47, the extended ("Plus") variant from 0 to 218.

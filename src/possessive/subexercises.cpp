@@ -14,4 +14,16 @@ Possession possessionOf(int code) {
   return sub->code == 7 ? Possession::singular : Possession::plural;
 }
 
+int exerciseCodeOf(Possession kind) {
+  switch (kind) {
+    case Possession::singular:
+      return 7;
+    case Possession::plural:
+      return 8;
+    case Possession::none:
+      break;
+  }
+  return 0;
+}
+
 }  // namespace possessive

@@ -46,4 +46,7 @@ const SubExercise* subExerciseOf(int code);
 
 Possession possessionOf(int code);
 
+// An exercise code that asks for the kind of possession for any person: 7 (1+) or 8 (1a-f).
+int exerciseCodeOf(Possession kind);
+
 }  // namespace possessive

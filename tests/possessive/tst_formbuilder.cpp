@@ -29,6 +29,8 @@ class TestFormBuilder : public QObject {
   Q_OBJECT
 
  private slots:
+  void rulesGiveTheSuffixesOfEachClass_data();
+  void rulesGiveTheSuffixesOfEachClass();
   void buildsTheExpectedForm_data();
   void buildsTheExpectedForm();
   void checksAnswers_data();
@@ -39,6 +41,38 @@ class TestFormBuilder : public QObject {
   void nothingCarriesOverFromThePreviousQuestion();
   void formTableListsEveryQuestion();
 };
+
+void TestFormBuilder::rulesGiveTheSuffixesOfEachClass_data() {
+  QTest::addColumn<int>("suffixClass");
+  QTest::addColumn<QString>("suffixes");
+  QTest::newRow("11") << 11 << "om od a unk otok uk";
+  QTest::newRow("15") << 15 << "om od a unk otok uk";
+  QTest::newRow("12") << 12 << "om od ja unk otok juk";
+  QTest::newRow("21") << 21 << "am ad a unk atok uk";
+  QTest::newRow("22") << 22 << "am ad ja unk atok juk";
+  QTest::newRow("13") << 13 << "m d ja nk tok juk";
+  QTest::newRow("14") << 14 << "m d ja nk tok juk";
+  QTest::newRow("17") << 17 << "m d ja nk tok juk";
+  QTest::newRow("31") << 31 << "em ed e ünk etek ük";
+  QTest::newRow("32") << 32 << "em ed je ünk etek jük";
+  QTest::newRow("41") << 41 << "öm öd e ünk ötök ük";
+  QTest::newRow("42") << 42 << "öm öd je ünk ötök jük";
+  QTest::newRow("33") << 33 << "m d je nk tek jük";
+  QTest::newRow("34") << 34 << "m d je nk tek jük";
+  QTest::newRow("43") << 43 << "m d je nk tök jük";
+  QTest::newRow("fotel 65") << 65 << "om od ja unk otok juk";
+}
+
+void TestFormBuilder::rulesGiveTheSuffixesOfEachClass() {
+  QFETCH(int, suffixClass);
+  QFETCH(QString, suffixes);
+  const std::optional<SuffixRules> rules = suffixRules(QStringLiteral("ház"), suffixClass);
+  QVERIFY(rules);
+  QStringList made;
+  for (int person = 1; person <= 6; ++person) made << singularSuffix(*rules, person).joined();
+  QCOMPARE(made.join(u' '), suffixes);
+  QVERIFY(!suffixRules(QStringLiteral("öcs"), 55));
+}
 
 void TestFormBuilder::buildsTheExpectedForm_data() {
   QTest::addColumn<int>("row");
@@ -65,8 +99,10 @@ void TestFormBuilder::buildsTheExpectedForm_data() {
   QTest::newRow("öcs 1+ 3") << 185 << singular << 3 << "öccse";
   QTest::newRow("öcs 1c") << 185 << 3 << 3 << "öcséi";
   // Edge cases.
-  QTest::newRow("bicikli 1a") << 42 << 1 << 1 << "bicikliim";
-  QTest::newRow("kifli 1a") << 129 << 1 << 1 << "kifliim";
+  // Nouns ending in i show the j-form that textbooks teach; the form without j is accepted too.
+  QTest::newRow("bicikli 1a") << 42 << 1 << 1 << "biciklijeim";
+  QTest::newRow("kifli 1a") << 129 << 1 << 1 << "kiflijeim";
+  QTest::newRow("taxi 1c") << 136 << 3 << 3 << "taxijai";
   QTest::newRow("apa 1f") << 171 << 33 << 6 << "apáik";
   QTest::newRow("apa 1+ 3") << 171 << singular << 3 << "apja";
   QTest::newRow("anya 1a-f 1") << 164 << mixed << 1 << "anyáim";
@@ -144,6 +180,8 @@ void TestFormBuilder::checksAnswers_data() {
   QTest::newRow("öcs 1+ 3 plural form") << 185 << singular << 3 << "öccsei" << false;
   QTest::newRow("bicikli 1a j-form") << 42 << 1 << 1 << "biciklijeim" << true;
   QTest::newRow("bicikli 1c j-form") << 42 << 3 << 3 << "biciklijei" << true;
+  QTest::newRow("bicikli 1a without j") << 42 << 1 << 1 << "bicikliim" << true;
+  QTest::newRow("taxi 1c without j") << 136 << 3 << 3 << "taxii" << true;
   QTest::newRow("taxi 1b j-form") << 136 << 2 << 2 << "taxijaid" << true;
   QTest::newRow("nappali 1e j-form") << 141 << 22 << 5 << "nappalijaitok" << true;
   QTest::newRow("szalámi 1f j-form") << 144 << 33 << 6 << "szalámijaik" << true;
@@ -233,8 +271,8 @@ void TestFormBuilder::formTableListsEveryQuestion() {
   QVERIFY(lines.contains(
       QStringLiteral("81\tfotel\t6\tsingular\tfoteljuk\tfoteljuk\tfoteljük\tfotelük")));
   QVERIFY(lines.contains(QStringLiteral("185\töcs\t3\tplural\töcséi\töcséi\töccsei")));
-  QVERIFY(
-      lines.contains(QStringLiteral("42\tbicikli\t1\tplural\tbicikliim\tbicikliim\tbiciklijeim")));
+  QVERIFY(lines.contains(
+      QStringLiteral("42\tbicikli\t1\tplural\tbiciklijeim\tbiciklijeim\tbicikliim")));
   for (const QString& line : lines) {
     const QStringList fields = line.split(u'\t');
     QVERIFY2(fields.size() >= 6, qPrintable(line));

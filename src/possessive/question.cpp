@@ -1,0 +1,75 @@
+#include "possessive/question.h"
+
+#include <vector>
+
+#include "framework/answertext.h"
+
+namespace possessive {
+
+namespace {
+
+constexpr int persons = 6;
+constexpr int kinds = 2;
+
+const D1State& emptyState() {
+  static const D1State state = [] {
+    D1State filled;
+    fillNounBank(filled.nouns);
+    return filled;
+  }();
+  return state;
+}
+
+bool isQuestion(const Question& question) {
+  return question.nounIndex >= 0 && question.nounIndex < nounCount && question.person >= 1 &&
+         question.person <= persons && question.kind != Possession::none;
+}
+
+std::size_t slotOf(const Question& question) {
+  const int kind = question.kind == Possession::plural ? 1 : 0;
+  return static_cast<std::size_t>((question.nounIndex * kinds + kind) * persons + question.person -
+                                  1);
+}
+
+// The accepted answers of every question of the bank, built once, in composed form.
+const std::vector<QStringList>& acceptedTable() {
+  static const std::vector<QStringList> table = [] {
+    std::vector<QStringList> built(static_cast<std::size_t>(nounCount * kinds * persons));
+    for (const Question& question : everyQuestion()) {
+      QStringList forms = acceptedAnswers(builtState(question), exerciseCodeOf(question.kind));
+      for (QString& form : forms) form = framework::composed(form);
+      built.at(slotOf(question)) = forms;
+    }
+    return built;
+  }();
+  return table;
+}
+
+}  // namespace
+
+std::vector<Question> everyQuestion() {
+  std::vector<Question> questions;
+  questions.reserve(static_cast<std::size_t>(nounCount * kinds * persons));
+  for (int noun = 0; noun < nounCount; ++noun)
+    for (Possession kind : {Possession::singular, Possession::plural})
+      for (int person = 1; person <= persons; ++person) questions.push_back({noun, person, kind});
+  return questions;
+}
+
+D1State builtState(const Question& question, const RuleVariation& variation) {
+  D1State s = emptyState();
+  s.nounIndex = question.nounIndex;
+  s.person = question.person;
+  buildAnswer(s, exerciseCodeOf(question.kind), variation);
+  return s;
+}
+
+QStringList acceptedAnswers(const Question& question) {
+  return isQuestion(question) ? acceptedTable().at(slotOf(question)) : QStringList();
+}
+
+QString nounOf(const Question& question) {
+  return nounAt(emptyState().nouns, question.nounIndex);
+}
+
+}  // namespace possessive

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QStringList>
+#include <vector>
+
+#include "possessive/formbuilder.h"
+#include "possessive/subexercises.h"
+
+namespace possessive {
+
+// One question of exercise 1: a noun of the bank, the possessor person 1 to 6 and the kind of
+// possession asked.
+struct Question {
+  int nounIndex = 0;
+  int person = 1;
+  Possession kind = Possession::singular;
+};
+
+// Every question of the bank: each noun, kind and person.
+std::vector<Question> everyQuestion();
+
+// The builder's state after building the question on the whole bank, nouns out of play included;
+// the variation changes one rule of the build.
+D1State builtState(const Question& question, const RuleVariation& variation = {});
+
+// Every answer that the check accepts for the question, in composed form; the one that Solution
+// shows comes first. Built once for the whole bank; empty for a question outside it.
+QStringList acceptedAnswers(const Question& question);
+
+// The noun of the question, whether or not it is in play.
+QString nounOf(const Question& question);
+
+}  // namespace possessive

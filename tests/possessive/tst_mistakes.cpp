@@ -1,0 +1,441 @@
+#include <QtTest>
+#include <map>
+#include <set>
+
+#include "framework/answertext.h"
+#include "possessive/explanation.h"
+#include "possessive/mistakes.h"
+#include "possessive/phrasemistakes.h"
+
+using namespace possessive;
+
+namespace {
+
+constexpr int gap = -1;  // a row that asks a gap or phrase instead of a question of exercise 1
+
+const char* nameOf(MistakeKind kind) {
+  switch (kind) {
+    case MistakeKind::none:
+      return "none";
+    case MistakeKind::capital:
+      return "capital";
+    case MistakeKind::otherPerson:
+      return "other person";
+    case MistakeKind::otherKind:
+      return "other kind";
+    case MistakeKind::stem:
+      return "stem";
+    case MistakeKind::linkingVowel:
+      return "linking vowel";
+    case MistakeKind::jMarker:
+      return "-j-";
+    case MistakeKind::vowelHarmony:
+      return "vowel harmony";
+    case MistakeKind::accent:
+      return "accent";
+  }
+  return "?";
+}
+
+const char* nameOf(PhraseMistake::Kind kind) {
+  switch (kind) {
+    case PhraseMistake::Kind::none:
+      return "none";
+    case PhraseMistake::Kind::capital:
+      return "capital";
+    case PhraseMistake::Kind::otherPerson:
+      return "other person";
+    case PhraseMistake::Kind::otherKind:
+      return "other kind";
+    case PhraseMistake::Kind::accent:
+      return "accent";
+  }
+  return "?";
+}
+
+Possession kindNamed(const QString& name) {
+  return name == QLatin1String("plural") ? Possession::plural : Possession::singular;
+}
+
+QString where(const Question& question) {
+  return QStringLiteral("%1 person %2 %3")
+      .arg(nounOf(question))
+      .arg(question.person)
+      .arg(question.kind == Possession::plural ? "plural" : "singular");
+}
+
+}  // namespace
+
+class TestMistakes : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void namesTheMistake_data();
+  void namesTheMistake();
+  void everyWrongFormIsRefusedAndNamedByItsKind();
+  void showsHowAFormIsBuilt_data();
+  void showsHowAFormIsBuilt();
+  void buildChainHoldsTheSolutionInPieces();
+  void listsWhatIsAlsoRight_data();
+  void listsWhatIsAlsoRight();
+};
+
+void TestMistakes::namesTheMistake_data() {
+  QTest::addColumn<int>("noun");      // bank index, or gap for a gap or phrase
+  QTest::addColumn<int>("person");    // exercise 1 only
+  QTest::addColumn<QString>("kind");  // exercise 1: "singular" or "plural"; else the accepted
+                                      // answers of the gap or phrase, split at '|'
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<QString>("named");
+  QTest::addColumn<QString>("line");
+
+  // Surface slips.
+  QTest::newRow("accent") << 16 << 1 << "singular"
+                          << "házám"
+                          << "accent"
+                          << "Accent: check the letter 4 (a).";
+  QTest::newRow("capital") << 3 << 1 << "singular"
+                           << "Dolgom"
+                           << "capital"
+                           << "Capital letter: check the letter 1 (d).";
+  // The right form for something else.
+  QTest::newRow("other person") << 11 << 2 << "singular"
+                                << "telefonom"
+                                << "other person"
+                                << "telefonom is the form for én (my); the picture asks for te "
+                                   "(your).";
+  QTest::newRow("other person plural") << 44 << 5 << "plural"
+                                       << " óráink "
+                                       << "other person"
+                                       << "óráink is the form for mi (our); the picture asks for "
+                                          "ti (your, plural).";
+  QTest::newRow("other kind") << 16 << 1 << "plural"
+                              << "házam"
+                              << "other kind"
+                              << "házam: one thing owned; the question asks for several: plural "
+                                 "possession.";
+  QTest::newRow("other kind singular asked")
+      << 16 << 1 << "singular"
+      << "házaim"
+      << "other kind"
+      << "házaim: several things owned; the question asks for one: singular possession.";
+  // One rule of the build left out or applied wrongly.
+  QTest::newRow("vowel harmony") << 16 << 1 << "singular"
+                                 << "házem"
+                                 << "vowel harmony"
+                                 << "Vowel harmony: the ending must match the vowels of ház.";
+  QTest::newRow("vowel harmony plural tok") << 16 << 5 << "plural"
+                                            << "házaitek"
+                                            << "vowel harmony"
+                                            << "Vowel harmony: the ending must match the vowels "
+                                               "of ház.";
+  QTest::newRow("linking vowel missing")
+      << 16 << 1 << "singular"
+      << "házm"
+      << "linking vowel"
+      << "Linking vowel: ház ends in a consonant, so a linking vowel comes before the ending.";
+  QTest::newRow("linking vowel missing plural") << 16 << 1 << "plural"
+                                                << "házim"
+                                                << "linking vowel"
+                                                << "Linking vowel: ház ends in a consonant, so a "
+                                                   "linking vowel comes before the ending.";
+  QTest::newRow("linking vowel extra")
+      << 33 << 2 << "singular"
+      << "autóod"
+      << "linking vowel"
+      << "Linking vowel: autó ends in a vowel, so no linking vowel comes before the ending.";
+  QTest::newRow("linking vowel o for a") << 16 << 1 << "singular"
+                                         << "házom"
+                                         << "linking vowel"
+                                         << "Linking vowel: ház takes the other one of o and a.";
+  QTest::newRow("-j- missing") << 13 << 3 << "singular"
+                               << "banka"
+                               << "-j-"
+                               << "-j-: bank takes j before this ending.";
+  QTest::newRow("-j- extra") << 16 << 6 << "singular"
+                             << "házjuk"
+                             << "-j-"
+                             << "-j-: ház takes no j before this ending.";
+  QTest::newRow("-j- extra plural") << 33 << 1 << "plural"
+                                    << "autójaim"
+                                    << "-j-"
+                                    << "-j-: autó takes no j before this ending.";
+  QTest::newRow("-j- barát plural") << 12 << 4 << "plural"
+                                    << "barátjaink"
+                                    << "-j-"
+                                    << "-j-: barát takes no j before this ending.";
+  QTest::newRow("stem") << 3 << 1 << "singular"
+                        << "dologom"
+                        << "stem"
+                        << "Stem: dolog changes its stem before this ending.";
+  QTest::newRow("stem shortened") << 122 << 1 << "plural"
+                                  << "kézeim"
+                                  << "stem"
+                                  << "Stem: kéz changes its stem before this ending.";
+  QTest::newRow("stem final vowel") << 36 << 3 << "singular"
+                                    << "idője"
+                                    << "stem"
+                                    << "Stem: idő changes its stem before this ending.";
+  QTest::newRow("stem changed wrongly") << 96 << 3 << "singular"
+                                        << "utja"
+                                        << "stem"
+                                        << "Stem: út keeps its stem before this ending.";
+  // Fits two kinds: a rule built from the noun explains it better than the accent alone.
+  QTest::newRow("stem before accent") << 44 << 1 << "singular"
+                                      << "óram"
+                                      << "stem"
+                                      << "Stem: the final a of óra becomes á before a suffix.";
+  QTest::newRow("harmony before accent") << 0 << 1 << "singular"
+                                         << "bútoröm"
+                                         << "vowel harmony"
+                                         << "Vowel harmony: the ending must match the vowels of "
+                                            "bútor.";
+  // Nothing the program can tell, or nothing wrong.
+  QTest::newRow("random word") << 16 << 1 << "singular"
+                               << "asztal"
+                               << "none"
+                               << "";
+  QTest::newRow("empty") << 16 << 1 << "singular"
+                         << ""
+                         << "none"
+                         << "";
+  QTest::newRow("two slips") << 16 << 1 << "plural"
+                             << "hazaid"
+                             << "none"
+                             << "";
+  QTest::newRow("right") << 16 << 1 << "singular"
+                         << "  házam "
+                         << "none"
+                         << "";
+  QTest::newRow("also right") << 42 << 1 << "plural"
+                              << "bicikliim"
+                              << "none"
+                              << "";
+  QTest::newRow("the noun unchanged") << 164 << 3 << "singular"
+                                      << " anya"
+                                      << "none"
+                                      << "";
+  QTest::newRow("irregular") << 185 << 1 << "singular"
+                             << "öcsöm"
+                             << "none"
+                             << "";
+
+  // Gaps and phrases of the other exercises.
+  QTest::newRow("gap other person") << gap << 0 << "Az apám"
+                                    << "Az apja"
+                                    << "other person"
+                                    << "apja is the form for ő (his/her); the sentence asks for én "
+                                       "(my).";
+  QTest::newRow("phrase other person") << gap << 0 << "szükségünk"
+                                       << "szükségetek"
+                                       << "other person"
+                                       << "szükségetek is the form for ti (your, plural); the "
+                                          "sentence asks for mi (our).";
+  QTest::newRow("phrase other kind") << gap << 0 << "dolgotok"
+                                     << "dolgaitok"
+                                     << "other kind"
+                                     << "dolgaitok: several things owned; the sentence asks for "
+                                        "one: singular possession.";
+  QTest::newRow("gap capital") << gap << 0 << "Az apám"
+                               << "az apám"
+                               << "capital"
+                               << "Capital letter: check the letter 1 (A).";
+  QTest::newRow("gap accent") << gap << 0 << "egy húgom"
+                              << "egy hugom"
+                              << "accent"
+                              << "Accent: check the letter 6 (ú).";
+  QTest::newRow("gap no bank form") << gap << 0 << "egy kórházban"
+                                    << "egy kórházam"
+                                    << "none"
+                                    << "";
+  QTest::newRow("gap two words apart") << gap << 0 << "Az apám"
+                                       << "A apja"
+                                       << "none"
+                                       << "";
+  QTest::newRow("gap second accepted") << gap << 0 << "A kislánynak|A kislányuknak"
+                                       << "A kislányuknak"
+                                       << "none"
+                                       << "";
+}
+
+void TestMistakes::namesTheMistake() {
+  QFETCH(int, noun);
+  QFETCH(int, person);
+  QFETCH(QString, kind);
+  QFETCH(QString, answer);
+  QFETCH(QString, named);
+  QFETCH(QString, line);
+  if (noun == gap) {
+    const PhraseMistake mistake = classifyPhraseAnswer(kind.split(u'|'), answer);
+    QCOMPARE(nameOf(mistake.kind), named);
+    QCOMPARE(phraseMistakeLine(mistake), line);
+    return;
+  }
+  const Question question{noun, person, kindNamed(kind)};
+  const Mistake mistake = classifyAnswer(question, answer);
+  QCOMPARE(nameOf(mistake.kind), named);
+  QCOMPARE(mistakeLine(question, mistake), line);
+}
+
+void TestMistakes::everyWrongFormIsRefusedAndNamedByItsKind() {
+  std::map<QString, int> cellsWithForms;
+  for (const Question& question : everyQuestion()) {
+    D1State s = builtState(question);
+    const int exercise = exerciseCodeOf(question.kind);
+    const QStringList accepted = acceptedAnswers(question);
+    struct Expected {
+      QString form;
+      MistakeKind kind;
+      RuleSlip rule;
+    };
+    std::vector<Expected> wrong;
+    for (int person = 1; person <= 6; ++person)
+      if (person != question.person)
+        for (const QString& form :
+             acceptedAnswers(Question{question.nounIndex, person, question.kind}))
+          wrong.push_back({form, MistakeKind::otherPerson, RuleSlip::none});
+    const Possession other =
+        question.kind == Possession::plural ? Possession::singular : Possession::plural;
+    for (const QString& form :
+         acceptedAnswers(Question{question.nounIndex, question.person, other}))
+      wrong.push_back({form, MistakeKind::otherKind, RuleSlip::none});
+    for (const WrongForm& form : ruleWrongForms(question))
+      wrong.push_back({form.form, kindOf(form.rule), form.rule});
+
+    std::set<QString> kindsHere;
+    for (const Expected& expected : wrong) {
+      if (accepted.contains(expected.form)) continue;  // the same form for two persons
+      const QString what = where(question) + QStringLiteral(": ") + expected.form;
+      QVERIFY2(!checkAnswer(s, expected.form, exercise), qPrintable(what));
+      const Mistake mistake = classifyAnswer(question, expected.form);
+      QVERIFY2(mistake.kind == expected.kind, qPrintable(what + u' ' + nameOf(mistake.kind)));
+      QVERIFY2(mistake.rule == expected.rule, qPrintable(what));
+      // The line names the mistake without spelling a right answer (beyond the learner's own).
+      const QString line = mistakeLine(question, mistake);
+      QVERIFY2(!line.isEmpty(), qPrintable(what));
+      const QString lineWithoutAnswer = QString(line).remove(expected.form);
+      for (const QString& right : accepted)
+        QVERIFY2(!lineWithoutAnswer.contains(right), qPrintable(what + u' ' + line));
+      kindsHere.insert(QLatin1String(nameOf(expected.kind)));
+    }
+    for (const QString& kind : kindsHere) ++cellsWithForms[kind];
+  }
+  QString counts;
+  for (const auto& [kind, cells] : cellsWithForms)
+    counts += QStringLiteral("%1: %2 of %3; ").arg(kind).arg(cells).arg(everyQuestion().size());
+  qInfo().noquote() << "Questions with at least one named wrong form, by kind:" << counts;
+  for (MistakeKind kind :
+       {MistakeKind::otherPerson, MistakeKind::otherKind, MistakeKind::stem,
+        MistakeKind::linkingVowel, MistakeKind::jMarker, MistakeKind::vowelHarmony})
+    QVERIFY2(cellsWithForms[QLatin1String(nameOf(kind))] > 0, nameOf(kind));
+}
+
+void TestMistakes::showsHowAFormIsBuilt_data() {
+  QTest::addColumn<int>("noun");
+  QTest::addColumn<int>("person");
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("ház") << 16 << 1 << "singular"
+                       << "ház: the stem stays as it is. Back vowels, linking vowel a. Singular "
+                          "possession, én (my): ház + a + m.";
+  QTest::newRow("kert third person") << 28 << 3 << "singular"
+                                     << "kert: the stem stays as it is. Front vowels, j before the "
+                                        "ending. Singular possession, ő (his/her): kert + j + e.";
+  QTest::newRow("dolog plural")
+      << 3 << 4 << "plural"
+      << "dolog: the stem drops its last vowel before a suffix (dolg). "
+         "Back vowels, linking vowel a. The plural possession builds on "
+         "the ő (his/her) form: dolga. Plural possession, mi (our): dolga "
+         "+ i + nk (i marks several things owned).";
+  QTest::newRow("tükör") << 30 << 2 << "singular"
+                         << "tükör: the stem drops its last vowel before a suffix (tükr). Front "
+                            "rounded vowels, linking vowel ö. Singular possession, te (your): "
+                            "tükr + ö + d.";
+  QTest::newRow("kéz plural") << 122 << 1 << "plural"
+                              << "kéz: the long vowel of the stem gets short before a suffix "
+                                 "(kez). Front vowels, linking vowel e. The plural possession "
+                                 "builds on the ő (his/her) form: keze. Plural possession, én "
+                                 "(my): keze + i + m (i marks several things owned).";
+  QTest::newRow("óra plural") << 44 << 5 << "plural"
+                              << "óra: the final a becomes á before a suffix (órá). Back vowels, "
+                                 "no linking vowel after the final vowel. Plural possession, ti "
+                                 "(your, plural): órá + i + tok (i marks several things owned).";
+  QTest::newRow("út before a linking vowel")
+      << 96 << 4 << "singular"
+      << "út: the long vowel gets short before a linking vowel (ut). Back vowels, linking vowel "
+         "u. Singular possession, mi (our): ut + u + nk.";
+  QTest::newRow("út third person") << 96 << 6 << "singular"
+                                   << "út: the stem stays as it is in this form; it changes in "
+                                      "some others. Back vowels, j before the ending. Singular "
+                                      "possession, ők (their): út + j + u + k.";
+  QTest::newRow("ajtó") << 32 << 3 << "singular"
+                        << "ajtó: the final ó becomes a before j (ajta). Back vowels, no linking "
+                           "vowel after the final vowel, j before the ending. Singular "
+                           "possession, ő (his/her): ajta + j + a.";
+  QTest::newRow("anya") << 164 << 6 << "singular"
+                        << "anya: the final a drops before j (any). Back vowels, no linking vowel "
+                           "after the final vowel, j before the ending. Singular possession, ők "
+                           "(their): any + j + u + k.";
+  QTest::newRow("bicikli plural") << 42 << 3 << "plural"
+                                  << "bicikli: the stem stays as it is. Front vowels, linking "
+                                     "vowel e, j before the ending. The plural possession builds "
+                                     "on the ő (his/her) form: biciklije. Plural possession, ő "
+                                     "(his/her): biciklije + i (i marks several things owned).";
+  QTest::newRow("öcs") << 185 << 6 << "singular"
+                       << "öcs: an irregular noun; here its stem is öccs. Singular possession, ők "
+                          "(their): öccs + ük.";
+}
+
+void TestMistakes::showsHowAFormIsBuilt() {
+  QFETCH(int, noun);
+  QFETCH(int, person);
+  QFETCH(QString, kind);
+  QFETCH(QString, text);
+  QCOMPARE(howIsItBuilt(Question{noun, person, kindNamed(kind)}), text);
+}
+
+void TestMistakes::buildChainHoldsTheSolutionInPieces() {
+  for (const Question& question : everyQuestion()) {
+    const QString solution = acceptedAnswers(question).value(0);
+    const framework::feedback::BuildChain chain = buildChain(question);
+    QVERIFY2(chain.pieces.size() >= 2, qPrintable(where(question)));
+    QCOMPARE(framework::composed(chain.pieces.join(QString())), solution);
+    const QString text = howIsItBuilt(question);
+    QVERIFY2(!text.contains(solution), qPrintable(where(question) + u' ' + text));
+  }
+}
+
+void TestMistakes::listsWhatIsAlsoRight_data() {
+  QTest::addColumn<int>("noun");
+  QTest::addColumn<int>("person");
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QString>("also");  // split at '|'
+  QTest::newRow("one form") << 16 << 1 << "plural"
+                            << "";
+  QTest::newRow("bicikli without j") << 42 << 1 << "plural"
+                                     << "bicikliim";
+  QTest::newRow("taxi without j") << 136 << 3 << "plural"
+                                  << "taxii";
+  QTest::newRow("fotel") << 81 << 1 << "plural"
+                         << "foteleim|foteljeim";
+  QTest::newRow("virág with j") << 77 << 3 << "plural"
+                                << "virágjai";
+  QTest::newRow("öcs") << 185 << 2 << "plural"
+                       << "öccseid";
+}
+
+void TestMistakes::listsWhatIsAlsoRight() {
+  QFETCH(int, noun);
+  QFETCH(int, person);
+  QFETCH(QString, kind);
+  QFETCH(QString, also);
+  const QStringList expected = also.isEmpty() ? QStringList() : also.split(u'|');
+  const QStringList forms = alsoRight(Question{noun, person, kindNamed(kind)});
+  QCOMPARE(forms, expected);
+  QCOMPARE(
+      framework::feedback::alsoRightLine(forms),
+      expected.isEmpty() ? QString() : QStringLiteral("Also right: %1.").arg(expected.join(", ")));
+}
+
+QTEST_APPLESS_MAIN(TestMistakes)
+#include "tst_mistakes.moc"
