@@ -11,6 +11,7 @@
 #include "shell/sobre.h"
 #include "ui/clickguard.h"
 #include "ui/pictures.h"
+#include "ui/windows.h"
 
 namespace shell {
 
@@ -32,6 +33,15 @@ void setUpApplication() {
   font.setPointSize(10);
   QApplication::setFont(font);
   ui::watchMousePresses();
+}
+
+void bringCurrentWindowToFront() {
+  QWidget* window = QApplication::activeModalWidget();
+  if (!window) window = ui::Windows::current();
+  if (!window) return;
+  window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+  window->raise();
+  window->activateWindow();
 }
 
 }  // namespace shell

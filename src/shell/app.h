@@ -9,4 +9,8 @@ void registerWindows();
 // watching mouse presses, so that a double-click that opens a window ends with the opening.
 void setUpApplication();
 
+// Brings the learner's window to the front and activates it: an open message box, else the window
+// shown last (the chooser or an exercise), restored when it was minimised.
+void bringCurrentWindowToFront();
+
 }  // namespace shell

@@ -1,14 +1,19 @@
 #include <QApplication>
+#include <cstdlib>
 
 #include "shell/app.h"
+#include "shell/singleinstance.h"
 #include "shell/startup.h"
 #include "ui/windows.h"
 
 int main(int argc, char* argv[]) {
   if (const auto status = shell::answerInfoOption(argc, argv, ZUMBO_VERSION)) return *status;
+  shell::SingleInstance instance(argc, argv);
   shell::watchDisplayOpening();
   QApplication app(argc, argv);
   shell::displayOpened();
+  // A second start on the same display brings the running program's window forward instead.
+  if (instance.handOver(shell::bringCurrentWindowToFront)) return EXIT_SUCCESS;
   shell::setUpApplication();
   shell::registerWindows();
   // The About window opens first, in its start-up mode, and gives way to the chooser.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QStringList>
 #include <algorithm>
 
 namespace ui {
@@ -16,6 +17,17 @@ QHash<QString, Windows::Factory>& factories() {
 QHash<QString, QPointer<QWidget>>& loaded() {
   static QHash<QString, QPointer<QWidget>> table;
   return table;
+}
+
+// Names of the windows shown so far, the one shown last at the end; each name once.
+QStringList& shownOrder() {
+  static QStringList names;
+  return names;
+}
+
+void noteShown(const QString& name) {
+  shownOrder().removeOne(name);
+  shownOrder().append(name);
 }
 
 std::function<void()>& endHook() {
@@ -47,6 +59,7 @@ QWidget* Windows::show(const QString& name) {
     window->show();
     window->raise();
     window->activateWindow();
+    noteShown(name);
     return window;
   }
   const auto factory = factories().constFind(name);
@@ -59,6 +72,7 @@ QWidget* Windows::show(const QString& name) {
   if (auto* form = dynamic_cast<Form*>(window)) form->load();
   window->show();
   window->activateWindow();
+  noteShown(name);
   return window;
 }
 
@@ -69,6 +83,15 @@ QWidget* Windows::find(const QString& name) {
   // A window that the learner closed by its frame is gone even before its deletion runs.
   if (!window->isVisible() && window->testAttribute(Qt::WA_WState_ExplicitShowHide)) return nullptr;
   return window;
+}
+
+QWidget* Windows::current() {
+  const QStringList& names = shownOrder();
+  for (auto name = names.crbegin(); name != names.crend(); ++name) {
+    QWidget* window = find(*name);
+    if (window && window->isVisible()) return window;
+  }
+  return nullptr;
 }
 
 void Windows::unload(QWidget* window) {

@@ -37,6 +37,9 @@ class Windows {
   static bool isLoaded(const QWidget* window) {
     return window && find(window->objectName()) == window;
   }
+  // The window the learner works in: of the loaded windows on the screen, the one shown last.
+  // nullptr when none is.
+  static QWidget* current();
   // Hides the window at once and deletes it when control returns to the event loop, so that a
   // window may unload itself from inside one of its own handlers. When it was the last window on
   // the screen, the program ends.

@@ -32,14 +32,35 @@ QString programBinary() {
   return chosen.isEmpty() ? QStringLiteral(ZUMBO_BINARY) : chosen;
 }
 
-Program::Program(XSession& xsession) : session(xsession) {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("DISPLAY"), session.displayName());
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-  // The program stays off the session bus of a developer's own desktop.
-  environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+LaterStart startAgain(const XSession& session, const QProcessEnvironment& environment,
+                      std::chrono::milliseconds timeout) {
+  QProcess process;
   process.setProcessEnvironment(environment);
+  process.setStandardOutputFile(QProcess::nullDevice());
+  process.start(programBinary(), {});
+  if (!process.waitForStarted(10000))
+    throw std::runtime_error("the program did not start: " + process.errorString().toStdString());
+  const long pid = process.processId();
+  LaterStart run;
+  session.waitUntil(
+      [&] {
+        run.showedWindow = run.showedWindow || !session.windowsOf(pid).empty();
+        run.ended = process.state() == QProcess::NotRunning || process.waitForFinished(0);
+        return run.ended || run.showedWindow;
+      },
+      timeout);
+  if (!run.ended) {
+    process.kill();
+    process.waitForFinished(10000);
+  } else if (process.exitStatus() == QProcess::NormalExit) {
+    run.exitCode = process.exitCode();
+  }
+  run.standardError = QString::fromUtf8(process.readAllStandardError());
+  return run;
+}
+
+Program::Program(XSession& xsession) : session(xsession) {
+  process.setProcessEnvironment(session.programEnvironment());
   process.setStandardOutputFile(QProcess::nullDevice());
   process.setStandardErrorFile(folder.filePath(QStringLiteral("stderr")));
   process.start(programBinary(), {});
@@ -106,6 +127,13 @@ int Program::messageBoxCount() const {
   return static_cast<int>(std::count_if(mapped.begin(), mapped.end(), isMessageBox));
 }
 
+std::optional<WindowInfo> Program::messageBox() const {
+  const std::vector<WindowInfo> mapped = windows();
+  const auto box = std::find_if(mapped.begin(), mapped.end(), isMessageBox);
+  if (box == mapped.end()) return std::nullopt;
+  return *box;
+}
+
 bool Program::waitForMessageBox() const {
   return session.waitUntil([&] { return messageBoxCount() > 0; });
 }
@@ -113,9 +141,8 @@ bool Program::waitForMessageBox() const {
 bool Program::answerMessageBox() {
   if (!waitForMessageBox()) return false;
   const int before = messageBoxCount();
-  const std::vector<WindowInfo> mapped = windows();
-  const auto box = std::find_if(mapped.begin(), mapped.end(), isMessageBox);
-  if (box == mapped.end() || !focus(*box)) return false;
+  const std::optional<WindowInfo> box = messageBox();
+  if (!box || !focus(*box)) return false;
   session.key(QStringLiteral("Return"));
   return session.waitUntil([&] { return messageBoxCount() < before; });
 }

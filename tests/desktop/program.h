@@ -45,8 +45,9 @@ class Program {
   // Waits for that window; fails the wait after the timeout.
   std::optional<WindowInfo> waitForWindow(const QString& title) const;
   bool waitUntilGone(const QString& title) const;
-  // Mapped message boxes.
+  // Mapped message boxes, and one of them.
   int messageBoxCount() const;
+  std::optional<WindowInfo> messageBox() const;
   bool waitForMessageBox() const;
   // Waits for a message box, presses Enter in it and waits until it has gone.
   bool answerMessageBox();
@@ -70,5 +71,17 @@ class Program {
 
 // The program's binary: the build's, unless ZUMBO_DESKTOP_BINARY names another.
 QString programBinary();
+
+// A start of the program on a display where it may be running already.
+struct LaterStart {
+  bool ended = false;           // it ended by itself in the time given
+  std::optional<int> exitCode;  // its exit status when it ended normally
+  bool showedWindow = false;    // it showed a window of its own meanwhile
+  QString standardError;
+};
+// Starts the program with that environment and waits until it ends or shows a window, for at most
+// the timeout; a program still running then is killed.
+LaterStart startAgain(const XSession& session, const QProcessEnvironment& environment,
+                      std::chrono::milliseconds timeout = 10s);
 
 }  // namespace desktop

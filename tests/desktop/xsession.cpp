@@ -130,6 +130,17 @@ XSession::~XSession() {
   }
 }
 
+QProcessEnvironment XSession::programEnvironment() const {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("DISPLAY"), display);
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+  environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+  // The program stays off the session bus of a developer's own desktop.
+  environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+  return environment;
+}
+
 std::vector<WindowInfo> XSession::windowsOf(long pid) const {
   const Atom pidAtom = atom(x, "_NET_WM_PID");
   auto describe = [&](XWindow window) {
@@ -246,6 +257,11 @@ XSession::Rect XSession::geometry(XWindow window) const {
 void XSession::activate(XWindow window) {
   // Source 2: a pager or task bar, which the window manager obeys at once.
   sendToRoot(x, root, window, atom(x, "_NET_ACTIVE_WINDOW"), {2, CurrentTime, 0});
+  flush();
+}
+
+void XSession::minimize(XWindow window) {
+  XIconifyWindow(x, window, DefaultScreen(x));
   flush();
 }
 

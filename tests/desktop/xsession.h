@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
+#include <QTemporaryDir>
 #include <chrono>
 #include <functional>
 #include <vector>
@@ -43,6 +45,10 @@ class XSession {
 
   // ":N", for the DISPLAY of programs started on this server.
   QString displayName() const { return display; }
+  // The environment of a program started on this display: the X platform, and a runtime folder of
+  // the session's own, where the program leaves its socket for later starts.
+  QProcessEnvironment programEnvironment() const;
+  QString runtimeFolder() const { return runtime.path(); }
 
   // Managed windows (the window manager's client list) and unmanaged mapped ones, of one process.
   std::vector<WindowInfo> windowsOf(long pid) const;
@@ -66,6 +72,8 @@ class XSession {
 
   // Asks the window manager to activate the window, as a task bar does.
   void activate(XWindow window);
+  // Asks the window manager to minimise the window, as its frame's button does.
+  void minimize(XWindow window);
   // Asks the window manager to close the window, as its frame's close button does.
   void closeByFrame(XWindow window);
   // A window of a second X client (this session's own connection) to switch to and from.
@@ -92,6 +100,7 @@ class XSession {
   void pressAndRelease(unsigned keycode, const std::vector<unsigned>& modifiers);
   void flush() const;
 
+  QTemporaryDir runtime;
   QProcess server;
   QProcess windowManager;
   QString display;

@@ -147,6 +147,23 @@ class WindowOpsTest : public QObject {
     QVERIFY(!ui::Windows::show(QStringLiteral("no such window")));
   }
 
+  // The learner's window is the one shown last of those still on the screen; showing a loaded
+  // window again makes it the last.
+  void currentWindowIsTheOneShownLastThatIsStillOpen() {
+    for (const char* name : {"first", "second"})
+      ui::Windows::define(QLatin1String(name), [] { return new QWidget; });
+    QCOMPARE(ui::Windows::current(), nullptr);
+    QWidget* first = ui::Windows::show(QStringLiteral("first"));
+    QWidget* second = ui::Windows::show(QStringLiteral("second"));
+    QCOMPARE(ui::Windows::current(), second);
+    ui::Windows::show(QStringLiteral("first"));
+    QCOMPARE(ui::Windows::current(), first);
+    ui::Windows::unload(first);
+    QCOMPARE(ui::Windows::current(), second);
+    second->close();
+    QCOMPARE(ui::Windows::current(), nullptr);
+  }
+
   void windowClosedByItsFrameCountsAsGone() {
     ui::Windows::define(QStringLiteral("plain"), [] { return new QWidget; });
     QWidget* window = ui::Windows::show(QStringLiteral("plain"));

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <functional>
+
+namespace shell {
+
+// One program per user and display. A later start on the same display hands over to the program
+// running there, which brings its window to the front, and ends without a window of its own. The
+// programs meet at a local socket in the user's runtime folder, named after the user and the
+// display.
+class SingleInstance {
+ public:
+  // Notes the X display named by a "-display" option: the application object takes the toolkit's
+  // options out of the arguments.
+  SingleInstance(int argc, char* argv[]);
+  // Removes the socket this program listens at.
+  ~SingleInstance();
+  SingleInstance(const SingleInstance&) = delete;
+  SingleInstance& operator=(const SingleInstance&) = delete;
+
+  // Needs the application object. True when the program already running on this display has taken
+  // over this start: this one ends then. Otherwise false, and once the event loop runs, every later
+  // start runs bringToFront here. A platform with no display of its own (offscreen) hands nothing
+  // over; any failure is logged and the program starts as usual.
+  bool handOver(std::function<void()> bringToFront);
+
+ private:
+  QByteArray xDisplayOption;
+  QByteArray socketPath;
+  int listener = -1;
+};
+
+}  // namespace shell
