@@ -10,12 +10,13 @@
 
 #include "framework/navigation.h"
 #include "framework/wrongpart.h"
+#include "keymap/keymap.h"
 #include "shell/common.h"
+#include "speech/speech.h"
 #include "ui/answerbox.h"
 #include "ui/color.h"
 #include "ui/guard.h"
 #include "ui/msgbox.h"
-#include "ui/speech.h"
 #include "ui/windows.h"
 
 namespace gaptext {
@@ -62,7 +63,7 @@ D5Window::D5Window()
     : framework::ExerciseWindow(true),
       state(d5State()),
       Label2(new QLabel(QStringLiteral("2.  Put in the missing suffixes."), this)),
-      Label3(new QLabel(common::keyHint, this)),
+      Label3(new QLabel(keymap::hint(), this)),
       Label4(new QLabel(QStringLiteral("Go to exercise:"), this)) {
   setWindowTitle(QStringLiteral("  "));
   QPalette palette = this->palette();
@@ -105,7 +106,7 @@ void D5Window::buildText() {
       // Gaps are counted from 1 in reading order; the base word is what the learner completes,
       // and the key map follows it.
       box->setAccessibleName(QStringLiteral("Gap %1").arg(piece.index + 1));
-      box->setAccessibleDescription(text + u'\n' + common::keyChart());
+      box->setAccessibleDescription(text + u'\n' + keymap::chart());
       box->setFrame(false);
       box->setAlignment(Qt::AlignCenter);
       box->setText(text);
@@ -236,7 +237,7 @@ void D5Window::next() {
   // A pasted tab, line break or no-break space counts as a space.
   box->setText(sp(framework::blanksToSpaces(box->text()), twoSpaces));
   if (isRight(state.curbox, box->text(), state.solutions.at(state.curbox))) {
-    ui::speak(box->text());
+    speech::speak(box->text());
     oke();
   } else {
     hiba();
@@ -244,7 +245,7 @@ void D5Window::next() {
 }
 
 void D5Window::solution() {
-  ui::speak(state.lastsol.value(state.curbox));
+  speech::speak(state.lastsol.value(state.curbox));
   ui::msgbox(QStringLiteral("The correct solution is: ") + state.lastsol.value(state.curbox),
              ui::Exclamation, common::apptitle);
   currentBox()->setFocus();

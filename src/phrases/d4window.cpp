@@ -13,11 +13,11 @@
 #include "framework/navigation.h"
 #include "framework/wrongpart.h"
 #include "shell/common.h"
+#include "speech/speech.h"
 #include "ui/answerbox.h"
 #include "ui/guard.h"
 #include "ui/msgbox.h"
 #include "ui/random.h"
-#include "ui/speech.h"
 
 namespace phrases {
 
@@ -237,7 +237,7 @@ void D4Window::talalt(const QString& answer) {
   if (!run) return;
   const QString written = recordEntry(*run, state.ssz, answer, state.lists);
   appendRecord(written);
-  ui::speak(written);
+  speech::speak(written);
   if (state.ssz >= 0 && state.ssz < listSize) {
     state.lists.zaro.at(state.ssz).clear();
     state.lists.answered.at(state.ssz) = answer;
@@ -289,7 +289,7 @@ void D4Window::vege() {
 }
 
 void D4Window::solution() {
-  ui::speak(state.expectedAnswer());
+  speech::speak(state.expectedAnswer());
   ui::msgbox(QStringLiteral("The correct solution is: ") + state.expectedAnswer(), ui::Information,
              common::apptitle);
   Text1->setFocus();

@@ -11,7 +11,9 @@
 
 #include "framework/navigation.h"
 #include "framework/wrongpart.h"
+#include "keymap/keymap.h"
 #include "shell/common.h"
+#include "speech/speech.h"
 #include "ui/answerbox.h"
 #include "ui/color.h"
 #include "ui/guard.h"
@@ -19,7 +21,6 @@
 #include "ui/namedlabel.h"
 #include "ui/pictures.h"
 #include "ui/random.h"
-#include "ui/speech.h"
 
 namespace possessive {
 
@@ -208,7 +209,7 @@ void D1Window::buildScreen() {
   Text3->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Text3->setFixedHeight(5 * Text3->fontMetrics().lineSpacing() + 12);
 
-  Label6 = ui::makeLabel(this, "Label6", common::keyHint);
+  Label6 = ui::makeLabel(this, "Label6", keymap::hint());
   keepPlaceWhenHidden(Label6);
   Label6->hide();
 
@@ -439,7 +440,7 @@ void D1Window::complete() {
 
 void D1Window::next() {
   if (checkAnswer(st, Text1->text(), exercise())) {
-    ui::speak(st.answer);
+    speech::speak(st.answer);
     helyes();
   } else {
     rossz();
@@ -473,7 +474,7 @@ void D1Window::helyes() {
 }
 
 void D1Window::solution() {
-  ui::speak(st.solution);
+  speech::speak(st.solution);
   ui::msgbox(QStringLiteral("The correct solution is: ") + st.solution, ui::Exclamation,
              common::apptitle);
   // However Solution was pressed, the learner goes on typing in the answer box.

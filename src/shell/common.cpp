@@ -11,9 +11,6 @@ QString apptitle;
 QString msgwrong;
 int aboutflag = 0;
 
-const QString keyHint = QStringLiteral(
-    "á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )");
-
 void loadmessages() {
   msgwrong = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
   apptitle = QStringLiteral("  Zumbó!");

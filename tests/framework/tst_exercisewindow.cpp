@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "framework/exercisewindow.h"
+#include "keymap/keymap.h"
 #include "shell/common.h"
 #include "support/recorder.h"
 #include "ui/topmost.h"
@@ -18,7 +19,7 @@ namespace {
 class FixtureWindow : public framework::ExerciseWindow {
  public:
   explicit FixtureWindow(bool frameCloses) : ExerciseWindow(frameCloses) {
-    hint = new QLabel(common::keyHint, this);
+    hint = new QLabel(keymap::hint(), this);
     hint->hide();
     box = new QLineEdit(this);
     next = framework::makeButton(this, "Command2", QStringLiteral("&Next"));

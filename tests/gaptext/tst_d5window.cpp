@@ -10,6 +10,7 @@
 
 #include "framework/navigation.h"
 #include "gaptext/d5window.h"
+#include "keymap/keymap.h"
 #include "shell/common.h"
 #include "support/messageboxes.h"
 #include "support/recorder.h"
@@ -600,7 +601,7 @@ void D5WindowTest::ownCommands() {
   const QSize size = window->size();
   QTest::mouseClick(button("Command10"), Qt::LeftButton);
   QVERIFY(hint->isVisible());
-  QCOMPARE(hint->text(), common::keyHint);
+  QCOMPARE(hint->text(), keymap::hint());
   QCOMPARE(window->size(), size);
   QTest::mouseClick(button("Command10"), Qt::LeftButton);
   QVERIFY(hint->isHidden());

@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 
+#include "keymap/keymap.h"
 #include "phrases/d4window.h"
 #include "shell/common.h"
 #include "support/messageboxes.h"
@@ -796,7 +797,7 @@ void D4WindowTest::commonCommands() {
   auto* hint = child<QLabel>("Label5");
   click("Command9");
   QVERIFY(hint->isVisible());
-  QCOMPARE(hint->text(), common::keyHint);
+  QCOMPARE(hint->text(), keymap::hint());
   click("Command9");
   QVERIFY(!hint->isVisible());
   click("Command4");

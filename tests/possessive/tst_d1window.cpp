@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "framework/navigation.h"
+#include "keymap/keymap.h"
 #include "possessive/d1window.h"
 #include "shell/common.h"
 #include "support/messageboxes.h"
@@ -547,7 +548,7 @@ void TestD1Window::charAndHelp() {
   auto* hint = child<QLabel>("Label6");
   click("Command11");
   QVERIFY(hint->isVisible());
-  QCOMPARE(hint->text(), common::keyHint);
+  QCOMPARE(hint->text(), keymap::hint());
   QTRY_VERIFY(child<ui::AnswerBox>("Text1")->hasFocus());
   click("Command11");
   QVERIFY(!hint->isVisible());

@@ -10,6 +10,7 @@
 
 #include "gaptext/d5window.h"
 #include "gaptext/gapcontent.h"
+#include "keymap/keymap.h"
 #include "phrases/d4window.h"
 #include "possessive/d1window.h"
 #include "shell/app.h"
@@ -261,7 +262,7 @@ class AccessibilityTest : public QObject {
       QVERIFY(box);
       QCOMPARE(accessibleText(box, QAccessible::Name), QStringLiteral("Gap %1").arg(i + 1));
       QCOMPARE(accessibleText(box, QAccessible::Description),
-               baseWords.at(i) + '\n' + common::keyChart());
+               baseWords.at(i) + '\n' + keymap::chart());
     }
   }
 

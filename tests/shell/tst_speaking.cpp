@@ -9,11 +9,11 @@
 #include "shell/app.h"
 #include "shell/common.h"
 #include "shell/programstate.h"
+#include "speech/speech.h"
 #include "support/recorder.h"
 #include "support/speechrecorder.h"
 #include "support/windows.h"
 #include "ui/random.h"
-#include "ui/speech.h"
 #include "ui/windows.h"
 
 namespace {
@@ -66,7 +66,7 @@ class SpeakingTest : public QObject {
  private slots:
   void initTestCase() {
     // The program keeps no settings: it starts silent.
-    QVERIFY(!ui::SpeechSwitch::instance().isOn());
+    QVERIFY(!speech::SpeechSwitch::instance().isOn());
     shell::registerWindows();
     common::loadmessages();
   }
@@ -175,7 +175,7 @@ class SpeakingTest : public QObject {
     QVERIFY(!d1->speakItem()->isChecked());
 
     d1->speakItem()->trigger();
-    QVERIFY(ui::SpeechSwitch::instance().isOn());
+    QVERIFY(speech::SpeechSwitch::instance().isOn());
     QTest::mouseClick(button(QStringLiteral("d1"), "Command7"), Qt::LeftButton);  // go to 2
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     framework::ExerciseWindow* d5 = exerciseWindow(QStringLiteral("d5"));
@@ -183,7 +183,7 @@ class SpeakingTest : public QObject {
     QVERIFY(d5->speakItem()->isChecked());
 
     d5->speakItem()->trigger();
-    QVERIFY(!ui::SpeechSwitch::instance().isOn());
+    QVERIFY(!speech::SpeechSwitch::instance().isOn());
     QTest::mouseClick(button(QStringLiteral("d5"), "Command12"), Qt::LeftButton);  // go to 3
     framework::ExerciseWindow* d4 = exerciseWindow(QStringLiteral("d4"));
     QVERIFY(d4);

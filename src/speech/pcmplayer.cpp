@@ -1,11 +1,11 @@
-#include "ui/pcmplayer.h"
+#include "speech/pcmplayer.h"
 
 #include <algorithm>
 #include <cstddef>
 
-#include "ui/libraryloader.h"
+#include "speech/libraryloader.h"
 
-namespace ui {
+namespace speech {
 
 namespace {
 
@@ -126,4 +126,4 @@ bool PcmPlayer::play(const std::vector<short>& samples, int sampleRate,
   return usable;
 }
 
-}  // namespace ui
+}  // namespace speech

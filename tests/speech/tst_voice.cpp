@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "ui/hungarianvoice.h"
-#include "ui/pcmplayer.h"
-#include "ui/speaker.h"
+#include "speech/hungarianvoice.h"
+#include "speech/pcmplayer.h"
+#include "speech/speaker.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ class TimedOutput {
     bool cut;
   };
 
-  ui::Speaker::Output output() {
+  speech::Speaker::Output output() {
     return [this](const std::vector<short>& sound, int sampleRate,
                   const std::function<bool()>& stopRequested,
                   const std::function<bool(int ms)>& pause) {
@@ -132,7 +132,7 @@ class VoiceTest : public QObject {
     QFETCH(QStringList, phonemes);
     QFETCH(double, shortestSeconds);
     QFETCH(double, longestSeconds);
-    ui::HungarianVoice voice;
+    speech::HungarianVoice voice;
     QVERIFY2(voice.ready(), "libespeak-ng1 and espeak-ng-data with the Hungarian voice");
     const QString read = voice.phonemes(text);
     for (const QString& phoneme : phonemes)
@@ -146,7 +146,7 @@ class VoiceTest : public QObject {
   }
 
   void cancelledSynthesisGivesNoSound() {
-    ui::HungarianVoice voice;
+    speech::HungarianVoice voice;
     QVERIFY(voice.ready());
     int asked = 0;
     const std::vector<short> sound =
@@ -163,7 +163,7 @@ class VoiceTest : public QObject {
     const QString path = folder.filePath(QStringLiteral("sound.raw"));
     std::vector<short> sound(4410);
     for (std::size_t i = 0; i < sound.size(); ++i) sound.at(i) = short(i * 7 % 3000 - 1500);
-    const ui::PcmPlayer player(fileDevice(path));
+    const speech::PcmPlayer player(fileDevice(path));
     QVERIFY(player.play(
         sound, 22050, [] { return false; }, [](int) { return false; }));
     QFile written(path);
@@ -177,11 +177,11 @@ class VoiceTest : public QObject {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("sound.raw"));
     const qint64 expectedBytes = [] {
-      ui::HungarianVoice voice;
+      speech::HungarianVoice voice;
       return qint64(voice.synthesize(QStringLiteral("családom"), {}).size() * sizeof(short));
     }();
     QVERIFY(expectedBytes > 0);
-    ui::Speaker speaker(ui::Speaker::deviceOutput(fileDevice(path)));
+    speech::Speaker speaker(speech::Speaker::deviceOutput(fileDevice(path)));
     speaker.say(QStringLiteral("családom"));
     // The synthesizer varies a word's length by a few samples from one time to the next.
     QTRY_VERIFY_WITH_TIMEOUT(fileSize(path) > expectedBytes * 9 / 10, 5000);
@@ -200,7 +200,7 @@ class VoiceTest : public QObject {
     QFETCH(QString, device);
     StderrCapture capture;
     {
-      ui::Speaker speaker(ui::Speaker::deviceOutput(device.toStdString()));
+      speech::Speaker speaker(speech::Speaker::deviceOutput(device.toStdString()));
       speaker.say(QStringLiteral("családom"));
       speaker.say(QStringLiteral("Az apám"));
       // Time for the voice to load, synthesize and fail to open the device.
@@ -212,7 +212,7 @@ class VoiceTest : public QObject {
 
   void aNewTextCutsTheOneBefore() {
     TimedOutput output;
-    ui::Speaker speaker(output.output());
+    speech::Speaker speaker(output.output());
     speaker.say(longText);
     QTRY_COMPARE_WITH_TIMEOUT(output.startedCount(), std::size_t(1), 3000);
     speaker.say(QStringLiteral("fia"));
@@ -234,7 +234,7 @@ class VoiceTest : public QObject {
     QFETCH(bool, byStop);
     TimedOutput output;
     {
-      ui::Speaker speaker(output.output());
+      speech::Speaker speaker(output.output());
       speaker.say(longText);
       QTRY_COMPARE_WITH_TIMEOUT(output.startedCount(), std::size_t(1), 3000);
       if (byStop) {

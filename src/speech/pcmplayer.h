@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace ui {
+namespace speech {
 
 // Plays 16-bit mono sound through an ALSA device, loaded at run time. No device, or no ALSA,
 // means silence: nothing is printed and play returns at once.
@@ -24,4 +24,4 @@ class PcmPlayer {
   std::string device_;
 };
 
-}  // namespace ui
+}  // namespace speech

@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "shell/common.h"
+#include "keymap/keymap.h"
 #include "ui/answerbox.h"
 
 namespace {
@@ -22,7 +22,7 @@ class KeyMapTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void hunkeyReplacesOrPasses_data() {
+  void mapKeyReplacesOrPasses_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("result");
     for (const auto& row : mapped)
@@ -36,12 +36,10 @@ class KeyMapTest : public QObject {
       QTest::newRow(row[0]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]);
   }
 
-  void hunkeyReplacesOrPasses() {
+  void mapKeyReplacesOrPasses() {
     QFETCH(QString, typed);
     QFETCH(QString, result);
-    QChar key = typed.at(0);
-    common::hunkey(key);
-    QCOMPARE(QString(key), result);
+    QCOMPARE(QString(keymap::mapKey(typed.at(0))), result);
   }
 
   void typedKeysAreMappedPastedTextIsNot() {
@@ -165,8 +163,8 @@ class KeyMapTest : public QObject {
       QVERIFY2(!lines.at(small ? 1 : 0).contains(QString::fromUtf8(letter)), qPrintable(entry));
     }
     QCOMPARE(box.accessibleDescription(), box.toolTip());
-    QCOMPARE(common::keyHint, QStringLiteral("á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  "
-                                             "ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )"));
+    QCOMPARE(keymap::hint(), QStringLiteral("á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  "
+                                            "ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )"));
   }
 
   // A held selection outlives the focus arrivals that a message box brings, and ends with the

@@ -1,10 +1,10 @@
+#include "keymap/keymap.h"
+
 #include <QStringList>
 #include <array>
 #include <utility>
 
-#include "shell/common.h"
-
-namespace common {
+namespace keymap {
 
 namespace {
 
@@ -32,28 +32,32 @@ constexpr std::array<std::pair<char16_t, char16_t>, 18> keyMap{{
 
 }  // namespace
 
-void hunkey(QChar& key) {
-  for (const auto& [typed, letter] : keyMap) {
-    if (key.unicode() == typed) {
-      key = QChar(letter);
-      return;
-    }
+QChar mapKey(QChar typed) {
+  for (const auto& [key, letter] : keyMap) {
+    if (typed.unicode() == key) return QChar(letter);
   }
+  return typed;
 }
 
-const QString& keyChart() {
+const QString& hint() {
+  static const QString text = QStringLiteral(
+      "á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )");
+  return text;
+}
+
+const QString& chart() {
   // Every answer box carries the chart; it is put together once.
-  static const QString chart = [] {
+  static const QString text = [] {
     QStringList small;
     QStringList capitals;
-    for (const auto& [typed, letter] : keyMap) {
+    for (const auto& [key, letter] : keyMap) {
       const QString entry =
-          QChar(letter) + QStringLiteral(" ( ") + QChar(typed) + QStringLiteral(" )");
+          QChar(letter) + QStringLiteral(" ( ") + QChar(key) + QStringLiteral(" )");
       (QChar(letter).isLower() ? small : capitals).append(entry);
     }
     return small.join(QStringLiteral(";  ")) + u'\n' + capitals.join(QStringLiteral(";  "));
   }();
-  return chart;
+  return text;
 }
 
-}  // namespace common
+}  // namespace keymap
