@@ -28,7 +28,7 @@
 #include "possessive/d1window.h"
 #include "possessive/formbuilder.h"
 #include "shell/app.h"
-#include "shell/common.h"
+#include "shell/sobre.h"
 #include "ui/answerbox.h"
 #include "ui/msgbox.h"
 #include "ui/random.h"
@@ -310,7 +310,7 @@ int main(int argc, char* argv[]) {
 
   shell::setUpApplication();
   shell::registerWindows();
-  common::aboutflag = 1;
+  shell::aboutMode = shell::AboutMode::Information;
   ui::seedRandom(options.seed);
   ui::setMessageHook([](const QString& prompt, int, const QString&) { messages() << prompt; });
   ui::setBeepHook([] {});

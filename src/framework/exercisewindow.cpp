@@ -9,11 +9,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "shell/common.h"
+#include "framework/shared.h"
 #include "speech/speech.h"
 #include "ui/clickguard.h"
 #include "ui/guard.h"
 #include "ui/msgbox.h"
+#include "ui/placement.h"
 #include "ui/topmost.h"
 
 namespace framework {
@@ -77,9 +78,9 @@ void ExerciseWindow::connectSpeakItem() {
 
 void ExerciseWindow::openingSteps(const QString& titleSuffix) {
   adjustSize();
-  common::centerform(this);
+  ui::centerOnScreen(this);
   onTop();
-  setWindowTitle(common::apptitle + titleSuffix);
+  setWindowTitle(framework::appTitle + titleSuffix);
   ui::ignoreSecondClickOfOpening(this);
 }
 
@@ -101,7 +102,7 @@ void ExerciseWindow::charCommand(QLabel* hint, QWidget* focusBox) {
 
 void ExerciseWindow::helpCommand(const QString& firstParagraph) {
   ui::msgbox(firstParagraph + QStringLiteral("\r\n\r\n") + helpSecondParagraph, ui::Information,
-             common::apptitle);
+             framework::appTitle);
 }
 
 void ExerciseWindow::exitCommand() {

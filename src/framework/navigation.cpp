@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "shell/common.h"
+#include "framework/shared.h"
 #include "ui/guard.h"
 #include "ui/windows.h"
 
@@ -66,7 +66,7 @@ void setVisibleChild(QWidget* window, const char* name, bool visible) {
 void navigate(QWidget* from, const NavigationRow& row) {
   const QString target = QLatin1String(row.target);
   if (!ui::Windows::isLoaded(from) || !ui::Windows::isDefined(target)) return;
-  if (row.code) common::excode = *row.code;
+  if (row.code) framework::currentExercise = *row.code;
   QWidget* window = ui::Windows::show(target);
   if (!window) return;
   if (auto* button = window->findChild<QAbstractButton*>(QLatin1String(row.disabledInTarget)))

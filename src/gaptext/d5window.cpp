@@ -9,9 +9,9 @@
 #include <algorithm>
 
 #include "framework/navigation.h"
+#include "framework/shared.h"
 #include "framework/wrongpart.h"
 #include "keymap/keymap.h"
-#include "shell/common.h"
 #include "speech/speech.h"
 #include "ui/answerbox.h"
 #include "ui/color.h"
@@ -247,7 +247,7 @@ void D5Window::next() {
 void D5Window::solution() {
   speech::speak(state.lastsol.value(state.curbox));
   ui::msgbox(QStringLiteral("The correct solution is: ") + state.lastsol.value(state.curbox),
-             ui::Exclamation, common::apptitle);
+             ui::Exclamation, framework::appTitle);
   currentBox()->setFocus();
 }
 
@@ -298,7 +298,7 @@ void D5Window::textClicked() {
 
 void D5Window::hiba() {
   ui::beep();
-  ui::msgbox(common::msgwrong, ui::Exclamation, common::apptitle);
+  ui::msgbox(framework::wrongAnswerMessage, ui::Exclamation, framework::appTitle);
   currentBox()->setFocus();
   // The answer stays; what goes wrong in it is selected for retyping, and the arrival of the
   // focus that the message brings leaves that selection in place.
@@ -313,7 +313,7 @@ void D5Window::oke() {
   if (state.rightcount == boxCount) {
     ui::msgbox(QStringLiteral("You have completed the exercise. If you want to restart it, click "
                               "the \"Restart\" button."),
-               ui::Critical, common::apptitle);
+               ui::Critical, framework::appTitle);
     Command1->setText(QStringLiteral("&Restart"));
     Command2->setEnabled(false);
     return;

@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "framework/navigation.h"
+#include "framework/shared.h"
 #include "framework/wrongpart.h"
 #include "keymap/keymap.h"
-#include "shell/common.h"
 #include "speech/speech.h"
 #include "ui/answerbox.h"
 #include "ui/color.h"
@@ -323,13 +323,13 @@ void D1Window::load() {
 }
 
 int D1Window::exercise() const {
-  return common::excode.value_or(0);
+  return framework::currentExercise.value_or(0);
 }
 
 void D1Window::chooseSubExercise(const SubExercise& sub, QPushButton* pressed) {
   fals();
   change();
-  common::excode = sub.code;
+  framework::currentExercise = sub.code;
   pressed->setEnabled(false);
   Label7->setText(QString::fromUtf8(sub.label));
   Label2->setText(QString::fromUtf8(sub.instruction));
@@ -387,7 +387,7 @@ void D1Window::start() {
   fillNounBank(st.nouns);
   Label3->hide();
   Picture1->show();
-  setWindowTitle(common::apptitle + QStringLiteral(": 1."));
+  setWindowTitle(framework::appTitle + QStringLiteral(": 1."));
   takeOutExcluded(st.nouns);
   if (sub->person == 0)
     szem(1, 6);
@@ -429,7 +429,7 @@ void D1Window::kerdes(int lo, int hi) {
 }
 
 void D1Window::complete() {
-  ui::msgbox(completedText, ui::Critical, common::apptitle);
+  ui::msgbox(completedText, ui::Critical, framework::appTitle);
   Command2->setEnabled(false);
   st.rightFirstTry = 0;
   st.target = 0;
@@ -450,7 +450,7 @@ void D1Window::next() {
 void D1Window::rossz() {
   st.answeredWrongOnce = true;
   ui::beep();
-  ui::msgbox(common::msgwrong, ui::Exclamation, common::apptitle);
+  ui::msgbox(framework::wrongAnswerMessage, ui::Exclamation, framework::appTitle);
   // The answer stays; what goes wrong in it is selected for retyping.
   framework::selectWrongPart(Text1, acceptedAnswers(st, exercise()));
 }
@@ -476,7 +476,7 @@ void D1Window::helyes() {
 void D1Window::solution() {
   speech::speak(st.solution);
   ui::msgbox(QStringLiteral("The correct solution is: ") + st.solution, ui::Exclamation,
-             common::apptitle);
+             framework::appTitle);
   // However Solution was pressed, the learner goes on typing in the answer box.
   Text1->setFocus();
 }

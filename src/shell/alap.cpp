@@ -7,11 +7,12 @@
 #include <QVBoxLayout>
 
 #include "framework/navigation.h"
-#include "shell/common.h"
+#include "framework/shared.h"
 #include "shell/sobre.h"
 #include "ui/anibutton.h"
 #include "ui/guard.h"
 #include "ui/panel3d.h"
+#include "ui/placement.h"
 #include "ui/topmost.h"
 
 namespace shell {
@@ -119,10 +120,10 @@ Alap::Alap() {
 
 void Alap::load() {
   ui::Windows::show(QStringLiteral("hatter"));
-  common::centerform(this);
-  common::loadmessages();
-  common::apptitle += QStringLiteral(" ---  12. lecke");
-  setWindowTitle(common::apptitle);
+  ui::centerOnScreen(this);
+  framework::loadMessages();
+  framework::appTitle += QStringLiteral(" ---  12. lecke");
+  setWindowTitle(framework::appTitle);
   ui::setTopmost(this, true);
 }
 

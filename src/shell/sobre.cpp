@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "shell/aboutsettings.h"
-#include "shell/common.h"
 #include "ui/color.h"
 #include "ui/guard.h"
 #include "ui/image.h"
@@ -15,9 +14,12 @@
 #include "ui/namedlabel.h"
 #include "ui/panel3d.h"
 #include "ui/pictures.h"
+#include "ui/placement.h"
 #include "ui/topmost.h"
 
 namespace shell {
+
+AboutMode aboutMode = AboutMode::StartUp;
 
 namespace {
 
@@ -117,11 +119,11 @@ Sobre::Sobre()
 }
 
 void Sobre::load() {
-  common::centerform(this);
+  ui::centerOnScreen(this);
   ui::setTopmost(this, true);
   frame = 0;
   Image1->setPixmap(frames.at(0));
-  if (common::aboutflag == 0) {
+  if (aboutMode == AboutMode::StartUp) {
     ui::setHourglass(this, true);
     Command1->hide();
   } else {
@@ -141,7 +143,7 @@ void Sobre::informationMode() {
 }
 
 void Sobre::unloading() {
-  common::aboutflag = 1;
+  aboutMode = AboutMode::Information;
 }
 
 void Sobre::closeEvent(QCloseEvent* event) {

@@ -16,6 +16,11 @@ class Panel3D;
 
 namespace shell {
 
+// The mode the About window opens in: start-up mode until it has been closed once, information
+// mode afterwards.
+enum class AboutMode { StartUp, Information };
+extern AboutMode aboutMode;
+
 // The About window. At start-up it shows for a moment with an hourglass and no way to close it,
 // then opens the chooser (start-up mode); from the chooser's Help menu it is an ordinary About
 // window with an OK button (information mode). A small picture animates in both modes.

@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "framework/exercisewindow.h"
+#include "framework/shared.h"
 #include "keymap/keymap.h"
-#include "shell/common.h"
 #include "support/recorder.h"
 #include "ui/topmost.h"
 
@@ -67,8 +67,8 @@ class ExerciseWindowTest : public QObject {
 
  private slots:
   void init() {
-    common::loadmessages();
-    common::apptitle += QStringLiteral(" ---  12. lecke");
+    framework::loadMessages();
+    framework::appTitle += QStringLiteral(" ---  12. lecke");
     ui::Windows::define(QStringLiteral("alap"), [] { return new QWidget; });
   }
   void cleanup() { ui::Windows::unloadAll(); }
@@ -110,7 +110,7 @@ class ExerciseWindowTest : public QObject {
     window->helpCommand(QStringLiteral("First."));
     QCOMPARE(recorder.messages.size(), 1);
     QCOMPARE(recorder.last().style, 64);
-    QCOMPARE(recorder.last().title, common::apptitle);
+    QCOMPARE(recorder.last().title, framework::appTitle);
     QCOMPARE(recorder.last().prompt,
              QStringLiteral("First.\r\n\r\nIf you want to see how to type the special Hungarian "
                             "characters (á, é etc.) on an English keyboard, click the \"Char\" "

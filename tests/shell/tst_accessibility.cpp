@@ -14,8 +14,8 @@
 #include "phrases/d4window.h"
 #include "possessive/d1window.h"
 #include "shell/app.h"
-#include "shell/common.h"
 #include "shell/programstate.h"
+#include "shell/sobre.h"
 #include "support/recorder.h"
 #include "support/windows.h"
 #include "ui/panel3d.h"
@@ -221,7 +221,7 @@ class AccessibilityTest : public QObject {
 
   // The first window of the program, before it gives way to the chooser.
   void startupAboutIsNamed() {
-    common::aboutflag = 0;
+    shell::aboutMode = shell::AboutMode::StartUp;
     QWidget* about = ui::Windows::show(QStringLiteral("sobre"));
     QVERIFY(about);
     const QStringList faults = unnamedControls(about);

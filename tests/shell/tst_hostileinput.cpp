@@ -2,11 +2,12 @@
 #include <QApplication>
 #include <QTest>
 
+#include "framework/shared.h"
 #include "gaptext/d5window.h"
 #include "phrases/d4window.h"
 #include "possessive/d1window.h"
 #include "shell/app.h"
-#include "shell/common.h"
+#include "shell/sobre.h"
 #include "support/paste.h"
 #include "support/recorder.h"
 #include "support/windows.h"
@@ -54,7 +55,7 @@ class HostileInputTest : public QObject {
  private slots:
   void initTestCase() {
     shell::registerWindows();
-    common::aboutflag = 1;
+    shell::aboutMode = shell::AboutMode::Information;
     ui::seedRandom(11);
   }
 
@@ -112,7 +113,7 @@ class HostileInputTest : public QObject {
     testsupport::paste(box, inputs[input](answer));
     QVERIFY(box->text().size() <= box->maxLength());
     QTest::keyClick(box, Qt::Key_Return);
-    const bool judgedWrong = recorder.last().prompt == common::msgwrong;
+    const bool judgedWrong = recorder.last().prompt == framework::wrongAnswerMessage;
     QCOMPARE(!judgedWrong, right);
 
     if (judgedWrong) {
@@ -124,7 +125,7 @@ class HostileInputTest : public QObject {
       QCoreApplication::processEvents();
       testsupport::paste(box, answer);
       QTest::keyClick(box, Qt::Key_Return);
-      QVERIFY2(recorder.last().prompt != common::msgwrong, qPrintable(box->text()));
+      QVERIFY2(recorder.last().prompt != framework::wrongAnswerMessage, qPrintable(box->text()));
     }
     QVERIFY(ui::Windows::isLoaded(kind));
   }

@@ -6,13 +6,14 @@
 #include <algorithm>
 #include <optional>
 
+#include "framework/shared.h"
 #include "gaptext/d5window.h"
 #include "gaptext/gapcontent.h"
 #include "phrases/d4window.h"
 #include "possessive/d1window.h"
 #include "shell/app.h"
-#include "shell/common.h"
 #include "shell/programstate.h"
+#include "shell/sobre.h"
 #include "support/recorder.h"
 #include "support/windows.h"
 #include "ui/random.h"
@@ -129,7 +130,7 @@ class KeyboardTest : public QObject {
  private slots:
   void initTestCase() {
     shell::registerWindows();
-    common::aboutflag = 1;
+    shell::aboutMode = shell::AboutMode::Information;
   }
 
   void init() {
@@ -165,7 +166,7 @@ class KeyboardTest : public QObject {
       for (int tabs = 0; tabs < 60 && focusName() != tabTo; ++tabs) QVERIFY(key(Qt::Key_Tab));
       QCOMPARE(focusName(), tabTo);
       QVERIFY(key(Qt::Key_Space));
-      QTRY_COMPARE(common::excode.value_or(0), 3);
+      QTRY_COMPARE(framework::currentExercise.value_or(0), 3);
     }
     if (extended) {
       QVERIFY(alt(Qt::Key_P));
@@ -177,7 +178,7 @@ class KeyboardTest : public QObject {
 
     QTRY_COMPARE(focusName(), QStringLiteral("Text1"));
     QVERIFY(answer(QStringLiteral("x")));
-    QCOMPARE(recorder.last().prompt, common::msgwrong);
+    QCOMPARE(recorder.last().prompt, framework::wrongAnswerMessage);
     int answers = 0;
     // Every noun in play once, and the one answered wrong once more.
     for (; answers <= inPlay && count(recorder, d1Completed) == 0; ++answers) {
@@ -186,7 +187,7 @@ class KeyboardTest : public QObject {
     }
     QCOMPARE(count(recorder, d1Completed), 1);
     QCOMPARE(recorder.last().style, criticalStyle);
-    QCOMPARE(count(recorder, common::msgwrong), 1);
+    QCOMPARE(count(recorder, framework::wrongAnswerMessage), 1);
     QCOMPARE(answers, inPlay + 1);
     QCOMPARE(child<QAbstractButton>("d1", "Command1")->text(), QStringLiteral("&Restart"));
     QCOMPARE(focusName(), QStringLiteral("Command1"));
@@ -210,7 +211,7 @@ class KeyboardTest : public QObject {
       QTRY_COMPARE(gaptext::d5State().curbox, gap);
       if (gap == 1) {
         QVERIFY(answer(QStringLiteral("x")));
-        QCOMPARE(recorder.last().prompt, common::msgwrong);
+        QCOMPARE(recorder.last().prompt, framework::wrongAnswerMessage);
         QTRY_COMPARE(focusName(), box);
       }
       QVERIFY(answer(gaptext::d5State().solutions.at(gap)));
@@ -252,7 +253,7 @@ class KeyboardTest : public QObject {
 
     QTRY_COMPARE(focusName(), QStringLiteral("Text1"));
     QVERIFY(answer(QStringLiteral("x")));
-    QCOMPARE(recorder.last().prompt, common::msgwrong);
+    QCOMPARE(recorder.last().prompt, framework::wrongAnswerMessage);
     int answered = 0;
     for (; answered < phrases + 1 && count(recorder, d4Completed) == 0; ++answered) {
       QTRY_COMPARE(focusName(), QStringLiteral("Text1"));

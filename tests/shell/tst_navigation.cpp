@@ -6,12 +6,13 @@
 #include <QStyleHints>
 #include <QTest>
 
+#include "framework/shared.h"
 #include "gaptext/d5window.h"
 #include "phrases/d4window.h"
 #include "possessive/d1window.h"
 #include "shell/app.h"
-#include "shell/common.h"
 #include "shell/programstate.h"
+#include "shell/sobre.h"
 #include "support/recorder.h"
 #include "support/windows.h"
 #include "ui/clickguard.h"
@@ -87,7 +88,7 @@ class NavigationTest : public QObject {
   void initTestCase() {
     shell::registerWindows();
     ui::watchMousePresses();
-    common::aboutflag = 1;
+    shell::aboutMode = shell::AboutMode::Information;
   }
 
   void init() {
@@ -150,11 +151,11 @@ class NavigationTest : public QObject {
     if (from != "alap") press("alap", wayIn.value(from));
     QCOMPARE(openMainWindows(), QStringList{from});
     // A code no button sets, so that a row without a code shows it unchanged.
-    common::excode = 22;
+    framework::currentExercise = 22;
 
     press(from, fromButton);
     QCOMPARE(openMainWindows(), QStringList{target});
-    QCOMPARE(common::excode.value_or(-99), code == -1 ? 22 : code);
+    QCOMPARE(framework::currentExercise.value_or(-99), code == -1 ? 22 : code);
     QCOMPARE(disabledGoToButtons(target), QStringList{disabled});
     QCOMPARE(caption(target, "Label2"), label2);
     if (target == "d1") {
@@ -193,7 +194,7 @@ class NavigationTest : public QObject {
       QCOMPARE(openMainWindows().size(), 1);
     }
     QCOMPARE(openMainWindows(), QStringList{window});
-    QCOMPARE(common::excode.value_or(-1), code);
+    QCOMPARE(framework::currentExercise.value_or(-1), code);
     QVERIFY2(ui::Windows::find(window)->windowTitle().endsWith(titleEnd),
              qPrintable(ui::Windows::find(window)->windowTitle()));
     if (window == "d1") QCOMPARE(caption("d1", "Label7"), QStringLiteral("1a-f."));

@@ -11,7 +11,7 @@
 #include "phrases/d4window.h"
 #include "possessive/d1window.h"
 #include "shell/app.h"
-#include "shell/common.h"
+#include "shell/sobre.h"
 #include "support/recorder.h"
 #include "support/windows.h"
 #include "ui/answerbox.h"
@@ -243,7 +243,7 @@ class SoakTest : public QObject {
  private slots:
   void initTestCase() {
     shell::registerWindows();
-    common::aboutflag = 1;
+    shell::aboutMode = shell::AboutMode::Information;
   }
 
   void cleanup() { testsupport::unloadAllWindows(); }

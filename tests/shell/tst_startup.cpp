@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "framework/shared.h"
 #include "shell/aboutsettings.h"
 #include "shell/app.h"
-#include "shell/common.h"
 #include "shell/sobre.h"
 #include "support/recorder.h"
 #include "support/windows.h"
@@ -52,7 +52,7 @@ class StartupTest : public QObject {
  private slots:
   void initTestCase() { shell::registerWindows(); }
 
-  void init() { common::aboutflag = 0; }
+  void init() { shell::aboutMode = shell::AboutMode::StartUp; }
 
   void cleanup() { testsupport::unloadAllWindows(); }
 
@@ -67,7 +67,7 @@ class StartupTest : public QObject {
     QVERIFY(!window("alap"));
 
     QTRY_VERIFY_WITH_TIMEOUT(window("alap") && !window("sobre"), 3000);
-    QCOMPARE(common::aboutflag, 1);
+    QCOMPARE(shell::aboutMode, shell::AboutMode::Information);
     QVERIFY(window("hatter"));
     QVERIFY(window("hatter")->windowState() & Qt::WindowMaximized);
     QCOMPARE(window("alap")->windowTitle(), QStringLiteral("  Zumbó! ---  12. lecke"));
@@ -75,7 +75,7 @@ class StartupTest : public QObject {
   }
 
   void aboutFromTheMenuStaysWithOkAndAnimates() {
-    common::aboutflag = 1;
+    shell::aboutMode = shell::AboutMode::Information;
     ui::Windows::show(QStringLiteral("alap"));
     chooseAbout();
     auto* about = qobject_cast<shell::Sobre*>(window("sobre"));
@@ -102,12 +102,12 @@ class StartupTest : public QObject {
 
     QTest::mouseClick(child<QPushButton>(about, "Command1"), Qt::LeftButton);
     QVERIFY(!window("sobre"));
-    QCOMPARE(common::aboutflag, 1);
+    QCOMPARE(shell::aboutMode, shell::AboutMode::Information);
   }
 
   void informationTextHasThreeParagraphsAndTheAddressLast() {
     testsupport::Recorder recorder;
-    common::aboutflag = 1;
+    shell::aboutMode = shell::AboutMode::Information;
     ui::Windows::show(QStringLiteral("sobre"));
     auto* book = child<ui::Image>(window("sobre"), "Image2");
     QVERIFY(book);
@@ -129,13 +129,13 @@ class StartupTest : public QObject {
   }
 
   void chooserTitleAndPlaceAreRebuiltAtEveryShowing() {
-    common::aboutflag = 1;
+    shell::aboutMode = shell::AboutMode::Information;
     for (int showing = 0; showing < 3; ++showing) {
       QWidget* alap = ui::Windows::show(QStringLiteral("alap"));
       QVERIFY(QTest::qWaitForWindowExposed(alap));
       QCOMPARE(alap->windowTitle(), QStringLiteral("  Zumbó! ---  12. lecke"));
-      QCOMPARE(common::apptitle, QStringLiteral("  Zumbó! ---  12. lecke"));
-      QCOMPARE(common::msgwrong,
+      QCOMPARE(framework::appTitle, QStringLiteral("  Zumbó! ---  12. lecke"));
+      QCOMPARE(framework::wrongAnswerMessage,
                QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too."));
       QVERIFY(isCentred(alap));
       QVERIFY(ui::isTopmost(alap));
@@ -145,7 +145,7 @@ class StartupTest : public QObject {
   }
 
   void backgroundClosedByTheLearnerComesBack() {
-    common::aboutflag = 1;
+    shell::aboutMode = shell::AboutMode::Information;
     ui::Windows::show(QStringLiteral("alap"));
     QWidget* hatter = window("hatter");
     QVERIFY(hatter);
@@ -159,7 +159,7 @@ class StartupTest : public QObject {
   }
 
   void closingTheChooserLeavesTheBackground() {
-    common::aboutflag = 1;
+    shell::aboutMode = shell::AboutMode::Information;
     ui::Windows::show(QStringLiteral("alap"));
     QVERIFY(window("alap")->close());
     QVERIFY(!window("alap"));
@@ -168,7 +168,7 @@ class StartupTest : public QObject {
 
   void endWorksWhileAboutIsOpen() {
     testsupport::EndRecorder ends;
-    common::aboutflag = 1;
+    shell::aboutMode = shell::AboutMode::Information;
     ui::Windows::show(QStringLiteral("alap"));
     chooseAbout();
     QVERIFY(window("sobre"));
@@ -201,7 +201,7 @@ class StartupTest : public QObject {
   void programEndsWithItsLastWindow() {
     QFETCH(QStringList, steps);
     QFETCH(bool, ends);
-    common::aboutflag = 1;
+    shell::aboutMode = shell::AboutMode::Information;
     ui::Windows::show(QStringLiteral("alap"));
     const auto run = [&steps] {
       for (const QString& step : steps) {
