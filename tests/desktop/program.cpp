@@ -36,7 +36,6 @@ Program::Program(XSession& xsession) : session(xsession) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("DISPLAY"), session.displayName());
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
   // The program stays off the session bus of a developer's own desktop.
   environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
   process.setProcessEnvironment(environment);
