@@ -30,6 +30,11 @@ constexpr std::array<std::pair<char16_t, char16_t>, 18> keyMap{{
     {u'|', u'Ű'},
 }};
 
+// A letter and, in brackets, the key that gives it: "á ( ' )".
+QString entry(char16_t key, char16_t letter, QStringView gap) {
+  return QChar(letter) + gap.toString() + QStringLiteral("( ") + QChar(key) + QStringLiteral(" )");
+}
+
 }  // namespace
 
 QChar mapKey(QChar typed) {
@@ -40,8 +45,15 @@ QChar mapKey(QChar typed) {
 }
 
 const QString& hint() {
-  static const QString text = QStringLiteral(
-      "á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )");
+  // The small letters in the order of the map; the first is followed by two spaces.
+  static const QString text = [] {
+    QStringList entries;
+    for (const auto& [key, letter] : keyMap) {
+      if (QChar(letter).isLower())
+        entries.append(entry(key, letter, entries.isEmpty() ? u"  " : u" "));
+    }
+    return entries.join(QStringLiteral(";  "));
+  }();
   return text;
 }
 
@@ -50,11 +62,8 @@ const QString& chart() {
   static const QString text = [] {
     QStringList small;
     QStringList capitals;
-    for (const auto& [key, letter] : keyMap) {
-      const QString entry =
-          QChar(letter) + QStringLiteral(" ( ") + QChar(key) + QStringLiteral(" )");
-      (QChar(letter).isLower() ? small : capitals).append(entry);
-    }
+    for (const auto& [key, letter] : keyMap)
+      (QChar(letter).isLower() ? small : capitals).append(entry(key, letter, u" "));
     return small.join(QStringLiteral(";  ")) + u'\n' + capitals.join(QStringLiteral(";  "));
   }();
   return text;
