@@ -107,7 +107,7 @@ void ExerciseWindow::helpCommand(const QString& firstParagraph) {
 
 void ExerciseWindow::exitCommand() {
   if (!ui::Windows::isLoaded(this)) return;
-  ui::Windows::show(QStringLiteral("alap"));
+  ui::Windows::show(QStringLiteral("chooser"));
   ui::Windows::unload(this);
 }
 

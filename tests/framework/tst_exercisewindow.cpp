@@ -69,7 +69,7 @@ class ExerciseWindowTest : public QObject {
   void init() {
     framework::loadMessages();
     framework::appTitle += QStringLiteral(" ---  12. lecke");
-    ui::Windows::define(QStringLiteral("alap"), [] { return new QWidget; });
+    ui::Windows::define(QStringLiteral("chooser"), [] { return new QWidget; });
   }
   void cleanup() { ui::Windows::unloadAll(); }
 
@@ -236,13 +236,13 @@ class ExerciseWindowTest : public QObject {
     FixtureWindow* closable = openFixture(true);
     QVERIFY(closable->close());
     QVERIFY(!ui::Windows::isLoaded(QStringLiteral("fixture")));
-    QVERIFY(!ui::Windows::isLoaded(QStringLiteral("alap")));
+    QVERIFY(!ui::Windows::isLoaded(QStringLiteral("chooser")));
   }
 
   void exitShowsTheChooserAndUnloadsTheWindow() {
     FixtureWindow* window = openFixture(false);
     QTest::mouseClick(window->exit, Qt::LeftButton);
-    QVERIFY(ui::Windows::isLoaded(QStringLiteral("alap")));
+    QVERIFY(ui::Windows::isLoaded(QStringLiteral("chooser")));
     QVERIFY(!ui::Windows::isLoaded(QStringLiteral("fixture")));
   }
 };

@@ -94,13 +94,13 @@ void D5WindowTest::initTestCase() {
   framework::loadMessages();
   framework::appTitle += QStringLiteral(" ---  12. lecke");
   gaptext::registerWindow();
-  // Stand-ins for the windows d5 leads to; "alap" also holds the launch button of exercise 2.
-  ui::Windows::define(QStringLiteral("alap"), [] {
-    auto* alap = new QDialog;
-    auto* launch = new QPushButton(QStringLiteral("&2"), alap);
-    launch->setObjectName(QStringLiteral("AniButton4"));
-    framework::connectNavigation(alap, QStringLiteral("alap"));
-    return alap;
+  // Stand-ins for the windows d5 leads to; "chooser" also holds the launch button of exercise 2.
+  ui::Windows::define(QStringLiteral("chooser"), [] {
+    auto* chooser = new QDialog;
+    auto* launch = new QPushButton(QStringLiteral("&2"), chooser);
+    launch->setObjectName(QStringLiteral("exercise2Button"));
+    framework::connectNavigation(chooser, QStringLiteral("chooser"));
+    return chooser;
   });
   ui::Windows::define(QStringLiteral("d1"), [] { return new QDialog; });
 }
@@ -614,11 +614,11 @@ void D5WindowTest::ownCommands() {
 
 void D5WindowTest::arrivalByNavigation() {
   framework::currentExercise = 7;
-  QWidget* alap = ui::Windows::show(QStringLiteral("alap"));
-  QTest::mouseClick(alap->findChild<QPushButton*>("AniButton4"), Qt::LeftButton);
+  QWidget* chooser = ui::Windows::show(QStringLiteral("chooser"));
+  QTest::mouseClick(chooser->findChild<QPushButton*>("exercise2Button"), Qt::LeftButton);
   window = qobject_cast<QDialog*>(ui::Windows::find(QStringLiteral("d5")));
   QVERIFY(window);
-  QVERIFY(!ui::Windows::find(QStringLiteral("alap")));
+  QVERIFY(!ui::Windows::find(QStringLiteral("chooser")));
   QCOMPARE(framework::currentExercise, std::optional<int>(7));
   QCOMPARE(window->findChild<QLabel*>("Label2")->text(),
            QStringLiteral("2. Put in the missing suffixes"));
@@ -634,7 +634,7 @@ void D5WindowTest::leavingTheWindow_data() {
   QTest::addColumn<std::optional<int>>("code");
   QTest::newRow("&1a-f") << QByteArray("Command8") << "d1" << std::optional<int>(8);
   QTest::newRow("1&+") << QByteArray("Command14") << "d1" << std::optional<int>(7);
-  QTest::newRow("&Exit") << QByteArray("Command3") << "alap" << std::optional<int>();
+  QTest::newRow("&Exit") << QByteArray("Command3") << "chooser" << std::optional<int>();
   QTest::newRow("&3 while d4 is missing") << QByteArray("Command12") << "" << std::optional<int>();
 }
 

@@ -29,11 +29,11 @@ const QString completedText = QStringLiteral(
 QWidget* makeChooserStandIn() {
   auto* window = new QWidget;
   auto* mixed = new QPushButton(QStringLiteral("&1a-f"), window);
-  mixed->setObjectName(QStringLiteral("AniPushButton5"));
+  mixed->setObjectName(QStringLiteral("exercise1MixedButton"));
   auto* singular = new QPushButton(QStringLiteral("1 &+"), window);
-  singular->setObjectName(QStringLiteral("AniButton3"));
+  singular->setObjectName(QStringLiteral("exercise1PlusButton"));
   singular->move(0, 40);
-  framework::connectNavigation(window, QStringLiteral("alap"));
+  framework::connectNavigation(window, QStringLiteral("chooser"));
   return window;
 }
 
@@ -111,7 +111,7 @@ void TestD1Window::initTestCase() {
   framework::loadMessages();
   framework::appTitle += QStringLiteral(" ---  12. lecke");
   registerWindow();
-  ui::Windows::define(QStringLiteral("alap"), makeChooserStandIn);
+  ui::Windows::define(QStringLiteral("chooser"), makeChooserStandIn);
 }
 
 void TestD1Window::init() {
@@ -570,7 +570,7 @@ void TestD1Window::exitReturnsToTheChooserAndKeepsTheVariables() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QVERIFY(!ui::Windows::isLoaded(QStringLiteral("d1")));
   QVERIFY(window.isNull());
-  QWidget* chooser = ui::Windows::find(QStringLiteral("alap"));
+  QWidget* chooser = ui::Windows::find(QStringLiteral("chooser"));
   QVERIFY(chooser && chooser->isVisible());
   QCOMPARE(framework::currentExercise, std::optional<int>(7));
   QCOMPARE(d1State().rightAfterMistake, 1);
@@ -610,9 +610,10 @@ void TestD1Window::launchFromTheChooserOpensTheSubExercise_data() {
   QTest::addColumn<QByteArray>("disabled");
   QTest::addColumn<QString>("label");
   QTest::addColumn<QString>("instruction");
-  QTest::newRow("1a-f") << QByteArray("AniPushButton5") << 8 << QByteArray("Command6") << "1a-f."
+  QTest::newRow("1a-f") << QByteArray("exercise1MixedButton") << 8 << QByteArray("Command6")
+                        << "1a-f."
                         << "Put in the correct plural possessive suffixes. (Singluar and plural)";
-  QTest::newRow("1+") << QByteArray("AniButton3") << 7 << QByteArray("Command16") << "1+."
+  QTest::newRow("1+") << QByteArray("exercise1PlusButton") << 7 << QByteArray("Command16") << "1+."
                       << "Put in the correct (singular) possessive suffixes. (Possessor: "
                          "singluar and plural)";
 }
@@ -623,11 +624,11 @@ void TestD1Window::launchFromTheChooserOpensTheSubExercise() {
   QFETCH(QByteArray, disabled);
   QFETCH(QString, label);
   QFETCH(QString, instruction);
-  QWidget* chooser = ui::Windows::show(QStringLiteral("alap"));
+  QWidget* chooser = ui::Windows::show(QStringLiteral("chooser"));
   QVERIFY(chooser);
   QTest::mouseClick(chooser->findChild<QPushButton*>(QLatin1String(launch)), Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QVERIFY(!ui::Windows::isLoaded(QStringLiteral("alap")));
+  QVERIFY(!ui::Windows::isLoaded(QStringLiteral("chooser")));
   window = qobject_cast<QDialog*>(ui::Windows::find(QStringLiteral("d1")));
   QVERIFY(window && window->isVisible());
   QCOMPARE(framework::currentExercise, std::optional<int>(code));

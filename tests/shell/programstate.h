@@ -4,7 +4,7 @@
 #include "gaptext/d5window.h"
 #include "phrases/d4window.h"
 #include "possessive/d1window.h"
-#include "shell/sobre.h"
+#include "shell/aboutwindow.h"
 
 namespace testsupport {
 

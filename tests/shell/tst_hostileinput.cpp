@@ -6,8 +6,8 @@
 #include "gaptext/d5window.h"
 #include "phrases/d4window.h"
 #include "possessive/d1window.h"
+#include "shell/aboutwindow.h"
 #include "shell/app.h"
-#include "shell/sobre.h"
 #include "support/paste.h"
 #include "support/recorder.h"
 #include "support/windows.h"
@@ -21,11 +21,12 @@ using Hostile = QString (*)(const QString& answer);
 
 // Opens the window of the box kind and starts it, so that a question waits in the box.
 ui::AnswerBox* openBox(const QString& kind) {
-  ui::Windows::show(QStringLiteral("alap"));
-  const QString launch = kind == "d1"   ? "AniPushButton5"
-                         : kind == "d4" ? "AniButton1"
-                                        : "AniButton4";
-  QTest::mouseClick(ui::Windows::find("alap")->findChild<QAbstractButton*>(launch), Qt::LeftButton);
+  ui::Windows::show(QStringLiteral("chooser"));
+  const QString launch = kind == "d1"   ? "exercise1MixedButton"
+                         : kind == "d4" ? "exercise3Button"
+                                        : "exercise2Button";
+  QTest::mouseClick(ui::Windows::find("chooser")->findChild<QAbstractButton*>(launch),
+                    Qt::LeftButton);
   QWidget* window = ui::Windows::find(kind);
   if (!window) return nullptr;
   QApplication::setActiveWindow(window);

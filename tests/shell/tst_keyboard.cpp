@@ -11,9 +11,9 @@
 #include "gaptext/gapcontent.h"
 #include "phrases/d4window.h"
 #include "possessive/d1window.h"
+#include "shell/aboutwindow.h"
 #include "shell/app.h"
 #include "shell/programstate.h"
-#include "shell/sobre.h"
 #include "support/recorder.h"
 #include "support/windows.h"
 #include "ui/random.h"
@@ -136,8 +136,8 @@ class KeyboardTest : public QObject {
   void init() {
     ui::seedRandom(2);
     testsupport::resetProgramState();
-    ui::Windows::show(QStringLiteral("alap"));
-    QVERIFY(QTest::qWaitForWindowActive(window("alap")));
+    ui::Windows::show(QStringLiteral("chooser"));
+    QVERIFY(QTest::qWaitForWindowActive(window("chooser")));
   }
 
   void cleanup() { testsupport::unloadAllWindows(); }
@@ -161,7 +161,7 @@ class KeyboardTest : public QObject {
     testsupport::Recorder recorder;
     QVERIFY(alt(launch));
     QTRY_VERIFY(isActive("d1"));
-    QVERIFY(!window("alap"));
+    QVERIFY(!window("chooser"));
     if (!tabTo.isEmpty()) {
       for (int tabs = 0; tabs < 60 && focusName() != tabTo; ++tabs) QVERIFY(key(Qt::Key_Tab));
       QCOMPARE(focusName(), tabTo);
@@ -193,7 +193,7 @@ class KeyboardTest : public QObject {
     QCOMPARE(focusName(), QStringLiteral("Command1"));
 
     QVERIFY(alt(Qt::Key_E));
-    QTRY_VERIFY(isActive("alap"));
+    QTRY_VERIFY(isActive("chooser"));
     QVERIFY(!window("d1"));
   }
 
@@ -222,7 +222,7 @@ class KeyboardTest : public QObject {
     QCOMPARE(gaptext::d5State().rightcount, gaptext::boxCount);
 
     QVERIFY(alt(Qt::Key_E));
-    QTRY_VERIFY(isActive("alap"));
+    QTRY_VERIFY(isActive("chooser"));
     QVERIFY(!window("d5"));
   }
 
@@ -266,7 +266,7 @@ class KeyboardTest : public QObject {
     QCOMPARE(focusName(), QStringLiteral("Command1"));
 
     QVERIFY(alt(Qt::Key_E));
-    QTRY_VERIFY(isActive("alap"));
+    QTRY_VERIFY(isActive("chooser"));
     QVERIFY(!window("d4"));
   }
 
@@ -315,12 +315,12 @@ class KeyboardTest : public QObject {
     QVERIFY(alt(Qt::Key_H));
     QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A);
-    QTRY_VERIFY(isActive("sobre"));
-    QTRY_COMPARE(focusName(), QStringLiteral("Command1"));
+    QTRY_VERIFY(isActive("about"));
+    QTRY_COMPARE(focusName(), QStringLiteral("okButton"));
 
     QVERIFY(key(closeKey, Qt::KeyboardModifiers(modifiers)));
-    QTRY_VERIFY(!window("sobre"));
-    QVERIFY(window("alap"));
+    QTRY_VERIFY(!window("about"));
+    QVERIFY(window("chooser"));
   }
 
   // The information text behind the book is one Tab away from OK.
@@ -329,19 +329,19 @@ class KeyboardTest : public QObject {
     QVERIFY(alt(Qt::Key_H));
     QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A);
-    QTRY_COMPARE(focusName(), QStringLiteral("Command1"));
+    QTRY_COMPARE(focusName(), QStringLiteral("okButton"));
     QVERIFY(key(Qt::Key_Tab));
-    QCOMPARE(focusName(), QStringLiteral("Image2"));
+    QCOMPARE(focusName(), QStringLiteral("book"));
     QVERIFY(key(Qt::Key_Space));
     QCOMPARE(recorder.messages.size(), 1);
     QCOMPARE(recorder.last().style, informationStyle);
     QCOMPARE(recorder.last().title, QStringLiteral("About Zumbó!"));
-    QVERIFY(window("sobre"));
+    QVERIFY(window("about"));
 
     QVERIFY(key(Qt::Key_Tab));
-    QCOMPARE(focusName(), QStringLiteral("Command1"));
+    QCOMPARE(focusName(), QStringLiteral("okButton"));
     QVERIFY(key(Qt::Key_Return));
-    QTRY_VERIFY(!window("sobre"));
+    QTRY_VERIFY(!window("about"));
   }
 };
 

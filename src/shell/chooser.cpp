@@ -1,4 +1,4 @@
-#include "shell/alap.h"
+#include "shell/chooser.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -8,7 +8,7 @@
 
 #include "framework/navigation.h"
 #include "framework/shared.h"
-#include "shell/sobre.h"
+#include "shell/aboutwindow.h"
 #include "ui/anibutton.h"
 #include "ui/guard.h"
 #include "ui/panel3d.h"
@@ -28,38 +28,40 @@ struct LaunchRow {
 
 // The launch buttons from top to bottom, each with the label beside it.
 constexpr LaunchRow launchRows[] = {
-    {"AniPushButton5", "&1a-f", "Label5", "Put the correct plural possessiv suffixes."},
-    {"AniButton3", "1 &+", "Label2",
+    {"exercise1MixedButton", "&1a-f", "exercise1MixedLabel",
+     "Put the correct plural possessiv suffixes."},
+    {"exercise1PlusButton", "1 &+", "exercise1PlusLabel",
      "Put in the correct (singular) possessive suffixes. (possessor: singular and plural)"},
-    {"AniButton4", "&2", "Label4", "Put in the missing suffixes."},
-    {"AniButton1", "&3", "Label8", "Select the right verb and complete the phrase."},
-    {"AniPushButton3", "&4", "Label6", "Fill in the gaps."},
+    {"exercise2Button", "&2", "exercise2Label", "Put in the missing suffixes."},
+    {"exercise3Button", "&3", "exercise3Label", "Select the right verb and complete the phrase."},
+    {"exercise4Button", "&4", "exercise4Label", "Fill in the gaps."},
 };
 
 }  // namespace
 
-Alap::Alap() {
+Chooser::Chooser() {
   auto* menuBar = new QMenuBar(this);
   menuBar->setObjectName(QStringLiteral("menuBar"));
-  QMenu* mnuHelp = menuBar->addMenu(QStringLiteral("&Help"));
-  mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-  QAction* mnuabout = mnuHelp->addAction(QStringLiteral("&About..."));
-  mnuabout->setObjectName(QStringLiteral("mnuabout"));
-  QAction* mnuHow = mnuHelp->addAction(QStringLiteral("&How to ..."));
-  mnuHow->setObjectName(QStringLiteral("mnuHow"));
-  mnuHow->setVisible(false);
+  QMenu* helpMenu = menuBar->addMenu(QStringLiteral("&Help"));
+  helpMenu->setObjectName(QStringLiteral("helpMenu"));
+  QAction* aboutItem = helpMenu->addAction(QStringLiteral("&About..."));
+  aboutItem->setObjectName(QStringLiteral("aboutItem"));
+  // Hidden, with no action.
+  QAction* howToItem = helpMenu->addAction(QStringLiteral("&How to ..."));
+  howToItem->setObjectName(QStringLiteral("howToItem"));
+  howToItem->setVisible(false);
 
   auto* root = new QVBoxLayout(this);
   root->setMenuBar(menuBar);
   root->setContentsMargins(14, 10, 14, 14);
   root->setSpacing(12);
-  auto* Panel3D1 = new ui::Panel3D(QStringLiteral("Choose an exercise and click the icon"), this);
-  Panel3D1->setObjectName(QStringLiteral("Panel3D1"));
+  auto* heading = new ui::Panel3D(QStringLiteral("Choose an exercise and click the icon"), this);
+  heading->setObjectName(QStringLiteral("heading"));
   QFont headingFont = font();
   headingFont.setPointSizeF(headingFont.pointSizeF() * 1.3);
   headingFont.setBold(true);
-  Panel3D1->setFont(headingFont);
-  root->addWidget(Panel3D1);
+  heading->setFont(headingFont);
+  root->addWidget(heading);
 
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(14);
@@ -74,16 +76,16 @@ Alap::Alap() {
     // The caption names the button; the label beside it tells what the exercise asks.
     QString description = label->text();
     if (row == 0) {
-      auto* Label1 = new QLabel(QStringLiteral(" (possessor: singular and plural)"), this);
-      Label1->setObjectName(QStringLiteral("Label1"));
-      QFont italic = Label1->font();
+      auto* note = new QLabel(QStringLiteral(" (possessor: singular and plural)"), this);
+      note->setObjectName(QStringLiteral("exercise1MixedNote"));
+      QFont italic = note->font();
       italic.setItalic(true);
-      Label1->setFont(italic);
-      description += Label1->text();
+      note->setFont(italic);
+      description += note->text();
       auto* pair = new QVBoxLayout;
       pair->setSpacing(0);
       pair->addWidget(label);
-      pair->addWidget(Label1);
+      pair->addWidget(note);
       grid->addLayout(pair, row, 1);
     } else {
       grid->addWidget(label, row, 1);
@@ -95,31 +97,31 @@ Alap::Alap() {
   grid->setColumnStretch(1, 1);
   root->addLayout(grid);
 
-  auto* Command1 = new QPushButton(QStringLiteral("&End"), this);
-  Command1->setObjectName(QStringLiteral("Command1"));
+  auto* endButton = new QPushButton(QStringLiteral("&End"), this);
+  endButton->setObjectName(QStringLiteral("endButton"));
   auto* endRow = new QHBoxLayout;
   endRow->addStretch();
-  endRow->addWidget(Command1);
+  endRow->addWidget(endButton);
   root->addLayout(endRow);
 
-  connect(Command1, &QPushButton::clicked, this, [] {
+  connect(endButton, &QPushButton::clicked, this, [] {
     ui::guarded([] {
-      ui::Windows::unload(QStringLiteral("hatter"));
+      ui::Windows::unload(QStringLiteral("background"));
       ui::endProgram();
     });
   });
-  connect(mnuabout, &QAction::triggered, this, [] {
+  connect(aboutItem, &QAction::triggered, this, [] {
     ui::guarded([] {
-      if (auto* about = qobject_cast<Sobre*>(ui::Windows::show(QStringLiteral("sobre"))))
+      if (auto* about = qobject_cast<AboutWindow*>(ui::Windows::show(QStringLiteral("about"))))
         about->informationMode();
     });
   });
-  framework::connectNavigation(this, QStringLiteral("alap"));
+  framework::connectNavigation(this, QStringLiteral("chooser"));
   setFixedSize(sizeHint());
 }
 
-void Alap::load() {
-  ui::Windows::show(QStringLiteral("hatter"));
+void Chooser::load() {
+  ui::Windows::show(QStringLiteral("background"));
   ui::centerOnScreen(this);
   framework::loadMessages();
   framework::appTitle += QStringLiteral(" ---  12. lecke");
@@ -127,8 +129,8 @@ void Alap::load() {
   ui::setTopmost(this, true);
 }
 
-void registerAlap() {
-  ui::Windows::define(QStringLiteral("alap"), [] { return new Alap; });
+void registerChooser() {
+  ui::Windows::define(QStringLiteral("chooser"), [] { return new Chooser; });
 }
 
 }  // namespace shell
