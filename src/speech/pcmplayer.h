@@ -16,7 +16,7 @@ class PcmPlayer {
   explicit PcmPlayer(std::string device) : device_(std::move(device)) {}
 
   // Plays samples to the end, or until stopRequested() turns true, which drops the rest at once.
-  // Returns whether the device could be opened.
+  // Returns whether the device could be opened; a rate below 50 samples a second is refused.
   bool play(const std::vector<short>& samples, int sampleRate,
             const std::function<bool()>& stopRequested, const Pause& pause) const;
 

@@ -173,6 +173,34 @@ class VoiceTest : public QObject {
                                qsizetype(sound.size() * sizeof(short))));
   }
 
+  // The player writes a fiftieth of a second at a time: below 50 samples a second that is no
+  // sample at all, and the rate is refused instead of writing nothing for ever.
+  void playbackRefusesARateBelowOneSampleAStep_data() {
+    QTest::addColumn<int>("sampleRate");
+    QTest::addColumn<bool>("played");
+    QTest::newRow("0") << 0 << false;
+    QTest::newRow("1") << 1 << false;
+    QTest::newRow("49") << 49 << false;
+    QTest::newRow("50") << 50 << true;
+    QTest::newRow("8000") << 8000 << true;
+  }
+
+  void playbackRefusesARateBelowOneSampleAStep() {
+    QFETCH(int, sampleRate);
+    QFETCH(bool, played);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sound.raw"));
+    const std::vector<short> sound(10, 1000);
+    // A player that never gets on is stopped after many steps, so that the test ends.
+    int steps = 0;
+    const speech::PcmPlayer player(fileDevice(path));
+    const bool opened = player.play(
+        sound, sampleRate, [&steps] { return ++steps > 1000; }, [](int) { return false; });
+    QCOMPARE(opened, played);
+    QVERIFY2(steps <= int(sound.size()) + 1, qPrintable(QString::number(steps)));
+    QCOMPARE(fileSize(path), played ? qint64(sound.size() * sizeof(short)) : 0);
+  }
+
   void theSpeakerPlaysTheVoiceThroughTheDevice() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("sound.raw"));
