@@ -87,7 +87,7 @@ class WindowOpsTest : public QObject {
     QVERIFY(window.isVisible());
   }
 
-  void centerformPutsTheWindowInTheMiddle() {
+  void centerOnScreenPutsTheWindowInTheMiddle() {
     QWidget window;
     window.resize(300, 200);
     window.move(5, 5);
