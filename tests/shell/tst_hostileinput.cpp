@@ -1,6 +1,8 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextEdit>
 
 #include "framework/shared.h"
 #include "gaptext/d5window.h"
@@ -45,6 +47,43 @@ QString expectedAnswer(const QString& kind) {
   if (kind == "d1") return possessive::d1State().solution;
   if (kind == "d4") return phrases::d4State().expectedAnswer();
   return gaptext::d5State().solutions.value(gaptext::d5State().curbox);
+}
+
+// What the window keeps of the right answers: the record of d1 and d4 (accents composed), the
+// number of gaps judged right in d5.
+QString kept(const QString& kind) {
+  QWidget* window = ui::Windows::find(kind);
+  if (!window) return QStringLiteral("<no window>");
+  QString text;
+  if (kind == "d1")
+    text = window->findChild<QPlainTextEdit*>(QStringLiteral("Text3"))->toPlainText();
+  else if (kind == "d4")
+    text = window->findChild<QTextEdit*>(QStringLiteral("Text4"))->toPlainText();
+  else
+    text = QString::number(gaptext::d5State().rightcount);
+  return text.normalized(QString::NormalizationForm_C);
+}
+
+// After a right answer the window has kept it and moved on: d1 shows the next noun in the box, d4
+// clears the box, d5 closes the gap. afterMistake: d1 marks such an answer with a star.
+void checkKeptRight(const QString& kind, ui::AnswerBox* box, const QString& before,
+                    const QString& answer, bool afterMistake) {
+  const QString now = kept(kind);
+  if (kind == "d5") {
+    QCOMPARE(now, QString::number(before.toInt() + 1));
+    QVERIFY(!box->isEnabled());
+    return;
+  }
+  QVERIFY2(now.startsWith(before), qPrintable(now));
+  const QString added = now.mid(before.size());
+  if (kind == "d1") {
+    QCOMPARE(added, answer + (afterMistake ? QStringLiteral("*; ") : QStringLiteral("; ")));
+    const possessive::D1State& next = possessive::d1State();
+    QCOMPARE(box->text(), QStringLiteral(" ") + possessive::nounAt(next.nouns, next.nounIndex));
+  } else {
+    QVERIFY2(added.contains(answer), qPrintable(added + " lacks " + answer));
+    QCOMPARE(box->text(), QString());
+  }
 }
 
 }  // namespace
@@ -111,24 +150,30 @@ class HostileInputTest : public QObject {
     const QString answer = expectedAnswer(kind);
     QVERIFY(!answer.isEmpty());
 
+    const QString keptBefore = kept(kind);
     testsupport::paste(box, inputs[input](answer));
     QVERIFY(box->text().size() <= box->maxLength());
     QTest::keyClick(box, Qt::Key_Return);
     const bool judgedWrong = recorder.last().prompt == framework::wrongAnswerMessage;
     QCOMPARE(!judgedWrong, right);
-
-    if (judgedWrong) {
-      // The same question takes its right answer.
-      recorder.clear();
-      QWidget* window = ui::Windows::find(kind);
-      QApplication::setActiveWindow(window);
-      box->setFocus();
-      QCoreApplication::processEvents();
-      testsupport::paste(box, answer);
-      QTest::keyClick(box, Qt::Key_Return);
-      QVERIFY2(recorder.last().prompt != framework::wrongAnswerMessage, qPrintable(box->text()));
+    if (!judgedWrong) {
+      checkKeptRight(kind, box, keptBefore, answer, false);
+      return;
     }
-    QVERIFY(ui::Windows::isLoaded(kind));
+    // Nothing of a wrong answer is kept; the box stays open for the next try.
+    QCOMPARE(kept(kind), keptBefore);
+    QVERIFY(box->isEnabled());
+
+    // The same question takes its right answer.
+    recorder.clear();
+    QWidget* window = ui::Windows::find(kind);
+    QApplication::setActiveWindow(window);
+    box->setFocus();
+    QCoreApplication::processEvents();
+    testsupport::paste(box, answer);
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY2(recorder.last().prompt != framework::wrongAnswerMessage, qPrintable(box->text()));
+    checkKeptRight(kind, box, keptBefore, answer, true);
   }
 };
 
