@@ -1,10 +1,12 @@
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 
@@ -88,6 +90,25 @@ class TimedOutput {
   std::mutex mutex;
   std::vector<std::size_t> started;
   std::vector<Played> played;
+};
+
+// Passes the sound on to another output and counts the utterances it has finished.
+class CountedOutput {
+ public:
+  explicit CountedOutput(speech::Speaker::Output passOn) : inner(std::move(passOn)) {}
+  speech::Speaker::Output output() {
+    return [this](const std::vector<short>& sound, int sampleRate,
+                  const std::function<bool()>& stopRequested,
+                  const std::function<bool(int ms)>& pause) {
+      inner(sound, sampleRate, stopRequested, pause);
+      ++count;
+    };
+  }
+  int finished() const { return count; }
+
+ private:
+  speech::Speaker::Output inner;
+  std::atomic<int> count{0};
 };
 
 // ALSA's own "file" device: it writes what it plays, as raw samples, into the file at path.
@@ -209,12 +230,14 @@ class VoiceTest : public QObject {
       return qint64(voice.synthesize(QStringLiteral("családom"), {}).size() * sizeof(short));
     }();
     QVERIFY(expectedBytes > 0);
-    speech::Speaker speaker(speech::Speaker::deviceOutput(fileDevice(path)));
+    CountedOutput device(speech::Speaker::deviceOutput(fileDevice(path)));
+    speech::Speaker speaker(device.output());
     speaker.say(QStringLiteral("családom"));
+    QTRY_COMPARE_WITH_TIMEOUT(device.finished(), 1, 10000);
     // The synthesizer varies a word's length by a few samples from one time to the next.
-    QTRY_VERIFY_WITH_TIMEOUT(fileSize(path) > expectedBytes * 9 / 10, 5000);
-    QTest::qWait(200);
-    QVERIFY2(fileSize(path) < expectedBytes * 11 / 10, qPrintable(QString::number(fileSize(path))));
+    const qint64 written = fileSize(path);
+    QVERIFY2(written > expectedBytes * 9 / 10 && written < expectedBytes * 11 / 10,
+             qPrintable(QStringLiteral("%1 of %2 bytes").arg(written).arg(expectedBytes)));
   }
 
   void withoutASoundDeviceSpeakingIsSilent_data() {
@@ -223,16 +246,22 @@ class VoiceTest : public QObject {
     QTest::newRow("no such device") << "zumbo-no-such-device";
   }
 
-  // Without a device the speaker fails quietly and still ends: a hang here stops the test.
+  // Without a device the sound output answers at once that it could not play, and prints
+  // nothing; the speaker that uses it goes on and ends. A hang here stops the test.
   void withoutASoundDeviceSpeakingIsSilent() {
     QFETCH(QString, device);
     StderrCapture capture;
+    const speech::PcmPlayer player(device.toStdString());
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!player.play(
+        std::vector<short>(22050, 1000), 22050, [] { return false; }, [](int) { return false; }));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     {
-      speech::Speaker speaker(speech::Speaker::deviceOutput(device.toStdString()));
+      CountedOutput output(speech::Speaker::deviceOutput(device.toStdString()));
+      speech::Speaker speaker(output.output());
       speaker.say(QStringLiteral("családom"));
-      speaker.say(QStringLiteral("Az apám"));
-      // Time for the voice to load, synthesize and fail to open the device.
-      QTest::qWait(1000);
+      QTRY_COMPARE_WITH_TIMEOUT(output.finished(), 1, 10000);
       speaker.say(QStringLiteral("öccseitek"));
     }
     QCOMPARE(capture.written(), QByteArray());
