@@ -27,8 +27,8 @@
 #include "phrases/d4window.h"
 #include "possessive/d1window.h"
 #include "possessive/formbuilder.h"
+#include "shell/aboutwindow.h"
 #include "shell/app.h"
-#include "shell/common.h"
 #include "ui/answerbox.h"
 #include "ui/msgbox.h"
 #include "ui/random.h"
@@ -170,10 +170,10 @@ void click(QWidget* window, const char* button) {
 QWidget* openFromChooser(const char* launchButton, const QString& windowName) {
   ui::Windows::unloadAll();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QWidget* alap = ui::Windows::show(QStringLiteral("alap"));
-  if (!alap || !QTest::qWaitForWindowExposed(alap))
+  QWidget* chooser = ui::Windows::show(QStringLiteral("chooser"));
+  if (!chooser || !QTest::qWaitForWindowExposed(chooser))
     fail(QStringLiteral("the chooser did not open"));
-  click(alap, launchButton);
+  click(chooser, launchButton);
   QWidget* window = ui::Windows::find(windowName);
   if (!window) fail(windowName + QStringLiteral(" did not open"));
   QApplication::setActiveWindow(window);
@@ -212,7 +212,7 @@ double timedEnter(QWidget* box, const std::function<bool()>& nextShown, const QS
 
 // Exercise 1: one whole extended run of 1a-f.
 std::vector<double> runExercise1() {
-  QWidget* d1 = openFromChooser("AniPushButton5", QStringLiteral("d1"));
+  QWidget* d1 = openFromChooser("exercise1MixedButton", QStringLiteral("d1"));
   click(d1, "Command9");  // Plus
   click(d1, "Command1");  // Start
   const possessive::D1State& s = possessive::d1State();
@@ -237,7 +237,7 @@ std::vector<double> runExercise1() {
 
 // Exercise 2: the gaps in order, in several runs.
 std::vector<double> runExercise2(int runs) {
-  QWidget* d5 = openFromChooser("AniButton4", QStringLiteral("d5"));
+  QWidget* d5 = openFromChooser("exercise2Button", QStringLiteral("d5"));
   const gaptext::D5State& s = gaptext::d5State();
   std::vector<double> samples;
   for (int run = 0; run < runs; ++run) {
@@ -263,7 +263,7 @@ std::vector<double> runExercise2(int runs) {
 
 // Exercise 3: the nine phrases, in several runs.
 std::vector<double> runExercise3(int runs) {
-  QWidget* d4 = openFromChooser("AniButton1", QStringLiteral("d4"));
+  QWidget* d4 = openFromChooser("exercise3Button", QStringLiteral("d4"));
   const phrases::D4State& s = phrases::d4State();
   auto* box = child<ui::AnswerBox>(d4, QStringLiteral("Text1"));
   std::vector<double> samples;
@@ -310,7 +310,7 @@ int main(int argc, char* argv[]) {
 
   shell::setUpApplication();
   shell::registerWindows();
-  common::aboutflag = 1;
+  shell::aboutMode = shell::AboutMode::Information;
   ui::seedRandom(options.seed);
   ui::setMessageHook([](const QString& prompt, int, const QString&) { messages() << prompt; });
   ui::setBeepHook([] {});

@@ -9,11 +9,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "shell/common.h"
+#include "framework/shared.h"
+#include "speech/speech.h"
 #include "ui/clickguard.h"
 #include "ui/guard.h"
 #include "ui/msgbox.h"
-#include "ui/speech.h"
+#include "ui/placement.h"
 #include "ui/topmost.h"
 
 namespace framework {
@@ -66,20 +67,20 @@ ExerciseWindow::ExerciseWindow(bool closableByFrame)
 
 void ExerciseWindow::connectSpeakItem() {
   // One switch serves every window: the item shows it and sets it.
-  ui::SpeechSwitch& speech = ui::SpeechSwitch::instance();
+  speech::SpeechSwitch& speechSwitch = speech::SpeechSwitch::instance();
   mnuSpeak->setObjectName(QStringLiteral("mnuSpeak"));
   mnuSpeak->setCheckable(true);
-  mnuSpeak->setChecked(speech.isOn());
+  mnuSpeak->setChecked(speechSwitch.isOn());
   connect(mnuSpeak, &QAction::toggled, this,
-          [](bool on) { ui::guarded([on] { ui::SpeechSwitch::instance().setOn(on); }); });
-  connect(&speech, &ui::SpeechSwitch::switched, mnuSpeak, &QAction::setChecked);
+          [](bool on) { ui::guarded([on] { speech::SpeechSwitch::instance().setOn(on); }); });
+  connect(&speechSwitch, &speech::SpeechSwitch::switched, mnuSpeak, &QAction::setChecked);
 }
 
 void ExerciseWindow::openingSteps(const QString& titleSuffix) {
   adjustSize();
-  common::centerform(this);
+  ui::centerOnScreen(this);
   onTop();
-  setWindowTitle(common::apptitle + titleSuffix);
+  setWindowTitle(framework::appTitle + titleSuffix);
   ui::ignoreSecondClickOfOpening(this);
 }
 
@@ -101,12 +102,12 @@ void ExerciseWindow::charCommand(QLabel* hint, QWidget* focusBox) {
 
 void ExerciseWindow::helpCommand(const QString& firstParagraph) {
   ui::msgbox(firstParagraph + QStringLiteral("\r\n\r\n") + helpSecondParagraph, ui::Information,
-             common::apptitle);
+             framework::appTitle);
 }
 
 void ExerciseWindow::exitCommand() {
   if (!ui::Windows::isLoaded(this)) return;
-  ui::Windows::show(QStringLiteral("alap"));
+  ui::Windows::show(QStringLiteral("chooser"));
   ui::Windows::unload(this);
 }
 
@@ -161,14 +162,14 @@ void ExerciseWindow::reject() {}
 void ExerciseWindow::closeEvent(QCloseEvent* event) {
   if (closable) {
     event->accept();
-    ui::stopSpeech();
+    speech::stopSpeech();
   } else {
     event->ignore();
   }
 }
 
 void ExerciseWindow::unloading() {
-  ui::stopSpeech();
+  speech::stopSpeech();
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {

@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "shell/common.h"
+#include "framework/shared.h"
 #include "ui/guard.h"
 #include "ui/windows.h"
 
@@ -42,11 +42,11 @@ constexpr Caption label2Verbs{"Label2", "3. Select the right verb and complete t
 constexpr Caption label2Words{"Label2", "4. Put in the right word."};
 
 const NavigationRow rows[] = {
-    {"alap", "AniPushButton5", 8, "d1", "Command6", {label7Mixed, label2Mixed}},
-    {"alap", "AniButton3", 7, "d1", "Command16", {label7Plus, label2Plus}},
-    {"alap", "AniButton4", std::nullopt, "d5", "Command11", {label2Gaps, noCaption}},
-    {"alap", "AniButton1", 3, "d4", "Command12", {label2Verbs, noCaption}},
-    {"alap", "AniPushButton3", 4, "d4", "Command13", {label2Words, noCaption}},
+    {"chooser", "exercise1MixedButton", 8, "d1", "Command6", {label7Mixed, label2Mixed}},
+    {"chooser", "exercise1PlusButton", 7, "d1", "Command16", {label7Plus, label2Plus}},
+    {"chooser", "exercise2Button", std::nullopt, "d5", "Command11", {label2Gaps, noCaption}},
+    {"chooser", "exercise3Button", 3, "d4", "Command12", {label2Verbs, noCaption}},
+    {"chooser", "exercise4Button", 4, "d4", "Command13", {label2Words, noCaption}},
     {"d1", "Command7", std::nullopt, "d5", "Command11", {label2Gaps, noCaption}},
     {"d1", "Command15", 3, "d4", "Command12", {label2Verbs, noCaption}},
     {"d1", "Command8", 4, "d4", "Command13", {label2Words, noCaption}},
@@ -66,7 +66,7 @@ void setVisibleChild(QWidget* window, const char* name, bool visible) {
 void navigate(QWidget* from, const NavigationRow& row) {
   const QString target = QLatin1String(row.target);
   if (!ui::Windows::isLoaded(from) || !ui::Windows::isDefined(target)) return;
-  if (row.code) common::excode = *row.code;
+  if (row.code) framework::currentExercise = *row.code;
   QWidget* window = ui::Windows::show(target);
   if (!window) return;
   if (auto* button = window->findChild<QAbstractButton*>(QLatin1String(row.disabledInTarget)))

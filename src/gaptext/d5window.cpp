@@ -9,13 +9,14 @@
 #include <algorithm>
 
 #include "framework/navigation.h"
+#include "framework/shared.h"
 #include "framework/wrongpart.h"
-#include "shell/common.h"
+#include "keymap/keymap.h"
+#include "speech/speech.h"
 #include "ui/answerbox.h"
 #include "ui/color.h"
 #include "ui/guard.h"
 #include "ui/msgbox.h"
-#include "ui/speech.h"
 #include "ui/windows.h"
 
 namespace gaptext {
@@ -62,7 +63,7 @@ D5Window::D5Window()
     : framework::ExerciseWindow(true),
       state(d5State()),
       Label2(new QLabel(QStringLiteral("2.  Put in the missing suffixes."), this)),
-      Label3(new QLabel(common::keyHint, this)),
+      Label3(new QLabel(keymap::hint(), this)),
       Label4(new QLabel(QStringLiteral("Go to exercise:"), this)) {
   setWindowTitle(QStringLiteral("  "));
   QPalette palette = this->palette();
@@ -105,7 +106,7 @@ void D5Window::buildText() {
       // Gaps are counted from 1 in reading order; the base word is what the learner completes,
       // and the key map follows it.
       box->setAccessibleName(QStringLiteral("Gap %1").arg(piece.index + 1));
-      box->setAccessibleDescription(text + u'\n' + common::keyChart());
+      box->setAccessibleDescription(text + u'\n' + keymap::chart());
       box->setFrame(false);
       box->setAlignment(Qt::AlignCenter);
       box->setText(text);
@@ -236,7 +237,7 @@ void D5Window::next() {
   // A pasted tab, line break or no-break space counts as a space.
   box->setText(sp(framework::blanksToSpaces(box->text()), twoSpaces));
   if (isRight(state.curbox, box->text(), state.solutions.at(state.curbox))) {
-    ui::speak(box->text());
+    speech::speak(box->text());
     oke();
   } else {
     hiba();
@@ -244,9 +245,9 @@ void D5Window::next() {
 }
 
 void D5Window::solution() {
-  ui::speak(state.lastsol.value(state.curbox));
+  speech::speak(state.lastsol.value(state.curbox));
   ui::msgbox(QStringLiteral("The correct solution is: ") + state.lastsol.value(state.curbox),
-             ui::Exclamation, common::apptitle);
+             ui::Exclamation, framework::appTitle);
   currentBox()->setFocus();
 }
 
@@ -297,7 +298,7 @@ void D5Window::textClicked() {
 
 void D5Window::hiba() {
   ui::beep();
-  ui::msgbox(common::msgwrong, ui::Exclamation, common::apptitle);
+  ui::msgbox(framework::wrongAnswerMessage, ui::Exclamation, framework::appTitle);
   currentBox()->setFocus();
   // The answer stays; what goes wrong in it is selected for retyping, and the arrival of the
   // focus that the message brings leaves that selection in place.
@@ -312,7 +313,7 @@ void D5Window::oke() {
   if (state.rightcount == boxCount) {
     ui::msgbox(QStringLiteral("You have completed the exercise. If you want to restart it, click "
                               "the \"Restart\" button."),
-               ui::Critical, common::apptitle);
+               ui::Critical, framework::appTitle);
     Command1->setText(QStringLiteral("&Restart"));
     Command2->setEnabled(false);
     return;

@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "keymap/keymap.h"
 #include "phrases/d4window.h"
-#include "shell/common.h"
 #include "ui/answerbox.h"
 #include "ui/color.h"
 #include "ui/namedlabel.h"
@@ -197,7 +197,7 @@ void D4Window::addCommands(QWidget* panel, QVBoxLayout* column) {
   for (QPushButton* button : {Command4, Command9, Command3}) goToRow->addWidget(button);
   column->addLayout(goToRow);
 
-  Label5 = ui::makeLabel(panel, "Label5", common::keyHint);
+  Label5 = ui::makeLabel(panel, "Label5", keymap::hint());
   Label5->setAlignment(Qt::AlignCenter);
   keepPlaceWhenHidden(Label5);
   Label5->hide();

@@ -11,13 +11,13 @@
 #include <algorithm>
 
 #include "framework/navigation.h"
+#include "framework/shared.h"
 #include "framework/wrongpart.h"
-#include "shell/common.h"
+#include "speech/speech.h"
 #include "ui/answerbox.h"
 #include "ui/guard.h"
 #include "ui/msgbox.h"
 #include "ui/random.h"
-#include "ui/speech.h"
 
 namespace phrases {
 
@@ -111,7 +111,7 @@ bool D4Window::eventFilter(QObject* watched, QEvent* event) {
 void D4Window::load() {
   // Nothing of the last visit carries over; Start sets each run's variables anew.
   state = D4State{};
-  const int code = common::excode.value_or(0);
+  const int code = framework::currentExercise.value_or(0);
   openingSteps(titleSuffix(code));
   if (code == 4) {
     for (QLabel* verb : Label6) verb->hide();
@@ -127,8 +127,9 @@ void D4Window::load() {
 }
 
 std::optional<RunKind> D4Window::chosenRun() const {
-  if (common::excode == 3) return RunKind::Verbs;
-  if (common::excode == 4) return state.plus ? RunKind::FamilyExtended : RunKind::Family;
+  if (framework::currentExercise == 3) return RunKind::Verbs;
+  if (framework::currentExercise == 4)
+    return state.plus ? RunKind::FamilyExtended : RunKind::Family;
   return std::nullopt;
 }
 
@@ -147,9 +148,9 @@ void D4Window::Change() {
 void D4Window::switchTo(int exercise) {
   const bool verbs = exercise == 3;
   Change();
-  common::excode = exercise;
+  framework::currentExercise = exercise;
   // The title names the exercise that runs now, as the opening for it would have set it.
-  setWindowTitle(common::apptitle + titleSuffix(exercise));
+  setWindowTitle(framework::appTitle + titleSuffix(exercise));
   // The first-person sign belongs to a question of exercise 3; none is on screen now.
   Image1->hide();
   (verbs ? Command12 : Command13)->setEnabled(false);
@@ -237,7 +238,7 @@ void D4Window::talalt(const QString& answer) {
   if (!run) return;
   const QString written = recordEntry(*run, state.ssz, answer, state.lists);
   appendRecord(written);
-  ui::speak(written);
+  speech::speak(written);
   if (state.ssz >= 0 && state.ssz < listSize) {
     state.lists.zaro.at(state.ssz).clear();
     state.lists.answered.at(state.ssz) = answer;
@@ -260,7 +261,7 @@ void D4Window::talalt(const QString& answer) {
 
 void D4Window::hibauz() {
   ui::beep();
-  ui::msgbox(common::msgwrong, ui::Exclamation, common::apptitle);
+  ui::msgbox(framework::wrongAnswerMessage, ui::Exclamation, framework::appTitle);
   // The answer stays; what goes wrong in it is selected for retyping.
   framework::selectWrongPart(Text1, acceptedAnswers(state.ssz, state.lists));
 }
@@ -270,12 +271,12 @@ void D4Window::markVerb(std::optional<int> label) {
 }
 
 void D4Window::vege() {
-  const bool family = common::excode == 4;
+  const bool family = framework::currentExercise == 4;
   ui::beep();
   Command2->setDefault(false);
   Command2->setEnabled(false);
   Command8->setEnabled(false);
-  ui::msgbox(accomplished, ui::Critical, common::apptitle);
+  ui::msgbox(accomplished, ui::Critical, framework::appTitle);
   Command1->setEnabled(true);
   Command1->setText(restartCaption);
   Text2->clear();
@@ -289,9 +290,9 @@ void D4Window::vege() {
 }
 
 void D4Window::solution() {
-  ui::speak(state.expectedAnswer());
+  speech::speak(state.expectedAnswer());
   ui::msgbox(QStringLiteral("The correct solution is: ") + state.expectedAnswer(), ui::Information,
-             common::apptitle);
+             framework::appTitle);
   Text1->setFocus();
 }
 

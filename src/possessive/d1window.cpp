@@ -10,8 +10,10 @@
 #include <QVBoxLayout>
 
 #include "framework/navigation.h"
+#include "framework/shared.h"
 #include "framework/wrongpart.h"
-#include "shell/common.h"
+#include "keymap/keymap.h"
+#include "speech/speech.h"
 #include "ui/answerbox.h"
 #include "ui/color.h"
 #include "ui/guard.h"
@@ -19,7 +21,6 @@
 #include "ui/namedlabel.h"
 #include "ui/pictures.h"
 #include "ui/random.h"
-#include "ui/speech.h"
 
 namespace possessive {
 
@@ -208,7 +209,7 @@ void D1Window::buildScreen() {
   Text3->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Text3->setFixedHeight(5 * Text3->fontMetrics().lineSpacing() + 12);
 
-  Label6 = ui::makeLabel(this, "Label6", common::keyHint);
+  Label6 = ui::makeLabel(this, "Label6", keymap::hint());
   keepPlaceWhenHidden(Label6);
   Label6->hide();
 
@@ -322,13 +323,13 @@ void D1Window::load() {
 }
 
 int D1Window::exercise() const {
-  return common::excode.value_or(0);
+  return framework::currentExercise.value_or(0);
 }
 
 void D1Window::chooseSubExercise(const SubExercise& sub, QPushButton* pressed) {
   fals();
   change();
-  common::excode = sub.code;
+  framework::currentExercise = sub.code;
   pressed->setEnabled(false);
   Label7->setText(QString::fromUtf8(sub.label));
   Label2->setText(QString::fromUtf8(sub.instruction));
@@ -386,7 +387,7 @@ void D1Window::start() {
   fillNounBank(st.nouns);
   Label3->hide();
   Picture1->show();
-  setWindowTitle(common::apptitle + QStringLiteral(": 1."));
+  setWindowTitle(framework::appTitle + QStringLiteral(": 1."));
   takeOutExcluded(st.nouns);
   if (sub->person == 0)
     szem(1, 6);
@@ -428,7 +429,7 @@ void D1Window::kerdes(int lo, int hi) {
 }
 
 void D1Window::complete() {
-  ui::msgbox(completedText, ui::Critical, common::apptitle);
+  ui::msgbox(completedText, ui::Critical, framework::appTitle);
   Command2->setEnabled(false);
   st.rightFirstTry = 0;
   st.target = 0;
@@ -439,7 +440,7 @@ void D1Window::complete() {
 
 void D1Window::next() {
   if (checkAnswer(st, Text1->text(), exercise())) {
-    ui::speak(st.answer);
+    speech::speak(st.answer);
     helyes();
   } else {
     rossz();
@@ -449,7 +450,7 @@ void D1Window::next() {
 void D1Window::rossz() {
   st.answeredWrongOnce = true;
   ui::beep();
-  ui::msgbox(common::msgwrong, ui::Exclamation, common::apptitle);
+  ui::msgbox(framework::wrongAnswerMessage, ui::Exclamation, framework::appTitle);
   // The answer stays; what goes wrong in it is selected for retyping.
   framework::selectWrongPart(Text1, acceptedAnswers(st, exercise()));
 }
@@ -473,9 +474,9 @@ void D1Window::helyes() {
 }
 
 void D1Window::solution() {
-  ui::speak(st.solution);
+  speech::speak(st.solution);
   ui::msgbox(QStringLiteral("The correct solution is: ") + st.solution, ui::Exclamation,
-             common::apptitle);
+             framework::appTitle);
   // However Solution was pressed, the learner goes on typing in the answer box.
   Text1->setFocus();
 }

@@ -6,9 +6,9 @@
 #include "gaptext/d5window.h"
 #include "phrases/d4window.h"
 #include "possessive/d1window.h"
-#include "shell/alap.h"
-#include "shell/hatter.h"
-#include "shell/sobre.h"
+#include "shell/aboutwindow.h"
+#include "shell/backgroundwindow.h"
+#include "shell/chooser.h"
 #include "ui/clickguard.h"
 #include "ui/pictures.h"
 #include "ui/windows.h"
@@ -16,9 +16,9 @@
 namespace shell {
 
 void registerWindows() {
-  registerSobre();
-  registerHatter();
-  registerAlap();
+  registerAboutWindow();
+  registerBackgroundWindow();
+  registerChooser();
   possessive::registerWindow();
   gaptext::registerWindow();
   phrases::registerWindow();

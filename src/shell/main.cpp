@@ -17,6 +17,6 @@ int main(int argc, char* argv[]) {
   shell::setUpApplication();
   shell::registerWindows();
   // The About window opens first, in its start-up mode, and gives way to the chooser.
-  ui::Windows::show(QStringLiteral("sobre"));
+  ui::Windows::show(QStringLiteral("about"));
   return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QtGlobal>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,7 +18,7 @@ constexpr const char* usage =
     "A drill program for learners of Hungarian: the possessive suffixes of nouns\n"
     "(lesson \"12. lecke\"). Start it from a desktop session; it needs a graphical\n"
     "display (DISPLAY) and reads no files. The key map is in zumbo(1).\n"
-    "Exit status: 0, or 1 when no graphical display can be opened.\n";
+    "Exit status: 0, or 1 when the graphical display cannot be opened.\n";
 
 struct HeldMessage {
   QtMsgType type;
@@ -37,12 +38,33 @@ QByteArray noDisplayLine() {
          "DISPLAY=:0 zumbo\n";
 }
 
+// The X platform plugin says so when it cannot reach an X server.
+bool saysNoDisplay(const HeldMessage& message) {
+  return message.category == "qt.qpa.xcb" &&
+         message.text.startsWith(QLatin1String("could not connect to display"));
+}
+
+void write(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  std::fputs(qPrintable(qFormatLogMessage(type, context, text) + u'\n'), stderr);
+}
+
+// The toolkit ends the program when no platform plugin can open the display. Without an X server
+// the learner gets one line of advice; any other cause (a missing or broken plugin, say) is
+// explained by the toolkit's own messages. Either way the exit status is 1 and there is no abort.
 void holdOrStop(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (type == QtFatalMsg) {
-    std::fputs(noDisplayLine().constData(), stderr);
-    std::_Exit(EXIT_FAILURE);
+  if (type != QtFatalMsg) {
+    heldMessages.append({type, QByteArray(context.category), text});
+    return;
   }
-  heldMessages.append({type, QByteArray(context.category), text});
+  if (std::any_of(heldMessages.cbegin(), heldMessages.cend(), saysNoDisplay)) {
+    std::fputs(noDisplayLine().constData(), stderr);
+  } else {
+    for (const HeldMessage& held : std::as_const(heldMessages))
+      write(held.type, QMessageLogContext(nullptr, 0, nullptr, held.category.constData()),
+            held.text);
+    write(type, context, text);
+  }
+  std::_Exit(EXIT_FAILURE);
 }
 
 }  // namespace

@@ -9,8 +9,9 @@ namespace shell {
 std::optional<int> answerInfoOption(int argc, char* argv[], const char* version);
 
 // Brackets the construction of the application object: a platform that cannot open a display
-// ends the program with one line on standard error and exit status 1, instead of the toolkit's
-// abort. Messages logged in between are held back and passed on once the display is open.
+// ends the program with exit status 1 instead of the toolkit's abort, saying why on standard
+// error: one line of advice when no X server can be reached, else the toolkit's own messages.
+// Messages logged in between are held back and passed on once the display is open.
 void watchDisplayOpening();
 void displayOpened();
 

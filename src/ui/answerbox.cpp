@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "shell/common.h"
+#include "keymap/keymap.h"
 
 namespace ui {
 
@@ -20,8 +20,8 @@ bool isCommandKey(const QKeyEvent* event) {
 AnswerBox::AnswerBox(QWidget* parent) : QLineEdit(parent) {
   setMaxLength(longestAnswer);
   // The key map at hand wherever an answer is typed, capitals included.
-  setToolTip(common::keyChart());
-  setAccessibleDescription(common::keyChart());
+  setToolTip(keymap::chart());
+  setAccessibleDescription(keymap::chart());
   connect(this, &QLineEdit::textChanged, this, [this] { heldSelection.reset(); });
 }
 
@@ -59,8 +59,7 @@ void AnswerBox::keyPressEvent(QKeyEvent* event) {
   }
   const QString typed = event->text();
   if (typed.size() == 1 && !isReadOnly()) {
-    QChar key = typed.at(0);
-    common::hunkey(key);
+    const QChar key = keymap::mapKey(typed.at(0));
     if (key != typed.at(0)) {
       insert(QString(key));
       event->accept();

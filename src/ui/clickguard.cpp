@@ -15,14 +15,31 @@ namespace {
 class PressWatch : public QObject {
  public:
   void guard(QWidget* window) {
+    // A window that a key opened never got a second click of its opening.
+    if (!lastInputByMouse) return;
     guarded = window;
     openingPress = lastPress;
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) return false;
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+        lastInputByMouse = false;
+        return false;
+      case QEvent::MouseButtonRelease:
+        lastInputByMouse = true;
+        return false;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        break;
+      default:
+        return false;
+    }
+    lastInputByMouse = true;
     const auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget) return false;
     const quint64 time = static_cast<QMouseEvent*>(event)->timestamp();
@@ -40,6 +57,7 @@ class PressWatch : public QObject {
     return time - *openingPress < interval;
   }
 
+  bool lastInputByMouse = false;
   std::optional<quint64> lastPress;
   QPointer<QWidget> guarded;
   std::optional<quint64> openingPress;

@@ -2,9 +2,16 @@
 // Escape), clicks and double-clicks anywhere in the program's windows, switches to another
 // program and back, and closes by the window frames. After every step the program is alive and
 // clean, shows at most one of its chooser and exercise windows, and has a window to go on from;
-// or it has ended by itself, normally. Fixed seeds make every run replay the same input.
+// or it has ended by itself, normally.
+//
+// A seed fixes every step's choices: the kind of step, the keys, and for a window the place in
+// the list of the program's windows and the spot in it as a fraction of its width and height.
+// Each step draws the same numbers whatever the screen shows, so the choices replay exactly; the
+// input they make is the same as long as the program shows the same windows, in the same size.
 
 #include <QTest>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <random>
 
@@ -32,6 +39,30 @@ bool isChooserOrExercise(const WindowInfo& window) {
           window.title.startsWith(titles::chooser + QStringLiteral(": ")));
 }
 
+// The numbers of one step, drawn before the step looks at the screen.
+class Draw {
+ public:
+  explicit Draw(std::mt19937& random) {
+    for (std::uint32_t& value : values) value = static_cast<std::uint32_t>(random());
+  }
+  // 0 to 99: the kind of step.
+  int roll() const { return static_cast<int>(values.at(0) % 100); }
+  // A value from 0 to n - 1 in proportion to draw i.
+  int scaled(std::size_t i, int n) const {
+    const std::uint64_t product =
+        std::uint64_t{values.at(i)} * static_cast<std::uint64_t>(std::max(n, 1));
+    return static_cast<int>(product >> 32);
+  }
+  // The item at the place that draw i gives, in a list of any length.
+  template <typename Items>
+  auto pick(std::size_t i, const Items& items) const {
+    return items.at(static_cast<typename Items::size_type>(scaled(i, int(items.size()))));
+  }
+
+ private:
+  std::array<std::uint32_t, 6> values{};
+};
+
 }  // namespace
 
 class DesktopSoak : public QObject {
@@ -40,42 +71,37 @@ class DesktopSoak : public QObject {
  private:
   std::unique_ptr<XSession> session;
 
-  template <typename Items>
-  static auto pick(std::mt19937& random, const Items& items) {
-    std::uniform_int_distribution<qsizetype> index(0, items.size() - 1);
-    return items.at(index(random));
-  }
-
   // Does one random step and says what it did.
   QString randomStep(std::mt19937& random, Program& program) {
+    const Draw draw(random);
     std::vector<WindowInfo> managed = program.windows();
     std::erase_if(managed, [](const WindowInfo& w) { return w.overrideRedirect; });
-    const int roll = std::uniform_int_distribution<int>(0, 99)(random);
+    const int roll = draw.roll();
     if (roll < 35) {
-      const int count = std::uniform_int_distribution<int>(1, 4)(random);
+      const int count = 1 + draw.scaled(1, 4);
       QString text;
-      for (int i = 0; i < count; ++i) text += pick(random, typedKeys);
+      for (int i = 0; i < count; ++i) text += draw.pick(2 + std::size_t(i), typedKeys);
       session->type(text);
       program.settle();
       return QStringLiteral("type \"%1\"").arg(text);
     }
     if (roll < 55) {
-      const QString chord = pick(random, altKeys);
+      const QString chord = draw.pick(1, altKeys);
       program.pressByKey(chord);
       return chord;
     }
     if (roll < 75) {
-      const QString key = pick(random, movingKeys);
+      const QString key = draw.pick(1, movingKeys);
       session->key(key);
       program.settle();
       return key;
     }
     if (roll < 90 && !managed.empty()) {
-      const WindowInfo window = pick(random, managed);
+      const WindowInfo window = draw.pick(1, managed);
       const XSession::Rect area = session->geometry(window.id);
-      const int x = std::uniform_int_distribution<int>(0, std::max(area.width - 1, 0))(random);
-      const int y = std::uniform_int_distribution<int>(0, std::max(area.height - 1, 0))(random);
-      const int count = std::uniform_int_distribution<int>(0, 4)(random) == 0 ? 2 : 1;
+      const int x = draw.scaled(2, area.width);
+      const int y = draw.scaled(3, area.height);
+      const int count = draw.scaled(4, 5) == 0 ? 2 : 1;
       session->click(window.id, x, y, count);
       program.settle();
       return QStringLiteral("click x%1 at %2,%3 in \"%4\"")
@@ -90,13 +116,13 @@ class DesktopSoak : public QObject {
       return QStringLiteral("switch to another program");
     }
     if (roll < 98 && !managed.empty()) {
-      const WindowInfo window = pick(random, managed);
+      const WindowInfo window = draw.pick(1, managed);
       session->activate(window.id);
       program.settle();
       return QStringLiteral("switch to \"%1\"").arg(window.title);
     }
     if (!managed.empty()) {
-      const WindowInfo window = pick(random, managed);
+      const WindowInfo window = draw.pick(1, managed);
       session->closeByFrame(window.id);
       program.settle();
       return QStringLiteral("close \"%1\" by its frame").arg(window.title);

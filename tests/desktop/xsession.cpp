@@ -135,7 +135,6 @@ QProcessEnvironment XSession::programEnvironment() const {
   environment.insert(QStringLiteral("DISPLAY"), display);
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-  environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
   // The program stays off the session bus of a developer's own desktop.
   environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
   return environment;

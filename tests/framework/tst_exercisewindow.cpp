@@ -7,7 +7,8 @@
 #include <QVBoxLayout>
 
 #include "framework/exercisewindow.h"
-#include "shell/common.h"
+#include "framework/shared.h"
+#include "keymap/keymap.h"
 #include "support/recorder.h"
 #include "ui/topmost.h"
 
@@ -18,7 +19,7 @@ namespace {
 class FixtureWindow : public framework::ExerciseWindow {
  public:
   explicit FixtureWindow(bool frameCloses) : ExerciseWindow(frameCloses) {
-    hint = new QLabel(common::keyHint, this);
+    hint = new QLabel(keymap::hint(), this);
     hint->hide();
     box = new QLineEdit(this);
     next = framework::makeButton(this, "Command2", QStringLiteral("&Next"));
@@ -66,9 +67,9 @@ class ExerciseWindowTest : public QObject {
 
  private slots:
   void init() {
-    common::loadmessages();
-    common::apptitle += QStringLiteral(" ---  12. lecke");
-    ui::Windows::define(QStringLiteral("alap"), [] { return new QWidget; });
+    framework::loadMessages();
+    framework::appTitle += QStringLiteral(" ---  12. lecke");
+    ui::Windows::define(QStringLiteral("chooser"), [] { return new QWidget; });
   }
   void cleanup() { ui::Windows::unloadAll(); }
 
@@ -109,7 +110,7 @@ class ExerciseWindowTest : public QObject {
     window->helpCommand(QStringLiteral("First."));
     QCOMPARE(recorder.messages.size(), 1);
     QCOMPARE(recorder.last().style, 64);
-    QCOMPARE(recorder.last().title, common::apptitle);
+    QCOMPARE(recorder.last().title, framework::appTitle);
     QCOMPARE(recorder.last().prompt,
              QStringLiteral("First.\r\n\r\nIf you want to see how to type the special Hungarian "
                             "characters (á, é etc.) on an English keyboard, click the \"Char\" "
@@ -235,13 +236,13 @@ class ExerciseWindowTest : public QObject {
     FixtureWindow* closable = openFixture(true);
     QVERIFY(closable->close());
     QVERIFY(!ui::Windows::isLoaded(QStringLiteral("fixture")));
-    QVERIFY(!ui::Windows::isLoaded(QStringLiteral("alap")));
+    QVERIFY(!ui::Windows::isLoaded(QStringLiteral("chooser")));
   }
 
   void exitShowsTheChooserAndUnloadsTheWindow() {
     FixtureWindow* window = openFixture(false);
     QTest::mouseClick(window->exit, Qt::LeftButton);
-    QVERIFY(ui::Windows::isLoaded(QStringLiteral("alap")));
+    QVERIFY(ui::Windows::isLoaded(QStringLiteral("chooser")));
     QVERIFY(!ui::Windows::isLoaded(QStringLiteral("fixture")));
   }
 };

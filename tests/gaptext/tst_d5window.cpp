@@ -9,8 +9,9 @@
 #include <memory>
 
 #include "framework/navigation.h"
+#include "framework/shared.h"
 #include "gaptext/d5window.h"
-#include "shell/common.h"
+#include "keymap/keymap.h"
 #include "support/messageboxes.h"
 #include "support/recorder.h"
 #include "ui/answerbox.h"
@@ -90,23 +91,23 @@ void D5WindowTest::initTestCase() {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPointSize(10);
   QApplication::setFont(font);
-  common::loadmessages();
-  common::apptitle += QStringLiteral(" ---  12. lecke");
+  framework::loadMessages();
+  framework::appTitle += QStringLiteral(" ---  12. lecke");
   gaptext::registerWindow();
-  // Stand-ins for the windows d5 leads to; "alap" also holds the launch button of exercise 2.
-  ui::Windows::define(QStringLiteral("alap"), [] {
-    auto* alap = new QDialog;
-    auto* launch = new QPushButton(QStringLiteral("&2"), alap);
-    launch->setObjectName(QStringLiteral("AniButton4"));
-    framework::connectNavigation(alap, QStringLiteral("alap"));
-    return alap;
+  // Stand-ins for the windows d5 leads to; "chooser" also holds the launch button of exercise 2.
+  ui::Windows::define(QStringLiteral("chooser"), [] {
+    auto* chooser = new QDialog;
+    auto* launch = new QPushButton(QStringLiteral("&2"), chooser);
+    launch->setObjectName(QStringLiteral("exercise2Button"));
+    framework::connectNavigation(chooser, QStringLiteral("chooser"));
+    return chooser;
   });
   ui::Windows::define(QStringLiteral("d1"), [] { return new QDialog; });
 }
 
 void D5WindowTest::init() {
   d5State() = gaptext::D5State{};
-  common::excode = std::nullopt;
+  framework::currentExercise = std::nullopt;
   recorder = std::make_unique<testsupport::Recorder>();
 }
 
@@ -185,7 +186,7 @@ void D5WindowTest::openingStartsFresh() {
   QCOMPARE(d5State().rightcount, 0);
   QCOMPARE(d5State().typedflag, 0);
   QVERIFY(!d5State().started());
-  QCOMPARE(window->windowTitle(), common::apptitle + QStringLiteral(": 2. "));
+  QCOMPARE(window->windowTitle(), framework::appTitle + QStringLiteral(": 2. "));
   QCOMPARE(window->findChild<QLabel*>("Label2")->text(),
            QStringLiteral("2. Put in the missing suffixes."));
   QVERIFY(window->findChild<QLabel*>("Label3")->isHidden());
@@ -269,9 +270,9 @@ void D5WindowTest::oneBoxByEnter() {
   } else {
     QCOMPARE(recorder->beeps, 1);
     QCOMPARE(recorder->messages.size(), 1);
-    QCOMPARE(recorder->last().prompt, common::msgwrong);
+    QCOMPARE(recorder->last().prompt, framework::wrongAnswerMessage);
     QCOMPARE(recorder->last().style, int(ui::Exclamation));
-    QCOMPARE(recorder->last().title, common::apptitle);
+    QCOMPARE(recorder->last().title, framework::appTitle);
     QVERIFY(box(index)->isEnabled());
     QCOMPARE(d5State().rightcount, 0);
     verifyFocusIn(index, wrongFrom);
@@ -374,7 +375,7 @@ void D5WindowTest::onlyAChangedTextIsJudged() {
   QCoreApplication::processEvents();
   verifyFocusIn(judged ? 5 : (backwards ? 4 : 6), wrongFrom);
   QCOMPARE(recorder->messages.size(), judged ? 1 : 0);
-  if (judged) QCOMPARE(recorder->last().prompt, common::msgwrong);
+  if (judged) QCOMPARE(recorder->last().prompt, framework::wrongAnswerMessage);
   QVERIFY(box(5)->isEnabled());
 }
 
@@ -450,7 +451,7 @@ void D5WindowTest::returningToTheBoxJudgesNothing() {
   // Moving on to another box judges the unfinished word now.
   QTest::keyClick(box(5), Qt::Key_Tab);
   QTRY_COMPARE(closer.shown.size(), message.isEmpty() ? 1 : 2);
-  QCOMPARE(closer.shown.last(), common::msgwrong);
+  QCOMPARE(closer.shown.last(), framework::wrongAnswerMessage);
   comeBack();
   verifyFocusIn(5);
 }
@@ -473,7 +474,7 @@ void D5WindowTest::realMessageBoxGivesTheFocusBack() {
   };
   QTimer::singleShot(10, closeBox);
   clickBox(9);
-  QTRY_COMPARE(shown, common::msgwrong);
+  QTRY_COMPARE(shown, framework::wrongAnswerMessage);
   // The window manager gives the activation back to the window; the offscreen platform does not.
   window->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(window));
@@ -507,7 +508,7 @@ void D5WindowTest::completionAndRestart() {
   QCOMPARE(recorder->messages.size(), 1);
   QCOMPARE(recorder->last().prompt, completionText);
   QCOMPARE(recorder->last().style, int(ui::Critical));
-  QCOMPARE(recorder->last().title, common::apptitle);
+  QCOMPARE(recorder->last().title, framework::appTitle);
   QCOMPARE(button("Command1")->text(), QStringLiteral("&Restart"));
   QVERIFY(!button("Command2")->isEnabled());
 
@@ -564,7 +565,7 @@ void D5WindowTest::solution() {
   QCOMPARE(recorder->messages.size(), 1);
   QCOMPARE(recorder->last().prompt, shown);
   QCOMPARE(recorder->last().style, int(ui::Exclamation));
-  QCOMPARE(recorder->last().title, common::apptitle);
+  QCOMPARE(recorder->last().title, framework::appTitle);
   verifyFocusIn(3);
 }
 
@@ -600,7 +601,7 @@ void D5WindowTest::ownCommands() {
   const QSize size = window->size();
   QTest::mouseClick(button("Command10"), Qt::LeftButton);
   QVERIFY(hint->isVisible());
-  QCOMPARE(hint->text(), common::keyHint);
+  QCOMPARE(hint->text(), keymap::hint());
   QCOMPARE(window->size(), size);
   QTest::mouseClick(button("Command10"), Qt::LeftButton);
   QVERIFY(hint->isHidden());
@@ -612,13 +613,13 @@ void D5WindowTest::ownCommands() {
 }
 
 void D5WindowTest::arrivalByNavigation() {
-  common::excode = 7;
-  QWidget* alap = ui::Windows::show(QStringLiteral("alap"));
-  QTest::mouseClick(alap->findChild<QPushButton*>("AniButton4"), Qt::LeftButton);
+  framework::currentExercise = 7;
+  QWidget* chooser = ui::Windows::show(QStringLiteral("chooser"));
+  QTest::mouseClick(chooser->findChild<QPushButton*>("exercise2Button"), Qt::LeftButton);
   window = qobject_cast<QDialog*>(ui::Windows::find(QStringLiteral("d5")));
   QVERIFY(window);
-  QVERIFY(!ui::Windows::find(QStringLiteral("alap")));
-  QCOMPARE(common::excode, std::optional<int>(7));
+  QVERIFY(!ui::Windows::find(QStringLiteral("chooser")));
+  QCOMPARE(framework::currentExercise, std::optional<int>(7));
   QCOMPARE(window->findChild<QLabel*>("Label2")->text(),
            QStringLiteral("2. Put in the missing suffixes"));
   QStringList disabled;
@@ -633,7 +634,7 @@ void D5WindowTest::leavingTheWindow_data() {
   QTest::addColumn<std::optional<int>>("code");
   QTest::newRow("&1a-f") << QByteArray("Command8") << "d1" << std::optional<int>(8);
   QTest::newRow("1&+") << QByteArray("Command14") << "d1" << std::optional<int>(7);
-  QTest::newRow("&Exit") << QByteArray("Command3") << "alap" << std::optional<int>();
+  QTest::newRow("&Exit") << QByteArray("Command3") << "chooser" << std::optional<int>();
   QTest::newRow("&3 while d4 is missing") << QByteArray("Command12") << "" << std::optional<int>();
 }
 
@@ -643,7 +644,7 @@ void D5WindowTest::leavingTheWindow() {
   QFETCH(std::optional<int>, code);
   QVERIFY(open());
   QTest::mouseClick(button(buttonName.constData()), Qt::LeftButton);
-  QCOMPARE(common::excode, code);
+  QCOMPARE(framework::currentExercise, code);
   if (target.isEmpty()) {
     QVERIFY(ui::Windows::find(QStringLiteral("d5")));
   } else {

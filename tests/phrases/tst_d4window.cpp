@@ -9,8 +9,9 @@
 #include <memory>
 #include <set>
 
+#include "framework/shared.h"
+#include "keymap/keymap.h"
 #include "phrases/d4window.h"
-#include "shell/common.h"
 #include "support/messageboxes.h"
 #include "support/recorder.h"
 #include "ui/answerbox.h"
@@ -89,14 +90,14 @@ class D4WindowTest : public QObject {
 
 void D4WindowTest::initTestCase() {
   QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-  common::loadmessages();
-  common::apptitle += QStringLiteral(" ---  12. lecke");
+  framework::loadMessages();
+  framework::appTitle += QStringLiteral(" ---  12. lecke");
   phrases::registerWindow();
 }
 
 void D4WindowTest::init() {
   d4State() = phrases::D4State{};
-  common::excode.reset();
+  framework::currentExercise.reset();
   ui::seedRandom(1);
 }
 
@@ -107,7 +108,7 @@ void D4WindowTest::cleanup() {
 }
 
 QWidget* D4WindowTest::open(int code) {
-  common::excode = code;
+  framework::currentExercise = code;
   window = ui::Windows::show(QStringLiteral("d4"));
   if (window && !QTest::qWaitForWindowActive(window)) return nullptr;
   return window;
@@ -162,7 +163,7 @@ void D4WindowTest::opening() {
   QFETCH(bool, verbRow);
   QVERIFY(open(code));
   QCOMPARE(child<QLabel>("Label2")->text(), instruction);
-  QCOMPARE(window->windowTitle(), common::apptitle + suffix);
+  QCOMPARE(window->windowTitle(), framework::appTitle + suffix);
   for (int i = 0; i < phrases::verbCount; ++i) {
     QCOMPARE(child<QLabel>(QStringLiteral("Label6_%1").arg(i).toLatin1().constData())->isVisible(),
              verbRow);
@@ -273,9 +274,9 @@ void D4WindowTest::exercise3AsksEachEntryOnce() {
       answer(QStringLiteral("rossz válasz"));
       QCOMPARE(recorder.beeps, 1);
       QCOMPARE(recorder.messages.size(), 1);
-      QCOMPARE(recorder.last().prompt, common::msgwrong);
+      QCOMPARE(recorder.last().prompt, framework::wrongAnswerMessage);
       QCOMPARE(recorder.last().style, 48);
-      QCOMPARE(recorder.last().title, common::apptitle);
+      QCOMPARE(recorder.last().title, framework::appTitle);
       QCOMPARE(answerBox()->text(), QString("rossz válasz"));
       QCOMPARE(d4State().ssz, ssz);
       answerBox()->clear();
@@ -290,7 +291,7 @@ void D4WindowTest::exercise3AsksEachEntryOnce() {
   QCOMPARE(recorder.messages.size(), 1);
   QCOMPARE(recorder.last().prompt, accomplished);
   QCOMPARE(recorder.last().style, 16);
-  QCOMPARE(recorder.last().title, common::apptitle);
+  QCOMPARE(recorder.last().title, framework::appTitle);
   QCOMPARE(button("Command1")->text(), QString("&Restart"));
   QVERIFY(button("Command1")->isEnabled());
   QVERIFY(!button("Command2")->isEnabled());
@@ -485,7 +486,7 @@ void D4WindowTest::familyAlternatives() {
   if (!accepted17) {
     QCOMPARE(d4State().ssz, 17);
     QCOMPARE(recorder.messages.size(), 1);
-    QCOMPARE(recorder.last().prompt, common::msgwrong);
+    QCOMPARE(recorder.last().prompt, framework::wrongAnswerMessage);
     // Solution names the parent not named yet, and that word is taken.
     click("Command8");
     QVERIFY(recorder.last().prompt.endsWith(at16 == u"apósom" ? u"anyósom" : u"apósom"));
@@ -497,7 +498,7 @@ void D4WindowTest::familyAlternatives() {
   QVERIFY(recorder.messages.isEmpty());
   answer(at18);
   QCOMPARE(recorder.messages.size(), 1);
-  QCOMPARE(recorder.last().prompt, accepted18 ? accomplished : common::msgwrong);
+  QCOMPARE(recorder.last().prompt, accepted18 ? accomplished : framework::wrongAnswerMessage);
   QCOMPARE(record()->toPlainText().contains(at18), accepted18);
 }
 
@@ -510,7 +511,7 @@ void D4WindowTest::solutionShowsTheListedAnswer() {
   QCOMPARE(recorder.messages.size(), 1);
   QCOMPARE(recorder.last().prompt, QString("The correct solution is: anyósom"));
   QCOMPARE(recorder.last().style, 64);
-  QCOMPARE(recorder.last().title, common::apptitle);
+  QCOMPARE(recorder.last().title, framework::appTitle);
   QTRY_VERIFY(answerBox()->hasFocus());
   answerRight();
   answerRight();
@@ -575,13 +576,13 @@ void D4WindowTest::switchingToExercise4MidRun() {
   QVERIFY(std::count(colours.begin(), colours.end(), ui::bgr(0xC0C0C0)) > 0);
 
   click("Command13");
-  QCOMPARE(common::excode, 4);
+  QCOMPARE(framework::currentExercise, 4);
   for (const char* box : {"Text1", "Text2", "Text3"})
     QVERIFY(child<QLineEdit>(box)->text().isEmpty());
   QVERIFY(record()->toPlainText().isEmpty());
   QVERIFY(child<QLabel>("Label3")->text().isEmpty());
   QCOMPARE(child<QLabel>("Label2")->text(), QString("4. Put in the right word."));
-  QCOMPARE(window->windowTitle(), common::apptitle + ": 4. ");
+  QCOMPARE(window->windowTitle(), framework::appTitle + ": 4. ");
   QVERIFY(!child<QLabel>("Image1")->isVisible());
   QVERIFY(!child<QLabel>("Label6_0")->isVisible());
   QCOMPARE(button("Command1")->text(), QString("&Start"));
@@ -594,8 +595,8 @@ void D4WindowTest::switchingToExercise4MidRun() {
   QVERIFY(button("Plus")->isVisible());
 
   click("Command12");
-  QCOMPARE(common::excode, 3);
-  QCOMPARE(window->windowTitle(), common::apptitle + ": 3. ");
+  QCOMPARE(framework::currentExercise, 3);
+  QCOMPARE(window->windowTitle(), framework::appTitle + ": 3. ");
   QCOMPARE(child<QLabel>("Label2")->text(),
            QString("3. Select the right verb and complete the phrase."));
   QVERIFY(!button("Command12")->isEnabled());
@@ -770,7 +771,8 @@ void D4WindowTest::wrongPartIsSelected() {
   QCOMPARE(d4State().ssz, ssz);
   const QString recordBefore = record()->toPlainText();
   type(typed);
-  testsupport::enterWrongAnswer(window, answerBox(), recorder, realBox, common::msgwrong);
+  testsupport::enterWrongAnswer(window, answerBox(), recorder, realBox,
+                                framework::wrongAnswerMessage);
   if (QTest::currentTestFailed()) return;
   if (!realBox) QCOMPARE(recorder->messages.size(), 1);
   QTRY_VERIFY(answerBox()->hasFocus());
@@ -796,7 +798,7 @@ void D4WindowTest::commonCommands() {
   auto* hint = child<QLabel>("Label5");
   click("Command9");
   QVERIFY(hint->isVisible());
-  QCOMPARE(hint->text(), common::keyHint);
+  QCOMPARE(hint->text(), keymap::hint());
   click("Command9");
   QVERIFY(!hint->isVisible());
   click("Command4");

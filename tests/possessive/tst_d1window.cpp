@@ -8,8 +8,9 @@
 #include <optional>
 
 #include "framework/navigation.h"
+#include "framework/shared.h"
+#include "keymap/keymap.h"
 #include "possessive/d1window.h"
-#include "shell/common.h"
 #include "support/messageboxes.h"
 #include "support/recorder.h"
 #include "ui/answerbox.h"
@@ -28,11 +29,11 @@ const QString completedText = QStringLiteral(
 QWidget* makeChooserStandIn() {
   auto* window = new QWidget;
   auto* mixed = new QPushButton(QStringLiteral("&1a-f"), window);
-  mixed->setObjectName(QStringLiteral("AniPushButton5"));
+  mixed->setObjectName(QStringLiteral("exercise1MixedButton"));
   auto* singular = new QPushButton(QStringLiteral("1 &+"), window);
-  singular->setObjectName(QStringLiteral("AniButton3"));
+  singular->setObjectName(QStringLiteral("exercise1PlusButton"));
   singular->move(0, 40);
-  framework::connectNavigation(window, QStringLiteral("alap"));
+  framework::connectNavigation(window, QStringLiteral("chooser"));
   return window;
 }
 
@@ -107,15 +108,15 @@ class TestD1Window : public QObject {
 };
 
 void TestD1Window::initTestCase() {
-  common::loadmessages();
-  common::apptitle += QStringLiteral(" ---  12. lecke");
+  framework::loadMessages();
+  framework::appTitle += QStringLiteral(" ---  12. lecke");
   registerWindow();
-  ui::Windows::define(QStringLiteral("alap"), makeChooserStandIn);
+  ui::Windows::define(QStringLiteral("chooser"), makeChooserStandIn);
 }
 
 void TestD1Window::init() {
   d1State() = D1State{};
-  common::excode.reset();
+  framework::currentExercise.reset();
   ui::seedRandom(20240612);
   recorder = std::make_unique<testsupport::Recorder>();
 }
@@ -127,7 +128,7 @@ void TestD1Window::cleanup() {
 }
 
 QDialog* TestD1Window::open(int code) {
-  common::excode = code;
+  framework::currentExercise = code;
   window = qobject_cast<QDialog*>(ui::Windows::show(QStringLiteral("d1")));
   if (window && !QTest::qWaitForWindowActive(window)) return nullptr;
   return window;
@@ -170,7 +171,7 @@ int TestD1Window::shownPerson() const {
 
 void TestD1Window::opensReadyToChooseInTheStandardVariant() {
   QVERIFY(open(7));
-  QCOMPARE(window->windowTitle(), common::apptitle + QStringLiteral(": 1. "));
+  QCOMPARE(window->windowTitle(), framework::appTitle + QStringLiteral(": 1. "));
   QCOMPARE(child<QLabel>("Label2")->text(),
            QStringLiteral("Put in the correct possesive suffixes."));
   QVERIFY(!window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
@@ -196,7 +197,7 @@ void TestD1Window::firstTryRightAnswerIsRecordedAndLeavesPlay() {
   click("Command10");  // 1a
   click("Command1");
   D1State& s = d1State();
-  QCOMPARE(window->windowTitle(), common::apptitle + QStringLiteral(": 1."));
+  QCOMPARE(window->windowTitle(), framework::appTitle + QStringLiteral(": 1."));
   QCOMPARE(child<QLabel>("Label7")->text(), QStringLiteral("1a."));
   QVERIFY(!child<QPushButton>("Command1")->isEnabled());
   QVERIFY(child<QPushButton>("Command2")->isEnabled());
@@ -247,9 +248,9 @@ void TestD1Window::wrongThenRightCountsOneMissAndKeepsTheNoun() {
   answer(QStringLiteral("xyzw"));
   QCOMPARE(recorder->beeps, 2);
   QCOMPARE(recorder->messages.size(), 2);
-  QCOMPARE(recorder->last().prompt, common::msgwrong);
+  QCOMPARE(recorder->last().prompt, framework::wrongAnswerMessage);
   QCOMPARE(recorder->last().style, 48);
-  QCOMPARE(recorder->last().title, common::apptitle);
+  QCOMPARE(recorder->last().title, framework::appTitle);
   // The question stays with what the learner typed.
   QCOMPARE(s.nounIndex, asked);
   QCOMPARE(child<ui::AnswerBox>("Text1")->text(), QStringLiteral("xyzw"));
@@ -312,7 +313,7 @@ void TestD1Window::runCompletesAfterEveryNounInPlay() {
   QCOMPARE(recorder->messages.size(), 1);
   QCOMPARE(recorder->last().prompt, completedText);
   QCOMPARE(recorder->last().style, 16);
-  QCOMPARE(recorder->last().title, common::apptitle);
+  QCOMPARE(recorder->last().title, framework::appTitle);
   QCOMPARE(s.rightFirstTry, 0);
   QCOMPARE(s.rightAfterMistake, 1);
   QCOMPARE(child<QLabel>("Label1")->text(), QString::number(questions));
@@ -371,7 +372,7 @@ void TestD1Window::plusShowsTheCountsAndSubExerciseChoiceHidesThem() {
   answer(QStringLiteral("nem"));
 
   click("Command13");  // 1c
-  QCOMPARE(common::excode, std::optional<int>(3));
+  QCOMPARE(framework::currentExercise, std::optional<int>(3));
   QVERIFY(!s.extended);
   QCOMPARE(s.rightAfterMistake, 0);
   QCOMPARE(s.rightFirstTry, 0);
@@ -425,7 +426,7 @@ void TestD1Window::subExercisesFixOrDrawThePerson() {
   QFETCH(int, person);
   QVERIFY(open(code == 7 ? 8 : 7));
   click(button.constData());
-  QCOMPARE(common::excode, std::optional<int>(code));
+  QCOMPARE(framework::currentExercise, std::optional<int>(code));
   QCOMPARE(child<QLabel>("Label7")->text(), label);
   click("Command1");
   QCOMPARE(child<QLabel>("Label7")->text(), label);
@@ -470,7 +471,7 @@ void TestD1Window::solutionShowsTheExpectedAnswer() {
   click("Command4");
   QCOMPARE(recorder->last().prompt, QStringLiteral("The correct solution is: ") + expected);
   QCOMPARE(recorder->last().style, 48);
-  QCOMPARE(recorder->last().title, common::apptitle);
+  QCOMPARE(recorder->last().title, framework::appTitle);
   QVERIFY(!d1State().answeredWrongOnce);
   // Typing what Solution showed counts as right at the first try.
   answer(expected);
@@ -519,7 +520,7 @@ void TestD1Window::wrongPartIsSelected() {
   const qsizetype kept = keep < 0 ? expected.size() + keep : keep;
   typeAnswer(expected.left(kept) + tail);
   auto* box = child<ui::AnswerBox>("Text1");
-  testsupport::enterWrongAnswer(window, box, recorder, realBox, common::msgwrong);
+  testsupport::enterWrongAnswer(window, box, recorder, realBox, framework::wrongAnswerMessage);
   if (QTest::currentTestFailed()) return;
   QTRY_VERIFY(box->hasFocus());
   QTest::qWait(1);  // any arrival of the focus still queued runs first
@@ -547,7 +548,7 @@ void TestD1Window::charAndHelp() {
   auto* hint = child<QLabel>("Label6");
   click("Command11");
   QVERIFY(hint->isVisible());
-  QCOMPARE(hint->text(), common::keyHint);
+  QCOMPARE(hint->text(), keymap::hint());
   QTRY_VERIFY(child<ui::AnswerBox>("Text1")->hasFocus());
   click("Command11");
   QVERIFY(!hint->isVisible());
@@ -569,9 +570,9 @@ void TestD1Window::exitReturnsToTheChooserAndKeepsTheVariables() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QVERIFY(!ui::Windows::isLoaded(QStringLiteral("d1")));
   QVERIFY(window.isNull());
-  QWidget* chooser = ui::Windows::find(QStringLiteral("alap"));
+  QWidget* chooser = ui::Windows::find(QStringLiteral("chooser"));
   QVERIFY(chooser && chooser->isVisible());
-  QCOMPARE(common::excode, std::optional<int>(7));
+  QCOMPARE(framework::currentExercise, std::optional<int>(7));
   QCOMPARE(d1State().rightAfterMistake, 1);
   QCOMPARE(d1State().solution, expected);
 }
@@ -609,9 +610,10 @@ void TestD1Window::launchFromTheChooserOpensTheSubExercise_data() {
   QTest::addColumn<QByteArray>("disabled");
   QTest::addColumn<QString>("label");
   QTest::addColumn<QString>("instruction");
-  QTest::newRow("1a-f") << QByteArray("AniPushButton5") << 8 << QByteArray("Command6") << "1a-f."
+  QTest::newRow("1a-f") << QByteArray("exercise1MixedButton") << 8 << QByteArray("Command6")
+                        << "1a-f."
                         << "Put in the correct plural possessive suffixes. (Singluar and plural)";
-  QTest::newRow("1+") << QByteArray("AniButton3") << 7 << QByteArray("Command16") << "1+."
+  QTest::newRow("1+") << QByteArray("exercise1PlusButton") << 7 << QByteArray("Command16") << "1+."
                       << "Put in the correct (singular) possessive suffixes. (Possessor: "
                          "singluar and plural)";
 }
@@ -622,14 +624,14 @@ void TestD1Window::launchFromTheChooserOpensTheSubExercise() {
   QFETCH(QByteArray, disabled);
   QFETCH(QString, label);
   QFETCH(QString, instruction);
-  QWidget* chooser = ui::Windows::show(QStringLiteral("alap"));
+  QWidget* chooser = ui::Windows::show(QStringLiteral("chooser"));
   QVERIFY(chooser);
   QTest::mouseClick(chooser->findChild<QPushButton*>(QLatin1String(launch)), Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QVERIFY(!ui::Windows::isLoaded(QStringLiteral("alap")));
+  QVERIFY(!ui::Windows::isLoaded(QStringLiteral("chooser")));
   window = qobject_cast<QDialog*>(ui::Windows::find(QStringLiteral("d1")));
   QVERIFY(window && window->isVisible());
-  QCOMPARE(common::excode, std::optional<int>(code));
+  QCOMPARE(framework::currentExercise, std::optional<int>(code));
   QCOMPARE(child<QLabel>("Label7")->text(), label);
   QCOMPARE(child<QLabel>("Label2")->text(), instruction);
   QVERIFY(child<QFrame>("Picture1")->isVisible());

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "framework/shared.h"
 #include "gaptext/d5window.h"
 #include "phrases/d4window.h"
 #include "possessive/d1window.h"
-#include "shell/common.h"
+#include "shell/aboutwindow.h"
 
 namespace testsupport {
 
@@ -13,8 +14,8 @@ inline void resetProgramState() {
   possessive::d1State() = {};
   phrases::d4State() = {};
   gaptext::d5State() = {};
-  common::excode.reset();
-  common::aboutflag = 1;
+  framework::currentExercise.reset();
+  shell::aboutMode = shell::AboutMode::Information;
 }
 
 }  // namespace testsupport

@@ -10,10 +10,11 @@
 
 #include "gaptext/d5window.h"
 #include "gaptext/gapcontent.h"
+#include "keymap/keymap.h"
 #include "phrases/d4window.h"
 #include "possessive/d1window.h"
+#include "shell/aboutwindow.h"
 #include "shell/app.h"
-#include "shell/common.h"
 #include "shell/programstate.h"
 #include "support/recorder.h"
 #include "support/windows.h"
@@ -131,7 +132,7 @@ void typeText(QWidget* widget, const QString& text) {
   }
 }
 
-// One step of the way to a window state: "window.Button" clicks a button, "alap.mnuabout"
+// One step of the way to a window state: "window.Button" clicks a button, "chooser.aboutItem"
 // chooses the menu item, "answer" gives the right answer in the focused box and presses Enter.
 bool perform(const QString& step) {
   QCoreApplication::processEvents();
@@ -180,35 +181,37 @@ class AccessibilityTest : public QObject {
   void everyVisibleControlIsNamed_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("chooser") << QStringList{} << "alap";
-    QTest::newRow("background") << QStringList{} << "hatter";
-    QTest::newRow("About from the Help menu") << QStringList{"alap.mnuabout"} << "sobre";
-    QTest::newRow("1+ before Start") << QStringList{"alap.AniButton3"} << "d1";
+    QTest::newRow("chooser") << QStringList{} << "chooser";
+    QTest::newRow("background") << QStringList{} << "background";
+    QTest::newRow("About from the Help menu") << QStringList{"chooser.aboutItem"} << "about";
+    QTest::newRow("1+ before Start") << QStringList{"chooser.exercise1PlusButton"} << "d1";
     QTest::newRow("1+ question with key hint")
-        << QStringList{"alap.AniButton3", "d1.Command1", "d1.Command11"} << "d1";
+        << QStringList{"chooser.exercise1PlusButton", "d1.Command1", "d1.Command11"} << "d1";
     QTest::newRow("1c chosen, empty picture")
-        << QStringList{"alap.AniButton3", "d1.Command13"} << "d1";
+        << QStringList{"chooser.exercise1PlusButton", "d1.Command13"} << "d1";
     QTest::newRow("1a-f Plus, empty counts")
-        << QStringList{"alap.AniPushButton5", "d1.Command9"} << "d1";
+        << QStringList{"chooser.exercise1MixedButton", "d1.Command9"} << "d1";
     QTest::newRow("1a-f Plus, counting")
-        << QStringList{"alap.AniPushButton5", "d1.Command9", "d1.Command1", "answer", "answer"}
+        << QStringList{"chooser.exercise1MixedButton", "d1.Command9", "d1.Command1", "answer",
+                       "answer"}
         << "d1";
-    QTest::newRow("exercise 2 before Start") << QStringList{"alap.AniButton4"} << "d5";
+    QTest::newRow("exercise 2 before Start") << QStringList{"chooser.exercise2Button"} << "d5";
     QTest::newRow("exercise 2 running with key hint")
-        << QStringList{"alap.AniButton4", "d5.Command1", "answer", "d5.Command10"} << "d5";
-    QTest::newRow("exercise 3 before Start") << QStringList{"alap.AniButton1"} << "d4";
+        << QStringList{"chooser.exercise2Button", "d5.Command1", "answer", "d5.Command10"} << "d5";
+    QTest::newRow("exercise 3 before Start") << QStringList{"chooser.exercise3Button"} << "d4";
     QTest::newRow("exercise 3 running with key hint")
-        << QStringList{"alap.AniButton1", "d4.Command1", "answer", "d4.Command9"} << "d4";
-    QTest::newRow("exercise 4 with the Plus offer") << QStringList{"alap.AniPushButton3"} << "d4";
+        << QStringList{"chooser.exercise3Button", "d4.Command1", "answer", "d4.Command9"} << "d4";
+    QTest::newRow("exercise 4 with the Plus offer")
+        << QStringList{"chooser.exercise4Button"} << "d4";
     QTest::newRow("exercise 4 running")
-        << QStringList{"alap.AniPushButton3", "d4.Command1", "answer"} << "d4";
+        << QStringList{"chooser.exercise4Button", "d4.Command1", "answer"} << "d4";
   }
 
   void everyVisibleControlIsNamed() {
     QFETCH(QStringList, steps);
     QFETCH(QString, shown);
     testsupport::Recorder recorder;
-    ui::Windows::show(QStringLiteral("alap"));
+    ui::Windows::show(QStringLiteral("chooser"));
     for (const QString& step : steps) QVERIFY2(perform(step), qPrintable(step));
     QCoreApplication::processEvents();
     QVERIFY(recorder.messages.isEmpty());
@@ -220,8 +223,8 @@ class AccessibilityTest : public QObject {
 
   // The first window of the program, before it gives way to the chooser.
   void startupAboutIsNamed() {
-    common::aboutflag = 0;
-    QWidget* about = ui::Windows::show(QStringLiteral("sobre"));
+    shell::aboutMode = shell::AboutMode::StartUp;
+    QWidget* about = ui::Windows::show(QStringLiteral("about"));
     QVERIFY(about);
     const QStringList faults = unnamedControls(about);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
@@ -235,17 +238,17 @@ class AccessibilityTest : public QObject {
                         const char* expected) {
       QTest::newRow(exercise) << QString(launch) << QString(shown) << QString(expected);
     };
-    row("exercise 1", "AniButton3", "d1", "Answer: the possessive form of the noun");
-    row("exercise 3", "AniButton1", "d4", "Answer: the missing words");
-    row("exercise 4", "AniPushButton3", "d4", "Answer: the missing words");
+    row("exercise 1", "exercise1PlusButton", "d1", "Answer: the possessive form of the noun");
+    row("exercise 3", "exercise3Button", "d4", "Answer: the missing words");
+    row("exercise 4", "exercise4Button", "d4", "Answer: the missing words");
   }
 
   void answerBoxesSayWhatTheyAskFor() {
     QFETCH(QString, launch);
     QFETCH(QString, shown);
     QFETCH(QString, expected);
-    ui::Windows::show(QStringLiteral("alap"));
-    QVERIFY(perform(QStringLiteral("alap.") + launch));
+    ui::Windows::show(QStringLiteral("chooser"));
+    QVERIFY(perform(QStringLiteral("chooser.") + launch));
     QCOMPARE(accessibleText(window(shown)->findChild<QWidget*>("Text1"), QAccessible::Name),
              expected);
   }
@@ -253,15 +256,15 @@ class AccessibilityTest : public QObject {
   // Each gap is named by its place in the text and described by the word it starts from and the
   // key map.
   void gapsAreNumberedAndDescribedByTheirBaseWord() {
-    ui::Windows::show(QStringLiteral("alap"));
-    QVERIFY(perform(QStringLiteral("alap.AniButton4")));
+    ui::Windows::show(QStringLiteral("chooser"));
+    QVERIFY(perform(QStringLiteral("chooser.exercise2Button")));
     const QStringList baseWords = gaptext::alaplista();
     for (int i = 0; i < gaptext::boxCount; ++i) {
       QWidget* box = window("d5")->findChild<QWidget*>(QStringLiteral("Text1_%1").arg(i));
       QVERIFY(box);
       QCOMPARE(accessibleText(box, QAccessible::Name), QStringLiteral("Gap %1").arg(i + 1));
       QCOMPARE(accessibleText(box, QAccessible::Description),
-               baseWords.at(i) + '\n' + common::keyChart());
+               baseWords.at(i) + '\n' + keymap::chart());
     }
   }
 
@@ -269,8 +272,8 @@ class AccessibilityTest : public QObject {
   // the noun above the answer box names itself with the noun.
   void questionPictureAndNounFollowTheQuestion() {
     testsupport::Recorder recorder;
-    ui::Windows::show(QStringLiteral("alap"));
-    QVERIFY(perform(QStringLiteral("alap.AniPushButton5")));
+    ui::Windows::show(QStringLiteral("chooser"));
+    QVERIFY(perform(QStringLiteral("chooser.exercise1MixedButton")));
     QWidget* d1 = window("d1");
     QWidget* picture = d1->findChild<QWidget*>("Image7");
     QWidget* noun = d1->findChild<QWidget*>("Label8");

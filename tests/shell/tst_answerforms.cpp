@@ -2,11 +2,11 @@
 #include <QApplication>
 #include <QTest>
 
+#include "framework/shared.h"
 #include "gaptext/d5window.h"
 #include "phrases/d4window.h"
 #include "possessive/d1window.h"
 #include "shell/app.h"
-#include "shell/common.h"
 #include "support/paste.h"
 #include "support/recorder.h"
 #include "support/windows.h"
@@ -28,7 +28,7 @@ QWidget* openAndStart(const QString& name) {
 
 // d1 with the noun of row and the person on screen.
 ui::AnswerBox* askNoun(int code, int row, int person) {
-  common::excode = code;
+  framework::currentExercise = code;
   QWidget* window = openAndStart(QStringLiteral("d1"));
   if (!window) return nullptr;
   possessive::D1State& s = possessive::d1State();
@@ -50,7 +50,7 @@ ui::AnswerBox* askGap(int gap) {
 
 // d4 with entry ssz on screen, reached by right answers to the entries before it.
 ui::AnswerBox* askEntry(int code, int ssz) {
-  common::excode = code;
+  framework::currentExercise = code;
   QWidget* window = ui::Windows::show(QStringLiteral("d4"));
   if (!window || !QTest::qWaitForWindowActive(window)) return nullptr;
   if (ssz >= 19) QTest::mouseClick(window->findChild<QAbstractButton*>("Plus"), Qt::LeftButton);
@@ -72,7 +72,7 @@ class AnswerFormsTest : public QObject {
  private slots:
   void initTestCase() {
     shell::registerWindows();
-    common::loadmessages();
+    framework::loadMessages();
     ui::seedRandom(3);
   }
 
@@ -147,7 +147,7 @@ class AnswerFormsTest : public QObject {
     recorder.clear();
     testsupport::paste(box, answer);
     QTest::keyClick(box, Qt::Key_Return);
-    const bool refused = recorder.last().prompt == common::msgwrong;
+    const bool refused = recorder.last().prompt == framework::wrongAnswerMessage;
     QCOMPARE(!refused, accepted);
   }
 };

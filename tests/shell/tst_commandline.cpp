@@ -14,13 +14,14 @@ class CommandLineTest : public QObject {
 
 namespace {
 
-// The environment of a shell with the given DISPLAY (unset when empty) and no other way to a
-// display: no Wayland socket and no platform chosen.
-QProcessEnvironment shellEnvironment(const QString& display) {
+// The environment of a shell with the given DISPLAY and platform plugin (unset when empty) and no
+// other way to a display: no Wayland socket.
+QProcessEnvironment shellEnvironment(const QString& display, const QString& platform = {}) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
     environment.remove(QLatin1String(name));
   if (!display.isEmpty()) environment.insert(QStringLiteral("DISPLAY"), display);
+  if (!platform.isEmpty()) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
   return environment;
 }
 
@@ -33,6 +34,7 @@ bool matchesWhole(const QString& pattern, const QString& text) {
 void CommandLineTest::answersWithoutStartingWindows_data() {
   QTest::addColumn<QStringList>("arguments");
   QTest::addColumn<QString>("display");
+  QTest::addColumn<QString>("platform");
   QTest::addColumn<int>("exitCode");
   QTest::addColumn<QString>("out");
   QTest::addColumn<QString>("err");
@@ -44,29 +46,38 @@ void CommandLineTest::answersWithoutStartingWindows_data() {
   const QString version = QStringLiteral("zumbo " ZUMBO_VERSION "\n");
 
   QTest::newRow("--version needs no display")
-      << QStringList{"--version"} << QString() << 0 << version << QString();
+      << QStringList{"--version"} << QString() << QString() << 0 << version << QString();
   QTest::newRow("--help needs no display")
-      << QStringList{"--help"} << QString() << 0 << usage << QString();
+      << QStringList{"--help"} << QString() << QString() << 0 << usage << QString();
   QTest::newRow("--help after a toolkit option")
-      << QStringList{"-style", "fusion", "--help"} << QString() << 0 << usage << QString();
-  QTest::newRow("no DISPLAY") << QStringList{} << QString() << 1 << QString()
+      << QStringList{"-style", "fusion", "--help"} << QString() << QString() << 0 << usage
+      << QString();
+  QTest::newRow("no DISPLAY") << QStringList{} << QString() << QString() << 1 << QString()
                               << "zumbo: no graphical display was found \\(DISPLAY is not set\\)" +
                                      QRegularExpression::escape(noDisplayAdvice);
   QTest::newRow("DISPLAY with no server")
-      << QStringList{} << QStringLiteral(":4711") << 1 << QString()
+      << QStringList{} << QStringLiteral(":4711") << QString() << 1 << QString()
       << "zumbo: no graphical display was found at DISPLAY=:4711" +
              QRegularExpression::escape(noDisplayAdvice);
+  // Any other failure to open the display is the toolkit's to explain, in its own words.
+  QTest::newRow("an unknown platform plugin")
+      << QStringList{} << QStringLiteral(":0") << QStringLiteral("nosuchplugin") << 1 << QString()
+      << QStringLiteral(
+             "qt\\.qpa\\.plugin: Could not find the Qt platform plugin \"nosuchplugin\" in \"\"\n"
+             "This application failed to start because no Qt platform plugin could be "
+             "initialized\\.[^\n]*\n\nAvailable platform plugins are: [^\n]*\n+");
 }
 
 void CommandLineTest::answersWithoutStartingWindows() {
   QFETCH(QStringList, arguments);
   QFETCH(QString, display);
+  QFETCH(QString, platform);
   QFETCH(int, exitCode);
   QFETCH(QString, out);
   QFETCH(QString, err);
 
   QProcess program;
-  program.setProcessEnvironment(shellEnvironment(display));
+  program.setProcessEnvironment(shellEnvironment(display, platform));
   program.start(QStringLiteral(ZUMBO_BINARY), arguments);
   QVERIFY2(program.waitForFinished(30000), "the program did not end by itself");
 
@@ -80,8 +91,7 @@ void CommandLineTest::answersWithoutStartingWindows() {
 void CommandLineTest::startsOnDisplayAndPassesOnToolkitMessages() {
   // The platform plugin is loaded while the display is opened; what the toolkit logs about it
   // then must still reach standard error once the program runs.
-  QProcessEnvironment environment = shellEnvironment(QString());
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  QProcessEnvironment environment = shellEnvironment(QString(), QStringLiteral("offscreen"));
   environment.insert(QStringLiteral("QT_DEBUG_PLUGINS"), QStringLiteral("1"));
   QProcess program;
   program.setProcessEnvironment(environment);

@@ -1,12 +1,15 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextEdit>
 
+#include "framework/shared.h"
 #include "gaptext/d5window.h"
 #include "phrases/d4window.h"
 #include "possessive/d1window.h"
+#include "shell/aboutwindow.h"
 #include "shell/app.h"
-#include "shell/common.h"
 #include "support/paste.h"
 #include "support/recorder.h"
 #include "support/windows.h"
@@ -20,11 +23,12 @@ using Hostile = QString (*)(const QString& answer);
 
 // Opens the window of the box kind and starts it, so that a question waits in the box.
 ui::AnswerBox* openBox(const QString& kind) {
-  ui::Windows::show(QStringLiteral("alap"));
-  const QString launch = kind == "d1"   ? "AniPushButton5"
-                         : kind == "d4" ? "AniButton1"
-                                        : "AniButton4";
-  QTest::mouseClick(ui::Windows::find("alap")->findChild<QAbstractButton*>(launch), Qt::LeftButton);
+  ui::Windows::show(QStringLiteral("chooser"));
+  const QString launch = kind == "d1"   ? "exercise1MixedButton"
+                         : kind == "d4" ? "exercise3Button"
+                                        : "exercise2Button";
+  QTest::mouseClick(ui::Windows::find("chooser")->findChild<QAbstractButton*>(launch),
+                    Qt::LeftButton);
   QWidget* window = ui::Windows::find(kind);
   if (!window) return nullptr;
   QApplication::setActiveWindow(window);
@@ -45,6 +49,43 @@ QString expectedAnswer(const QString& kind) {
   return gaptext::d5State().solutions.value(gaptext::d5State().curbox);
 }
 
+// What the window keeps of the right answers: the record of d1 and d4 (accents composed), the
+// number of gaps judged right in d5.
+QString kept(const QString& kind) {
+  QWidget* window = ui::Windows::find(kind);
+  if (!window) return QStringLiteral("<no window>");
+  QString text;
+  if (kind == "d1")
+    text = window->findChild<QPlainTextEdit*>(QStringLiteral("Text3"))->toPlainText();
+  else if (kind == "d4")
+    text = window->findChild<QTextEdit*>(QStringLiteral("Text4"))->toPlainText();
+  else
+    text = QString::number(gaptext::d5State().rightcount);
+  return text.normalized(QString::NormalizationForm_C);
+}
+
+// After a right answer the window has kept it and moved on: d1 shows the next noun in the box, d4
+// clears the box, d5 closes the gap. afterMistake: d1 marks such an answer with a star.
+void checkKeptRight(const QString& kind, ui::AnswerBox* box, const QString& before,
+                    const QString& answer, bool afterMistake) {
+  const QString now = kept(kind);
+  if (kind == "d5") {
+    QCOMPARE(now, QString::number(before.toInt() + 1));
+    QVERIFY(!box->isEnabled());
+    return;
+  }
+  QVERIFY2(now.startsWith(before), qPrintable(now));
+  const QString added = now.mid(before.size());
+  if (kind == "d1") {
+    QCOMPARE(added, answer + (afterMistake ? QStringLiteral("*; ") : QStringLiteral("; ")));
+    const possessive::D1State& next = possessive::d1State();
+    QCOMPARE(box->text(), QStringLiteral(" ") + possessive::nounAt(next.nouns, next.nounIndex));
+  } else {
+    QVERIFY2(added.contains(answer), qPrintable(added + " lacks " + answer));
+    QCOMPARE(box->text(), QString());
+  }
+}
+
 }  // namespace
 
 // Whatever lands in an answer box, the program judges it by its rules and stays usable.
@@ -54,7 +95,7 @@ class HostileInputTest : public QObject {
  private slots:
   void initTestCase() {
     shell::registerWindows();
-    common::aboutflag = 1;
+    shell::aboutMode = shell::AboutMode::Information;
     ui::seedRandom(11);
   }
 
@@ -109,24 +150,30 @@ class HostileInputTest : public QObject {
     const QString answer = expectedAnswer(kind);
     QVERIFY(!answer.isEmpty());
 
+    const QString keptBefore = kept(kind);
     testsupport::paste(box, inputs[input](answer));
     QVERIFY(box->text().size() <= box->maxLength());
     QTest::keyClick(box, Qt::Key_Return);
-    const bool judgedWrong = recorder.last().prompt == common::msgwrong;
+    const bool judgedWrong = recorder.last().prompt == framework::wrongAnswerMessage;
     QCOMPARE(!judgedWrong, right);
-
-    if (judgedWrong) {
-      // The same question takes its right answer.
-      recorder.clear();
-      QWidget* window = ui::Windows::find(kind);
-      QApplication::setActiveWindow(window);
-      box->setFocus();
-      QCoreApplication::processEvents();
-      testsupport::paste(box, answer);
-      QTest::keyClick(box, Qt::Key_Return);
-      QVERIFY2(recorder.last().prompt != common::msgwrong, qPrintable(box->text()));
+    if (!judgedWrong) {
+      checkKeptRight(kind, box, keptBefore, answer, false);
+      return;
     }
-    QVERIFY(ui::Windows::isLoaded(kind));
+    // Nothing of a wrong answer is kept; the box stays open for the next try.
+    QCOMPARE(kept(kind), keptBefore);
+    QVERIFY(box->isEnabled());
+
+    // The same question takes its right answer.
+    recorder.clear();
+    QWidget* window = ui::Windows::find(kind);
+    QApplication::setActiveWindow(window);
+    box->setFocus();
+    QCoreApplication::processEvents();
+    testsupport::paste(box, answer);
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY2(recorder.last().prompt != framework::wrongAnswerMessage, qPrintable(box->text()));
+    checkKeptRight(kind, box, keptBefore, answer, true);
   }
 };
 

@@ -6,12 +6,13 @@
 #include <algorithm>
 #include <optional>
 
+#include "framework/shared.h"
 #include "gaptext/d5window.h"
 #include "gaptext/gapcontent.h"
 #include "phrases/d4window.h"
 #include "possessive/d1window.h"
+#include "shell/aboutwindow.h"
 #include "shell/app.h"
-#include "shell/common.h"
 #include "shell/programstate.h"
 #include "support/recorder.h"
 #include "support/windows.h"
@@ -129,14 +130,14 @@ class KeyboardTest : public QObject {
  private slots:
   void initTestCase() {
     shell::registerWindows();
-    common::aboutflag = 1;
+    shell::aboutMode = shell::AboutMode::Information;
   }
 
   void init() {
     ui::seedRandom(2);
     testsupport::resetProgramState();
-    ui::Windows::show(QStringLiteral("alap"));
-    QVERIFY(QTest::qWaitForWindowActive(window("alap")));
+    ui::Windows::show(QStringLiteral("chooser"));
+    QVERIFY(QTest::qWaitForWindowActive(window("chooser")));
   }
 
   void cleanup() { testsupport::unloadAllWindows(); }
@@ -160,12 +161,12 @@ class KeyboardTest : public QObject {
     testsupport::Recorder recorder;
     QVERIFY(alt(launch));
     QTRY_VERIFY(isActive("d1"));
-    QVERIFY(!window("alap"));
+    QVERIFY(!window("chooser"));
     if (!tabTo.isEmpty()) {
       for (int tabs = 0; tabs < 60 && focusName() != tabTo; ++tabs) QVERIFY(key(Qt::Key_Tab));
       QCOMPARE(focusName(), tabTo);
       QVERIFY(key(Qt::Key_Space));
-      QTRY_COMPARE(common::excode.value_or(0), 3);
+      QTRY_COMPARE(framework::currentExercise.value_or(0), 3);
     }
     if (extended) {
       QVERIFY(alt(Qt::Key_P));
@@ -177,7 +178,7 @@ class KeyboardTest : public QObject {
 
     QTRY_COMPARE(focusName(), QStringLiteral("Text1"));
     QVERIFY(answer(QStringLiteral("x")));
-    QCOMPARE(recorder.last().prompt, common::msgwrong);
+    QCOMPARE(recorder.last().prompt, framework::wrongAnswerMessage);
     int answers = 0;
     // Every noun in play once, and the one answered wrong once more.
     for (; answers <= inPlay && count(recorder, d1Completed) == 0; ++answers) {
@@ -186,13 +187,13 @@ class KeyboardTest : public QObject {
     }
     QCOMPARE(count(recorder, d1Completed), 1);
     QCOMPARE(recorder.last().style, criticalStyle);
-    QCOMPARE(count(recorder, common::msgwrong), 1);
+    QCOMPARE(count(recorder, framework::wrongAnswerMessage), 1);
     QCOMPARE(answers, inPlay + 1);
     QCOMPARE(child<QAbstractButton>("d1", "Command1")->text(), QStringLiteral("&Restart"));
     QCOMPARE(focusName(), QStringLiteral("Command1"));
 
     QVERIFY(alt(Qt::Key_E));
-    QTRY_VERIFY(isActive("alap"));
+    QTRY_VERIFY(isActive("chooser"));
     QVERIFY(!window("d1"));
   }
 
@@ -210,7 +211,7 @@ class KeyboardTest : public QObject {
       QTRY_COMPARE(gaptext::d5State().curbox, gap);
       if (gap == 1) {
         QVERIFY(answer(QStringLiteral("x")));
-        QCOMPARE(recorder.last().prompt, common::msgwrong);
+        QCOMPARE(recorder.last().prompt, framework::wrongAnswerMessage);
         QTRY_COMPARE(focusName(), box);
       }
       QVERIFY(answer(gaptext::d5State().solutions.at(gap)));
@@ -221,7 +222,7 @@ class KeyboardTest : public QObject {
     QCOMPARE(gaptext::d5State().rightcount, gaptext::boxCount);
 
     QVERIFY(alt(Qt::Key_E));
-    QTRY_VERIFY(isActive("alap"));
+    QTRY_VERIFY(isActive("chooser"));
     QVERIFY(!window("d5"));
   }
 
@@ -252,7 +253,7 @@ class KeyboardTest : public QObject {
 
     QTRY_COMPARE(focusName(), QStringLiteral("Text1"));
     QVERIFY(answer(QStringLiteral("x")));
-    QCOMPARE(recorder.last().prompt, common::msgwrong);
+    QCOMPARE(recorder.last().prompt, framework::wrongAnswerMessage);
     int answered = 0;
     for (; answered < phrases + 1 && count(recorder, d4Completed) == 0; ++answered) {
       QTRY_COMPARE(focusName(), QStringLiteral("Text1"));
@@ -265,7 +266,7 @@ class KeyboardTest : public QObject {
     QCOMPARE(focusName(), QStringLiteral("Command1"));
 
     QVERIFY(alt(Qt::Key_E));
-    QTRY_VERIFY(isActive("alap"));
+    QTRY_VERIFY(isActive("chooser"));
     QVERIFY(!window("d4"));
   }
 
@@ -314,12 +315,12 @@ class KeyboardTest : public QObject {
     QVERIFY(alt(Qt::Key_H));
     QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A);
-    QTRY_VERIFY(isActive("sobre"));
-    QTRY_COMPARE(focusName(), QStringLiteral("Command1"));
+    QTRY_VERIFY(isActive("about"));
+    QTRY_COMPARE(focusName(), QStringLiteral("okButton"));
 
     QVERIFY(key(closeKey, Qt::KeyboardModifiers(modifiers)));
-    QTRY_VERIFY(!window("sobre"));
-    QVERIFY(window("alap"));
+    QTRY_VERIFY(!window("about"));
+    QVERIFY(window("chooser"));
   }
 
   // The information text behind the book is one Tab away from OK.
@@ -328,19 +329,19 @@ class KeyboardTest : public QObject {
     QVERIFY(alt(Qt::Key_H));
     QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A);
-    QTRY_COMPARE(focusName(), QStringLiteral("Command1"));
+    QTRY_COMPARE(focusName(), QStringLiteral("okButton"));
     QVERIFY(key(Qt::Key_Tab));
-    QCOMPARE(focusName(), QStringLiteral("Image2"));
+    QCOMPARE(focusName(), QStringLiteral("book"));
     QVERIFY(key(Qt::Key_Space));
     QCOMPARE(recorder.messages.size(), 1);
     QCOMPARE(recorder.last().style, informationStyle);
     QCOMPARE(recorder.last().title, QStringLiteral("About Zumbó!"));
-    QVERIFY(window("sobre"));
+    QVERIFY(window("about"));
 
     QVERIFY(key(Qt::Key_Tab));
-    QCOMPARE(focusName(), QStringLiteral("Command1"));
+    QCOMPARE(focusName(), QStringLiteral("okButton"));
     QVERIFY(key(Qt::Key_Return));
-    QTRY_VERIFY(!window("sobre"));
+    QTRY_VERIFY(!window("about"));
   }
 };
 

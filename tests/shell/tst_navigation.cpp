@@ -6,11 +6,12 @@
 #include <QStyleHints>
 #include <QTest>
 
+#include "framework/shared.h"
 #include "gaptext/d5window.h"
 #include "phrases/d4window.h"
 #include "possessive/d1window.h"
+#include "shell/aboutwindow.h"
 #include "shell/app.h"
-#include "shell/common.h"
 #include "shell/programstate.h"
 #include "support/recorder.h"
 #include "support/windows.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-const QStringList mainWindows{"alap", "d1", "d4", "d5"};
+const QStringList mainWindows{"chooser", "d1", "d4", "d5"};
 
 QStringList openMainWindows() {
   QStringList open;
@@ -87,12 +88,12 @@ class NavigationTest : public QObject {
   void initTestCase() {
     shell::registerWindows();
     ui::watchMousePresses();
-    common::aboutflag = 1;
+    shell::aboutMode = shell::AboutMode::Information;
   }
 
   void init() {
     testsupport::resetProgramState();
-    ui::Windows::show(QStringLiteral("alap"));
+    ui::Windows::show(QStringLiteral("chooser"));
   }
 
   void cleanup() { testsupport::unloadAllWindows(); }
@@ -118,11 +119,11 @@ class NavigationTest : public QObject {
           << QString(from) << QString(fromButton) << code << QString(target) << QString(disabled)
           << label7 << label2;
     };
-    row("alap", "AniPushButton5", 8, "d1", "Command6", "1a-f.", mixed);
-    row("alap", "AniButton3", 7, "d1", "Command16", "1+.", plus);
-    row("alap", "AniButton4", -1, "d5", "Command11", {}, gaps);
-    row("alap", "AniButton1", 3, "d4", "Command12", {}, verbs);
-    row("alap", "AniPushButton3", 4, "d4", "Command13", {}, words);
+    row("chooser", "exercise1MixedButton", 8, "d1", "Command6", "1a-f.", mixed);
+    row("chooser", "exercise1PlusButton", 7, "d1", "Command16", "1+.", plus);
+    row("chooser", "exercise2Button", -1, "d5", "Command11", {}, gaps);
+    row("chooser", "exercise3Button", 3, "d4", "Command12", {}, verbs);
+    row("chooser", "exercise4Button", 4, "d4", "Command13", {}, words);
     row("d1", "Command7", -1, "d5", "Command11", {}, gaps);
     row("d1", "Command15", 3, "d4", "Command12", {}, verbs);
     row("d1", "Command8", 4, "d4", "Command13", {}, words);
@@ -146,15 +147,15 @@ class NavigationTest : public QObject {
 
     // Reach the window that holds the button: d1 through "1 &+", d4 through "&3", d5 through "&2".
     const QHash<QString, QString> wayIn{
-        {"d1", "AniButton3"}, {"d4", "AniButton1"}, {"d5", "AniButton4"}};
-    if (from != "alap") press("alap", wayIn.value(from));
+        {"d1", "exercise1PlusButton"}, {"d4", "exercise3Button"}, {"d5", "exercise2Button"}};
+    if (from != "chooser") press("chooser", wayIn.value(from));
     QCOMPARE(openMainWindows(), QStringList{from});
     // A code no button sets, so that a row without a code shows it unchanged.
-    common::excode = 22;
+    framework::currentExercise = 22;
 
     press(from, fromButton);
     QCOMPARE(openMainWindows(), QStringList{target});
-    QCOMPARE(common::excode.value_or(-99), code == -1 ? 22 : code);
+    QCOMPARE(framework::currentExercise.value_or(-99), code == -1 ? 22 : code);
     QCOMPARE(disabledGoToButtons(target), QStringList{disabled});
     QCOMPARE(caption(target, "Label2"), label2);
     if (target == "d1") {
@@ -171,15 +172,17 @@ class NavigationTest : public QObject {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("titleEnd");
     QTest::newRow("4, then 2, then 3 opens d4 as exercise 3")
-        << QStringList{"alap.AniPushButton3", "d4.Command11", "d5.Command12"} << "d4" << 3
+        << QStringList{"chooser.exercise4Button", "d4.Command11", "d5.Command12"} << "d4" << 3
         << ": 3. ";
     QTest::newRow("1+, then 2, then 1a-f opens d1 with code 8")
-        << QStringList{"alap.AniButton3", "d1.Command7", "d5.Command8"} << "d1" << 8 << ": 1. ";
+        << QStringList{"chooser.exercise1PlusButton", "d1.Command7", "d5.Command8"} << "d1" << 8
+        << ": 1. ";
     QTest::newRow("1c in d1, then 4 opens d4 as exercise 4")
-        << QStringList{"alap.AniPushButton5", "d1.Command13", "d1.Command8"} << "d4" << 4
+        << QStringList{"chooser.exercise1MixedButton", "d1.Command13", "d1.Command8"} << "d4" << 4
         << ": 4. ";
     QTest::newRow("exit and exercise 2 keep the code")
-        << QStringList{"alap.AniButton1", "d4.Command3", "alap.AniButton4"} << "d5" << 3 << ": 2. ";
+        << QStringList{"chooser.exercise3Button", "d4.Command3", "chooser.exercise2Button"} << "d5"
+        << 3 << ": 2. ";
   }
 
   void exerciseCodeFollowsTheJourney() {
@@ -193,7 +196,7 @@ class NavigationTest : public QObject {
       QCOMPARE(openMainWindows().size(), 1);
     }
     QCOMPARE(openMainWindows(), QStringList{window});
-    QCOMPARE(common::excode.value_or(-1), code);
+    QCOMPARE(framework::currentExercise.value_or(-1), code);
     QVERIFY2(ui::Windows::find(window)->windowTitle().endsWith(titleEnd),
              qPrintable(ui::Windows::find(window)->windowTitle()));
     if (window == "d1") QCOMPARE(caption("d1", "Label7"), QStringLiteral("1a-f."));
@@ -202,12 +205,12 @@ class NavigationTest : public QObject {
   void twoQuickMnemonicsOpenOneWindow() {
     // A mnemonic presses its button a moment later; the second press lands on a chooser that the
     // first one has already closed.
-    QWidget* alap = ui::Windows::find("alap");
-    QApplication::setActiveWindow(alap);
-    QVERIFY(QTest::qWaitForWindowActive(alap));
-    QTest::keyClick(alap, Qt::Key_2, Qt::AltModifier);
-    QTest::keyClick(alap, Qt::Key_3, Qt::AltModifier);
-    QTRY_VERIFY(!ui::Windows::isLoaded("alap"));
+    QWidget* chooser = ui::Windows::find("chooser");
+    QApplication::setActiveWindow(chooser);
+    QVERIFY(QTest::qWaitForWindowActive(chooser));
+    QTest::keyClick(chooser, Qt::Key_2, Qt::AltModifier);
+    QTest::keyClick(chooser, Qt::Key_3, Qt::AltModifier);
+    QTRY_VERIFY(!ui::Windows::isLoaded("chooser"));
     QTest::qWait(300);
     QCOMPARE(openMainWindows().size(), 1);
 
@@ -239,7 +242,7 @@ class NavigationTest : public QObject {
     QFETCH(bool, byKeyboard);
     QFETCH(bool, started);
     const quint64 firstClick = 1000000;
-    clickAt(button("alap", "AniButton1"), firstClick);
+    clickAt(button("chooser", "exercise3Button"), firstClick);
     QWidget* d4 = ui::Windows::find("d4");
     QVERIFY(d4);
     QVERIFY(QTest::qWaitForWindowActive(d4));
@@ -258,40 +261,41 @@ class NavigationTest : public QObject {
   void exitReturnsToTheChooserFromEveryWindow_data() {
     QTest::addColumn<QString>("launch");
     QTest::addColumn<QString>("window");
-    QTest::newRow("d1") << "AniPushButton5"
+    QTest::newRow("d1") << "exercise1MixedButton"
                         << "d1";
-    QTest::newRow("d4") << "AniPushButton3"
+    QTest::newRow("d4") << "exercise4Button"
                         << "d4";
-    QTest::newRow("d5") << "AniButton4"
+    QTest::newRow("d5") << "exercise2Button"
                         << "d5";
   }
 
   void exitReturnsToTheChooserFromEveryWindow() {
     QFETCH(QString, launch);
     QFETCH(QString, window);
-    press("alap", launch);
+    press("chooser", launch);
     press(window, "Command3");
-    QCOMPARE(openMainWindows(), QStringList{"alap"});
-    QCOMPARE(ui::Windows::find("alap")->windowTitle(), QStringLiteral("  Zumbó! ---  12. lecke"));
-    QVERIFY(ui::Windows::isLoaded("hatter"));
+    QCOMPARE(openMainWindows(), QStringList{"chooser"});
+    QCOMPARE(ui::Windows::find("chooser")->windowTitle(),
+             QStringLiteral("  Zumbó! ---  12. lecke"));
+    QVERIFY(ui::Windows::isLoaded("background"));
   }
 
   void closingD4OrD5ByTheFrameLeavesOnlyTheBackground_data() {
     QTest::addColumn<QString>("launch");
     QTest::addColumn<QString>("window");
-    QTest::newRow("d4") << "AniButton1"
+    QTest::newRow("d4") << "exercise3Button"
                         << "d4";
-    QTest::newRow("d5") << "AniButton4"
+    QTest::newRow("d5") << "exercise2Button"
                         << "d5";
   }
 
   void closingD4OrD5ByTheFrameLeavesOnlyTheBackground() {
     QFETCH(QString, launch);
     QFETCH(QString, window);
-    press("alap", launch);
+    press("chooser", launch);
     QVERIFY(ui::Windows::find(window)->close());
     QCOMPARE(openMainWindows(), QStringList{});
-    QVERIFY(ui::Windows::isLoaded("hatter"));
+    QVERIFY(ui::Windows::isLoaded("background"));
   }
 };
 

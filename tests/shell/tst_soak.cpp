@@ -10,8 +10,8 @@
 #include "gaptext/d5window.h"
 #include "phrases/d4window.h"
 #include "possessive/d1window.h"
+#include "shell/aboutwindow.h"
 #include "shell/app.h"
-#include "shell/common.h"
 #include "support/recorder.h"
 #include "support/windows.h"
 #include "ui/answerbox.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-const QStringList mainWindows{"alap", "d1", "d4", "d5"};
+const QStringList mainWindows{"chooser", "d1", "d4", "d5"};
 
 // What a learner may type: letters, accented letters, the keys of the key map, digits, spaces.
 const QString typingPool =
@@ -82,7 +82,7 @@ class Soak {
     QWidget* window = currentWindow();
     if (!window) {
       // Only the background is left; the learner starts the chooser again.
-      ui::Windows::show(QStringLiteral("alap"));
+      ui::Windows::show(QStringLiteral("chooser"));
       return QStringLiteral("reopen chooser");
     }
     QApplication::setActiveWindow(window);
@@ -159,14 +159,14 @@ class Soak {
         return QStringLiteral("click box ") + target->objectName();
       }
       default: {
-        if (auto* about = ui::Windows::find(QStringLiteral("sobre"))) {
+        if (auto* about = ui::Windows::find(QStringLiteral("about"))) {
           if (auto* ok = any(visibleEnabled<QAbstractButton>(about)))
             QTest::mouseClick(ok, Qt::LeftButton);
           return QStringLiteral("OK in About");
         }
         const int which = random.bounded(8);
-        const QString name = which == 0 ? QStringLiteral("hatter") : window->objectName();
-        if (name != "d4" && name != "d5" && name != "hatter")
+        const QString name = which == 0 ? QStringLiteral("background") : window->objectName();
+        if (name != "d4" && name != "d5" && name != "background")
           return QStringLiteral("nothing to close");
         if (QWidget* closing = ui::Windows::find(name)) closing->close();
         return QStringLiteral("close ") + name + QStringLiteral(" by its frame");
@@ -243,7 +243,7 @@ class SoakTest : public QObject {
  private slots:
   void initTestCase() {
     shell::registerWindows();
-    common::aboutflag = 1;
+    shell::aboutMode = shell::AboutMode::Information;
   }
 
   void cleanup() { testsupport::unloadAllWindows(); }
@@ -257,7 +257,7 @@ class SoakTest : public QObject {
     QFETCH(quint32, seed);
     testsupport::Recorder recorder;
     testsupport::EndRecorder ends;
-    ui::Windows::show(QStringLiteral("alap"));
+    ui::Windows::show(QStringLiteral("chooser"));
     const QString failure = Soak(seed).run(3000);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QCOMPARE(ends.ends, 0);

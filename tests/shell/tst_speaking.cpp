@@ -5,15 +5,15 @@
 #include <QTest>
 
 #include "framework/exercisewindow.h"
+#include "framework/shared.h"
 #include "possessive/d1window.h"
 #include "shell/app.h"
-#include "shell/common.h"
 #include "shell/programstate.h"
+#include "speech/speech.h"
 #include "support/recorder.h"
 #include "support/speechrecorder.h"
 #include "support/windows.h"
 #include "ui/random.h"
-#include "ui/speech.h"
 #include "ui/windows.h"
 
 namespace {
@@ -66,9 +66,9 @@ class SpeakingTest : public QObject {
  private slots:
   void initTestCase() {
     // The program keeps no settings: it starts silent.
-    QVERIFY(!ui::SpeechSwitch::instance().isOn());
+    QVERIFY(!speech::SpeechSwitch::instance().isOn());
     shell::registerWindows();
-    common::loadmessages();
+    framework::loadMessages();
   }
 
   void init() {
@@ -138,7 +138,7 @@ class SpeakingTest : public QObject {
     QFETCH(QStringList, heard);
     const WindowControls controls = controlsOf.value(window);
 
-    if (controls.code != 0) common::excode = controls.code;
+    if (controls.code != 0) framework::currentExercise = controls.code;
     QWidget* shown = ui::Windows::show(window);
     QVERIFY(shown && QTest::qWaitForWindowActive(shown));
     if (controls.choice) QTest::mouseClick(button(window, controls.choice), Qt::LeftButton);
@@ -164,7 +164,7 @@ class SpeakingTest : public QObject {
   }
 
   void theSwitchStartsOffAndServesEveryWindow() {
-    common::excode = 1;
+    framework::currentExercise = 1;
     ui::Windows::show(QStringLiteral("d1"));
     framework::ExerciseWindow* d1 = exerciseWindow(QStringLiteral("d1"));
     QVERIFY(d1);
@@ -175,7 +175,7 @@ class SpeakingTest : public QObject {
     QVERIFY(!d1->speakItem()->isChecked());
 
     d1->speakItem()->trigger();
-    QVERIFY(ui::SpeechSwitch::instance().isOn());
+    QVERIFY(speech::SpeechSwitch::instance().isOn());
     QTest::mouseClick(button(QStringLiteral("d1"), "Command7"), Qt::LeftButton);  // go to 2
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     framework::ExerciseWindow* d5 = exerciseWindow(QStringLiteral("d5"));
@@ -183,7 +183,7 @@ class SpeakingTest : public QObject {
     QVERIFY(d5->speakItem()->isChecked());
 
     d5->speakItem()->trigger();
-    QVERIFY(!ui::SpeechSwitch::instance().isOn());
+    QVERIFY(!speech::SpeechSwitch::instance().isOn());
     QTest::mouseClick(button(QStringLiteral("d5"), "Command12"), Qt::LeftButton);  // go to 3
     framework::ExerciseWindow* d4 = exerciseWindow(QStringLiteral("d4"));
     QVERIFY(d4);
@@ -212,7 +212,8 @@ class SpeakingTest : public QObject {
   void leavingAWindowSilencesTheVoice() {
     QFETCH(QString, window);
     QFETCH(QString, how);
-    if (const int code = controlsOf.value(window).code; code != 0) common::excode = code;
+    if (const int code = controlsOf.value(window).code; code != 0)
+      framework::currentExercise = code;
     QWidget* shown = ui::Windows::show(window);
     QVERIFY(shown && QTest::qWaitForWindowActive(shown));
     exerciseWindow(window)->speakItem()->trigger();

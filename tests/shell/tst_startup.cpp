@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "framework/shared.h"
 #include "shell/aboutsettings.h"
+#include "shell/aboutwindow.h"
 #include "shell/app.h"
-#include "shell/common.h"
-#include "shell/sobre.h"
 #include "support/recorder.h"
 #include "support/windows.h"
 #include "ui/image.h"
@@ -29,7 +29,7 @@ T* child(QWidget* parent, const char* name) {
 }
 
 void chooseAbout() {
-  QAction* about = child<QAction>(window("alap"), "mnuabout");
+  QAction* about = child<QAction>(window("chooser"), "aboutItem");
   QVERIFY(about);
   about->trigger();
 }
@@ -52,64 +52,64 @@ class StartupTest : public QObject {
  private slots:
   void initTestCase() { shell::registerWindows(); }
 
-  void init() { common::aboutflag = 0; }
+  void init() { shell::aboutMode = shell::AboutMode::StartUp; }
 
   void cleanup() { testsupport::unloadAllWindows(); }
 
   void startupShowsAboutThenTheChooser() {
-    ui::Windows::show(QStringLiteral("sobre"));
-    QWidget* about = window("sobre");
+    ui::Windows::show(QStringLiteral("about"));
+    QWidget* about = window("about");
     QVERIFY(about);
-    QVERIFY(!child<QPushButton>(about, "Command1")->isVisible());
+    QVERIFY(!child<QPushButton>(about, "okButton")->isVisible());
     QCOMPARE(about->cursor().shape(), Qt::WaitCursor);
     QVERIFY(ui::isTopmost(about));
     QVERIFY(isCentred(about));
-    QVERIFY(!window("alap"));
+    QVERIFY(!window("chooser"));
 
-    QTRY_VERIFY_WITH_TIMEOUT(window("alap") && !window("sobre"), 3000);
-    QCOMPARE(common::aboutflag, 1);
-    QVERIFY(window("hatter"));
-    QVERIFY(window("hatter")->windowState() & Qt::WindowMaximized);
-    QCOMPARE(window("alap")->windowTitle(), QStringLiteral("  Zumbó! ---  12. lecke"));
-    QVERIFY(ui::isTopmost(window("alap")));
+    QTRY_VERIFY_WITH_TIMEOUT(window("chooser") && !window("about"), 3000);
+    QCOMPARE(shell::aboutMode, shell::AboutMode::Information);
+    QVERIFY(window("background"));
+    QVERIFY(window("background")->windowState() & Qt::WindowMaximized);
+    QCOMPARE(window("chooser")->windowTitle(), QStringLiteral("  Zumbó! ---  12. lecke"));
+    QVERIFY(ui::isTopmost(window("chooser")));
   }
 
   void aboutFromTheMenuStaysWithOkAndAnimates() {
-    common::aboutflag = 1;
-    ui::Windows::show(QStringLiteral("alap"));
+    shell::aboutMode = shell::AboutMode::Information;
+    ui::Windows::show(QStringLiteral("chooser"));
     chooseAbout();
-    auto* about = qobject_cast<shell::Sobre*>(window("sobre"));
+    auto* about = qobject_cast<shell::AboutWindow*>(window("about"));
     QVERIFY(about);
-    QVERIFY(child<QPushButton>(about, "Command1")->isVisible());
+    QVERIFY(child<QPushButton>(about, "okButton")->isVisible());
     QCOMPARE(about->cursor().shape(), Qt::ArrowCursor);
 
     // The animation steps every 700 ms through its three frames; Timer1 no longer closes it.
     QTRY_COMPARE_WITH_TIMEOUT(about->animationFrame(), 1, 2000);
     QTRY_COMPARE_WITH_TIMEOUT(about->animationFrame(), 2, 2000);
     QTRY_COMPARE_WITH_TIMEOUT(about->animationFrame(), 0, 2000);
-    QCOMPARE(window("sobre"), about);
+    QCOMPARE(window("about"), about);
 
     // A second "&About..." opens no second window and keeps the frame.
     QTRY_COMPARE_WITH_TIMEOUT(about->animationFrame(), 1, 2000);
     chooseAbout();
-    QCOMPARE(window("sobre"), about);
+    QCOMPARE(window("about"), about);
     QCOMPARE(about->animationFrame(), 1);
     const QWidgetList windows = QApplication::topLevelWidgets();
-    QCOMPARE(
-        std::count_if(windows.begin(), windows.end(),
-                      [](QWidget* w) { return qobject_cast<shell::Sobre*>(w) && w->isVisible(); }),
-        1);
+    QCOMPARE(std::count_if(
+                 windows.begin(), windows.end(),
+                 [](QWidget* w) { return qobject_cast<shell::AboutWindow*>(w) && w->isVisible(); }),
+             1);
 
-    QTest::mouseClick(child<QPushButton>(about, "Command1"), Qt::LeftButton);
-    QVERIFY(!window("sobre"));
-    QCOMPARE(common::aboutflag, 1);
+    QTest::mouseClick(child<QPushButton>(about, "okButton"), Qt::LeftButton);
+    QVERIFY(!window("about"));
+    QCOMPARE(shell::aboutMode, shell::AboutMode::Information);
   }
 
   void informationTextHasThreeParagraphsAndTheAddressLast() {
     testsupport::Recorder recorder;
-    common::aboutflag = 1;
-    ui::Windows::show(QStringLiteral("sobre"));
-    auto* book = child<ui::Image>(window("sobre"), "Image2");
+    shell::aboutMode = shell::AboutMode::Information;
+    ui::Windows::show(QStringLiteral("about"));
+    auto* book = child<ui::Image>(window("about"), "book");
     QVERIFY(book);
     QTest::mouseClick(book, Qt::LeftButton);
     QCOMPARE(recorder.messages.size(), 1);
@@ -129,52 +129,52 @@ class StartupTest : public QObject {
   }
 
   void chooserTitleAndPlaceAreRebuiltAtEveryShowing() {
-    common::aboutflag = 1;
+    shell::aboutMode = shell::AboutMode::Information;
     for (int showing = 0; showing < 3; ++showing) {
-      QWidget* alap = ui::Windows::show(QStringLiteral("alap"));
-      QVERIFY(QTest::qWaitForWindowExposed(alap));
-      QCOMPARE(alap->windowTitle(), QStringLiteral("  Zumbó! ---  12. lecke"));
-      QCOMPARE(common::apptitle, QStringLiteral("  Zumbó! ---  12. lecke"));
-      QCOMPARE(common::msgwrong,
+      QWidget* chooser = ui::Windows::show(QStringLiteral("chooser"));
+      QVERIFY(QTest::qWaitForWindowExposed(chooser));
+      QCOMPARE(chooser->windowTitle(), QStringLiteral("  Zumbó! ---  12. lecke"));
+      QCOMPARE(framework::appTitle, QStringLiteral("  Zumbó! ---  12. lecke"));
+      QCOMPARE(framework::wrongAnswerMessage,
                QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too."));
-      QVERIFY(isCentred(alap));
-      QVERIFY(ui::isTopmost(alap));
-      alap->move(3, 3);
-      ui::Windows::unload(alap);
+      QVERIFY(isCentred(chooser));
+      QVERIFY(ui::isTopmost(chooser));
+      chooser->move(3, 3);
+      ui::Windows::unload(chooser);
     }
   }
 
   void backgroundClosedByTheLearnerComesBack() {
-    common::aboutflag = 1;
-    ui::Windows::show(QStringLiteral("alap"));
-    QWidget* hatter = window("hatter");
-    QVERIFY(hatter);
-    QCOMPARE(hatter->windowTitle(), QStringLiteral("   Z U M B Ó  !"));
-    hatter->close();
-    QVERIFY(!window("hatter"));
-    ui::Windows::unload(QStringLiteral("alap"));
-    ui::Windows::show(QStringLiteral("alap"));
-    QVERIFY(window("hatter"));
-    QVERIFY(window("hatter")->windowState() & Qt::WindowMaximized);
+    shell::aboutMode = shell::AboutMode::Information;
+    ui::Windows::show(QStringLiteral("chooser"));
+    QWidget* background = window("background");
+    QVERIFY(background);
+    QCOMPARE(background->windowTitle(), QStringLiteral("   Z U M B Ó  !"));
+    background->close();
+    QVERIFY(!window("background"));
+    ui::Windows::unload(QStringLiteral("chooser"));
+    ui::Windows::show(QStringLiteral("chooser"));
+    QVERIFY(window("background"));
+    QVERIFY(window("background")->windowState() & Qt::WindowMaximized);
   }
 
   void closingTheChooserLeavesTheBackground() {
-    common::aboutflag = 1;
-    ui::Windows::show(QStringLiteral("alap"));
-    QVERIFY(window("alap")->close());
-    QVERIFY(!window("alap"));
-    QVERIFY(window("hatter"));
+    shell::aboutMode = shell::AboutMode::Information;
+    ui::Windows::show(QStringLiteral("chooser"));
+    QVERIFY(window("chooser")->close());
+    QVERIFY(!window("chooser"));
+    QVERIFY(window("background"));
   }
 
   void endWorksWhileAboutIsOpen() {
     testsupport::EndRecorder ends;
-    common::aboutflag = 1;
-    ui::Windows::show(QStringLiteral("alap"));
+    shell::aboutMode = shell::AboutMode::Information;
+    ui::Windows::show(QStringLiteral("chooser"));
     chooseAbout();
-    QVERIFY(window("sobre"));
-    QTest::mouseClick(child<QPushButton>(window("alap"), "Command1"), Qt::LeftButton);
+    QVERIFY(window("about"));
+    QTest::mouseClick(child<QPushButton>(window("chooser"), "endButton"), Qt::LeftButton);
     QCOMPARE(ends.ends, 1);
-    QVERIFY(!window("hatter"));
+    QVERIFY(!window("background"));
   }
 
   // Whatever the order in which the windows go, the program's event loop ends with the last one.
@@ -182,27 +182,27 @@ class StartupTest : public QObject {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<bool>("ends");
     QTest::newRow("About; chooser, background by frame; OK in About")
-        << QStringList{"about", "close alap", "close hatter", "ok"} << true;
+        << QStringList{"about", "close chooser", "close background", "ok"} << true;
     QTest::newRow("About; background, chooser by frame; OK in About")
-        << QStringList{"about", "close hatter", "close alap", "ok"} << true;
+        << QStringList{"about", "close background", "close chooser", "ok"} << true;
     QTest::newRow("About; chooser by frame; OK in About; background by frame")
-        << QStringList{"about", "close alap", "ok", "close hatter"} << true;
+        << QStringList{"about", "close chooser", "ok", "close background"} << true;
     QTest::newRow("background, then chooser by frame")
-        << QStringList{"close hatter", "close alap"} << true;
+        << QStringList{"close background", "close chooser"} << true;
     QTest::newRow("exercise 2; background, exercise by frame")
-        << QStringList{"launch AniButton4", "close hatter", "close d5"} << true;
+        << QStringList{"launch exercise2Button", "close background", "close d5"} << true;
     // The background window is still there: the learner may go on.
     QTest::newRow("About; chooser by frame; OK in About")
-        << QStringList{"about", "close alap", "ok"} << false;
+        << QStringList{"about", "close chooser", "ok"} << false;
     QTest::newRow("exercise 1; background by frame; Exit")
-        << QStringList{"launch AniPushButton5", "close hatter", "exit d1"} << false;
+        << QStringList{"launch exercise1MixedButton", "close background", "exit d1"} << false;
   }
 
   void programEndsWithItsLastWindow() {
     QFETCH(QStringList, steps);
     QFETCH(bool, ends);
-    common::aboutflag = 1;
-    ui::Windows::show(QStringLiteral("alap"));
+    shell::aboutMode = shell::AboutMode::Information;
+    ui::Windows::show(QStringLiteral("chooser"));
     const auto run = [&steps] {
       for (const QString& step : steps) {
         const QString what = step.section(QLatin1Char(' '), 0, 0);
@@ -210,9 +210,9 @@ class StartupTest : public QObject {
         if (what == QLatin1String("about")) chooseAbout();
         if (what == QLatin1String("close")) window(name.constData())->close();
         if (what == QLatin1String("ok"))
-          QTest::mouseClick(child<QPushButton>(window("sobre"), "Command1"), Qt::LeftButton);
+          QTest::mouseClick(child<QPushButton>(window("about"), "okButton"), Qt::LeftButton);
         if (what == QLatin1String("launch"))
-          QTest::mouseClick(child<QWidget>(window("alap"), name.constData()), Qt::LeftButton);
+          QTest::mouseClick(child<QWidget>(window("chooser"), name.constData()), Qt::LeftButton);
         if (what == QLatin1String("exit"))
           QTest::mouseClick(child<QPushButton>(window(name.constData()), "Command3"),
                             Qt::LeftButton);
@@ -232,10 +232,10 @@ class StartupTest : public QObject {
   }
 
   void aboutCannotBeClosedByItsFrame() {
-    ui::Windows::show(QStringLiteral("sobre"));
-    QWidget* about = window("sobre");
+    ui::Windows::show(QStringLiteral("about"));
+    QWidget* about = window("about");
     QVERIFY(!about->close());
-    QVERIFY(window("sobre"));
+    QVERIFY(window("about"));
   }
 };
 

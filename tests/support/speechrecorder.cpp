@@ -1,18 +1,19 @@
 #include "support/speechrecorder.h"
 
-#include "ui/speech.h"
+#include "speech/speech.h"
 
 namespace testsupport {
 
 SpeechRecorder::SpeechRecorder() {
-  ui::setSpeechHooks({[this](const QString& text) { spoken.append(text); }, [this] { ++stops; }});
-  ui::SpeechSwitch::instance().setOn(false);
+  speech::setSpeechHooks(
+      {[this](const QString& text) { spoken.append(text); }, [this] { ++stops; }});
+  speech::SpeechSwitch::instance().setOn(false);
   stops = 0;
 }
 
 SpeechRecorder::~SpeechRecorder() {
-  ui::SpeechSwitch::instance().setOn(false);
-  ui::setSpeechHooks({});
+  speech::SpeechSwitch::instance().setOn(false);
+  speech::setSpeechHooks({});
 }
 
 }  // namespace testsupport

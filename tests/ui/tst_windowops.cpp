@@ -5,10 +5,10 @@
 #include <QTimer>
 #include <map>
 
-#include "shell/common.h"
 #include "support/recorder.h"
 #include "ui/color.h"
 #include "ui/msgbox.h"
+#include "ui/placement.h"
 #include "ui/random.h"
 #include "ui/topmost.h"
 #include "ui/windows.h"
@@ -87,13 +87,13 @@ class WindowOpsTest : public QObject {
     QVERIFY(window.isVisible());
   }
 
-  void centerformPutsTheWindowInTheMiddle() {
+  void centerOnScreenPutsTheWindowInTheMiddle() {
     QWidget window;
     window.resize(300, 200);
     window.move(5, 5);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    common::centerform(&window);
+    ui::centerOnScreen(&window);
     const QRect screen = window.screen()->geometry();
     QCOMPARE(window.frameGeometry().center().x() / 2, screen.center().x() / 2);
     QCOMPARE(window.frameGeometry().center().y() / 2, screen.center().y() / 2);

@@ -1,11 +1,11 @@
-#include "ui/pcmplayer.h"
+#include "speech/pcmplayer.h"
 
 #include <algorithm>
 #include <cstddef>
 
-#include "ui/libraryloader.h"
+#include "speech/libraryloader.h"
 
-namespace ui {
+namespace speech {
 
 namespace {
 
@@ -30,6 +30,8 @@ constexpr int accessRwInterleaved = 3;
 // A short device buffer, so that a stop is heard at once.
 constexpr unsigned latencyUs = 100000;
 constexpr int chunkMs = 20;
+// Below this rate a step of chunkMs holds no sample.
+constexpr int lowestRate = 1000 / chunkMs;
 
 struct Alsa {
   OpenFn* open = nullptr;
@@ -108,7 +110,7 @@ void waitForEnd(const Alsa& lib, Pcm* pcm, int sampleRate, const PcmPlayer::Paus
 bool PcmPlayer::play(const std::vector<short>& samples, int sampleRate,
                      const std::function<bool()>& stopRequested, const Pause& pause) const {
   const Alsa& lib = alsa();
-  if (!lib.complete() || samples.empty() || sampleRate <= 0) return false;
+  if (!lib.complete() || samples.empty() || sampleRate < lowestRate) return false;
   Pcm* pcm = nullptr;
   // Opened without blocking, so that a device held by another program does not hang us.
   if (lib.open(&pcm, device_.c_str(), streamPlayback, openNonblock) < 0 || !pcm) return false;
@@ -126,4 +128,4 @@ bool PcmPlayer::play(const std::vector<short>& samples, int sampleRate,
   return usable;
 }
 
-}  // namespace ui
+}  // namespace speech

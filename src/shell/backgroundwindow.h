@@ -7,11 +7,11 @@ namespace shell {
 // The light grey background window that stays maximised behind the chooser and the exercises.
 // On X11 the server fills it with its colour, so that the program keeps no screen-sized back
 // buffer for a window that shows one colour (5 MiB at 1280 by 1024); elsewhere Qt paints it.
-class Hatter : public QWidget {
+class BackgroundWindow : public QWidget {
   Q_OBJECT
 
  public:
-  Hatter();
+  BackgroundWindow();
 
   QPaintEngine* paintEngine() const override;
 
@@ -23,7 +23,7 @@ class Hatter : public QWidget {
   bool paintedByServer = false;
 };
 
-// Defines the window "hatter".
-void registerHatter();
+// Defines the window "background".
+void registerBackgroundWindow();
 
 }  // namespace shell

@@ -3,47 +3,15 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "shell/common.h"
+#include "keymap/keymap.h"
 #include "ui/answerbox.h"
 
-namespace {
-
-// The typed characters and the letters they become.
-constexpr const char* mapped[][2] = {
-    {"'", "á"}, {";", "é"}, {"`", "í"},  {"=", "ó"},  {"0", "ö"}, {"[", "ő"},
-    {"]", "ú"}, {"-", "ü"}, {"\\", "ű"}, {"\"", "Á"}, {":", "É"}, {"~", "Í"},
-    {"+", "Ó"}, {")", "Ö"}, {"{", "Ő"},  {"}", "Ú"},  {"_", "Ü"}, {"|", "Ű"},
-};
-
-}  // namespace
-
-// The Hungarian key map and the answer box that applies it to typed keys only.
-class KeyMapTest : public QObject {
+// The answer box: the key map applied to typed keys only, the command keys, the held selection
+// and the focus arrival.
+class AnswerBoxTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void hunkeyReplacesOrPasses_data() {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("result");
-    for (const auto& row : mapped)
-      QTest::newRow(row[0]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]);
-    // Everything else passes unchanged.
-    const char* table[][2] = {
-        {"a", "a"}, {"Z", "Z"}, {"1", "1"}, {"9", "9"},   {" ", " "},   {"(", "("},
-        {"ő", "ő"}, {"Ű", "Ű"}, {"á", "á"}, {"\r", "\r"}, {"\b", "\b"},
-    };
-    for (const auto& row : table)
-      QTest::newRow(row[0]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]);
-  }
-
-  void hunkeyReplacesOrPasses() {
-    QFETCH(QString, typed);
-    QFETCH(QString, result);
-    QChar key = typed.at(0);
-    common::hunkey(key);
-    QCOMPARE(QString(key), result);
-  }
-
   void typedKeysAreMappedPastedTextIsNot() {
     ui::AnswerBox box;
     box.show();
@@ -152,21 +120,11 @@ class KeyMapTest : public QObject {
     QCOMPARE(box.text(), QStringLiteral("egy ház"));
   }
 
-  // The tooltip and the accessible description carry the whole map, small letters on the first
-  // line and capitals on the second; the Char line keeps the small letters alone.
+  // The key chart at hand wherever an answer is typed.
   void boxShowsTheWholeMap() {
     ui::AnswerBox box;
-    const QStringList lines = box.toolTip().split(u'\n');
-    QCOMPARE(lines.size(), 2);
-    for (const auto& [typed, letter] : mapped) {
-      const QString entry = QString::fromUtf8(letter) + " ( " + QString::fromUtf8(typed) + " )";
-      const bool small = QString::fromUtf8(letter).at(0).isLower();
-      QVERIFY2(lines.at(small ? 0 : 1).contains(entry), qPrintable(entry));
-      QVERIFY2(!lines.at(small ? 1 : 0).contains(QString::fromUtf8(letter)), qPrintable(entry));
-    }
-    QCOMPARE(box.accessibleDescription(), box.toolTip());
-    QCOMPARE(common::keyHint, QStringLiteral("á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  "
-                                             "ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )"));
+    QCOMPARE(box.toolTip(), keymap::chart());
+    QCOMPARE(box.accessibleDescription(), keymap::chart());
   }
 
   // A held selection outlives the focus arrivals that a message box brings, and ends with the
@@ -246,5 +204,5 @@ class KeyMapTest : public QObject {
   }
 };
 
-QTEST_MAIN(KeyMapTest)
-#include "tst_keymap.moc"
+QTEST_MAIN(AnswerBoxTest)
+#include "tst_answerbox.moc"

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-namespace ui {
+namespace speech {
 
 // Speaks texts with the Hungarian voice on a thread of its own, so that the windows never wait.
 // The synthesizer is loaded by that thread when it starts. A new text stops the one before;
@@ -49,4 +49,4 @@ class Speaker {
   std::thread worker_;
 };
 
-}  // namespace ui
+}  // namespace speech

@@ -1,4 +1,4 @@
-#include "shell/sobre.h"
+#include "shell/aboutwindow.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "shell/aboutsettings.h"
-#include "shell/common.h"
 #include "ui/color.h"
 #include "ui/guard.h"
 #include "ui/image.h"
@@ -15,9 +14,12 @@
 #include "ui/namedlabel.h"
 #include "ui/panel3d.h"
 #include "ui/pictures.h"
+#include "ui/placement.h"
 #include "ui/topmost.h"
 
 namespace shell {
+
+AboutMode aboutMode = AboutMode::StartUp;
 
 namespace {
 
@@ -26,11 +28,11 @@ constexpr int bookSize = 40;
 
 }  // namespace
 
-Sobre::Sobre()
-    : SSPanel1(new ui::Panel3D({}, this)),
-      Image1(new ui::Image(SSPanel1)),
-      Image2(new ui::Image(SSPanel1)),
-      Command1(new QPushButton(QStringLiteral("&OK"), SSPanel1)) {
+AboutWindow::AboutWindow()
+    : panel(new ui::Panel3D({}, this)),
+      logo(new ui::Image(panel)),
+      book(new ui::Image(panel)),
+      okButton(new QPushButton(QStringLiteral("&OK"), panel)) {
   setWindowTitle(QStringLiteral("  About Zumbó!"));
   // No control box: the frame offers no way to close the window.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -40,125 +42,126 @@ Sobre::Sobre()
   setAutoFillBackground(true);
   setCursor(Qt::WaitCursor);
 
-  SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
+  panel->setObjectName(QStringLiteral("panel"));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(6, 6, 6, 6);
-  outer->addWidget(SSPanel1);
+  outer->addWidget(panel);
 
-  auto* SSPanel2 = new ui::Panel3D(QStringLiteral("Z U M B Ó !"), SSPanel1);
-  SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
+  auto* titlePlate = new ui::Panel3D(QStringLiteral("Z U M B Ó !"), panel);
+  titlePlate->setObjectName(QStringLiteral("titlePlate"));
   QFont titleFont(QStringLiteral("DejaVu Serif"));
   titleFont.setPointSize(26);
   titleFont.setBold(true);
-  SSPanel2->setFont(titleFont);
+  titlePlate->setFont(titleFont);
 
-  auto* Label5 =
-      ui::makeLabel(SSPanel1, "Label5",
+  auto* subtitle =
+      ui::makeLabel(panel, "subtitle",
                     QStringLiteral("(Magyar mint idegen nyelv     Hungarian as a foreign "
                                    "language)"));
-  Label5->setAlignment(Qt::AlignCenter);
-  auto* Label1 = ui::makeLabel(
-      SSPanel1, "Label1",
+  subtitle->setAlignment(Qt::AlignCenter);
+  auto* textbookLine = ui::makeLabel(
+      panel, "textbookLine",
       QStringLiteral("On the basis of the book: ") + about::textbookTitle + QStringLiteral("  "));
-  auto* Label4 = ui::makeLabel(SSPanel1, "Label4", about::creditLine);
-  auto* Label6 =
-      ui::makeLabel(SSPanel1, "Label6", QStringLiteral("For more information click here:"));
+  auto* creditLine = ui::makeLabel(panel, "creditLine", about::creditLine);
+  auto* moreInformation =
+      ui::makeLabel(panel, "moreInformation", QStringLiteral("For more information click here:"));
   QFont italic = font();
   italic.setItalic(true);
-  Label6->setFont(italic);
+  moreInformation->setFont(italic);
   QFont smallItalic = italic;
   smallItalic.setPointSizeF(italic.pointSizeF() * 0.9);
-  Label1->setFont(smallItalic);
-  Label4->setFont(smallItalic);
+  textbookLine->setFont(smallItalic);
+  creditLine->setFont(smallItalic);
 
   for (int i = 0; i < 3; ++i) frames.at(i) = ui::logoFrame(i, logoSize, devicePixelRatioF());
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setFixedSize(logoSize, logoSize);
-  Image1->setAccessibleName(QStringLiteral("Animated logo"));
-  Image2->setObjectName(QStringLiteral("Image2"));
-  Image2->setFixedSize(bookSize, bookSize);
-  Image2->setPixmap(ui::bookPicture(bookSize, devicePixelRatioF()));
-  Image2->setCursor(Qt::PointingHandCursor);
-  Image2->setToolTip(QStringLiteral("More information"));
-  Image2->setAccessibleName(QStringLiteral("Book: more information"));
-  Image2->setAccessibleDescription(QStringLiteral("Shows the information text"));
-  Command1->setObjectName(QStringLiteral("Command1"));
-  Command1->setDefault(true);
-  Command1->hide();
+  logo->setObjectName(QStringLiteral("logo"));
+  logo->setFixedSize(logoSize, logoSize);
+  logo->setAccessibleName(QStringLiteral("Animated logo"));
+  book->setObjectName(QStringLiteral("book"));
+  book->setFixedSize(bookSize, bookSize);
+  book->setPixmap(ui::bookPicture(bookSize, devicePixelRatioF()));
+  book->setCursor(Qt::PointingHandCursor);
+  book->setToolTip(QStringLiteral("More information"));
+  book->setAccessibleName(QStringLiteral("Book: more information"));
+  book->setAccessibleDescription(QStringLiteral("Shows the information text"));
+  okButton->setObjectName(QStringLiteral("okButton"));
+  okButton->setDefault(true);
+  okButton->hide();
 
-  auto* grid = new QGridLayout(SSPanel1);
+  auto* grid = new QGridLayout(panel);
   grid->setContentsMargins(14, 14, 14, 14);
   grid->setVerticalSpacing(10);
-  grid->addWidget(SSPanel2, 0, 0, 1, 2, Qt::AlignHCenter);
-  grid->addWidget(Image1, 0, 2, Qt::AlignRight | Qt::AlignTop);
-  grid->addWidget(Label5, 1, 0, 1, 3);
+  grid->addWidget(titlePlate, 0, 0, 1, 2, Qt::AlignHCenter);
+  grid->addWidget(logo, 0, 2, Qt::AlignRight | Qt::AlignTop);
+  grid->addWidget(subtitle, 1, 0, 1, 3);
   grid->setRowMinimumHeight(2, 16);
-  grid->addWidget(Label1, 3, 0, 1, 3);
-  grid->addWidget(Label4, 4, 0, 1, 3);
+  grid->addWidget(textbookLine, 3, 0, 1, 3);
+  grid->addWidget(creditLine, 4, 0, 1, 3);
   auto* bottom = new QHBoxLayout;
-  bottom->addWidget(Command1);
+  bottom->addWidget(okButton);
   bottom->addStretch();
-  bottom->addWidget(Label6);
-  bottom->addWidget(Image2);
+  bottom->addWidget(moreInformation);
+  bottom->addWidget(book);
   grid->addLayout(bottom, 5, 0, 1, 3);
 
-  Timer1.setInterval(800);
-  Timer2.setInterval(700);
-  connect(&Timer1, &QTimer::timeout, this, [this] { ui::guarded([this] { timer1Tick(); }); });
-  connect(&Timer2, &QTimer::timeout, this, [this] { ui::guarded([this] { timer2Tick(); }); });
-  connect(Command1, &QPushButton::clicked, this, [this] { ui::Windows::unload(this); });
-  connect(Image2, &ui::Image::clicked, this, [] {
+  startupTimer.setInterval(800);
+  animationTimer.setInterval(700);
+  connect(&startupTimer, &QTimer::timeout, this, [this] { ui::guarded([this] { endStartup(); }); });
+  connect(&animationTimer, &QTimer::timeout, this,
+          [this] { ui::guarded([this] { showNextFrame(); }); });
+  connect(okButton, &QPushButton::clicked, this, [this] { ui::Windows::unload(this); });
+  connect(book, &ui::Image::clicked, this, [] {
     ui::guarded(
         [] { ui::msgbox(informationText(), ui::Information, QStringLiteral("About Zumbó!")); });
   });
-  Timer1.start();
-  Timer2.start();
+  startupTimer.start();
+  animationTimer.start();
   setFixedSize(sizeHint());
 }
 
-void Sobre::load() {
-  common::centerform(this);
+void AboutWindow::load() {
+  ui::centerOnScreen(this);
   ui::setTopmost(this, true);
   frame = 0;
-  Image1->setPixmap(frames.at(0));
-  if (common::aboutflag == 0) {
+  logo->setPixmap(frames.at(0));
+  if (aboutMode == AboutMode::StartUp) {
     ui::setHourglass(this, true);
-    Command1->hide();
+    okButton->hide();
   } else {
     informationMode();
   }
 }
 
-void Sobre::informationMode() {
-  Timer1.stop();
+void AboutWindow::informationMode() {
+  startupTimer.stop();
   ui::setHourglass(this, false);
-  Command1->setEnabled(true);
-  Command1->show();
+  okButton->setEnabled(true);
+  okButton->show();
   // The book answers the keyboard too, one Tab away; OK keeps the focus, so that Enter still
   // closes the window.
-  Image2->setFocusPolicy(Qt::TabFocus);
-  Command1->setFocus();
+  book->setFocusPolicy(Qt::TabFocus);
+  okButton->setFocus();
 }
 
-void Sobre::unloading() {
-  common::aboutflag = 1;
+void AboutWindow::unloading() {
+  aboutMode = AboutMode::Information;
 }
 
-void Sobre::closeEvent(QCloseEvent* event) {
+void AboutWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
 }
 
-void Sobre::timer1Tick() {
-  ui::Windows::show(QStringLiteral("alap"));
+void AboutWindow::endStartup() {
+  ui::Windows::show(QStringLiteral("chooser"));
   ui::Windows::unload(this);
 }
 
-void Sobre::timer2Tick() {
+void AboutWindow::showNextFrame() {
   frame = (frame + 1) % static_cast<int>(frames.size());
-  Image1->setPixmap(frames.at(static_cast<std::size_t>(frame)));
+  logo->setPixmap(frames.at(static_cast<std::size_t>(frame)));
 }
 
-QString Sobre::informationText() {
+QString AboutWindow::informationText() {
   const QString lineBreak = QStringLiteral("\r\n");
   return QStringLiteral(
              "     This program is the first (trial) version of a component of a complex "
@@ -181,8 +184,8 @@ QString Sobre::informationText() {
          lineBreak + QString(49, QLatin1Char(' ')) + about::contactAddress;
 }
 
-void registerSobre() {
-  ui::Windows::define(QStringLiteral("sobre"), [] { return new Sobre; });
+void registerAboutWindow() {
+  ui::Windows::define(QStringLiteral("about"), [] { return new AboutWindow; });
 }
 
 }  // namespace shell

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace ui {
+namespace speech {
 
 // Plays 16-bit mono sound through an ALSA device, loaded at run time. No device, or no ALSA,
 // means silence: nothing is printed and play returns at once.
@@ -16,7 +16,7 @@ class PcmPlayer {
   explicit PcmPlayer(std::string device) : device_(std::move(device)) {}
 
   // Plays samples to the end, or until stopRequested() turns true, which drops the rest at once.
-  // Returns whether the device could be opened.
+  // Returns whether the device could be opened; a rate below 50 samples a second is refused.
   bool play(const std::vector<short>& samples, int sampleRate,
             const std::function<bool()>& stopRequested, const Pause& pause) const;
 
@@ -24,4 +24,4 @@ class PcmPlayer {
   std::string device_;
 };
 
-}  // namespace ui
+}  // namespace speech

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-namespace ui {
+namespace speech {
 
 // The Hungarian voice of the espeak-ng synthesizer, loaded when the first object is made.
 // The synthesizer keeps one global state: use one object at a time, on one thread at a time.
@@ -29,4 +29,4 @@ class HungarianVoice {
   int sampleRate_ = 0;
 };
 
-}  // namespace ui
+}  // namespace speech

@@ -16,14 +16,19 @@ class Panel3D;
 
 namespace shell {
 
+// The mode the About window opens in: start-up mode until it has been closed once, information
+// mode afterwards.
+enum class AboutMode { StartUp, Information };
+extern AboutMode aboutMode;
+
 // The About window. At start-up it shows for a moment with an hourglass and no way to close it,
 // then opens the chooser (start-up mode); from the chooser's Help menu it is an ordinary About
 // window with an OK button (information mode). A small picture animates in both modes.
-class Sobre : public QWidget, public ui::Form {
+class AboutWindow : public QWidget, public ui::Form {
   Q_OBJECT
 
  public:
-  Sobre();
+  AboutWindow();
 
   void load() override;
   void unloading() override;
@@ -40,20 +45,21 @@ class Sobre : public QWidget, public ui::Form {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void timer1Tick();
-  void timer2Tick();
+  // The start-up mode ends: the chooser opens and this window goes.
+  void endStartup();
+  void showNextFrame();
 
-  ui::Panel3D* SSPanel1;
-  ui::Image* Image1;
-  ui::Image* Image2;
-  QPushButton* Command1;
-  std::array<QPixmap, 3> frames;  // the pictures of Image3, Image4 and Image5
+  ui::Panel3D* panel;
+  ui::Image* logo;  // shows the current frame of the animation
+  ui::Image* book;  // a click shows the information text
+  QPushButton* okButton;
+  std::array<QPixmap, 3> frames;
   int frame = 0;
-  QTimer Timer1;
-  QTimer Timer2;
+  QTimer startupTimer;    // ends the start-up mode
+  QTimer animationTimer;  // steps the animation
 };
 
-// Defines the window "sobre".
-void registerSobre();
+// Defines the window "about".
+void registerAboutWindow();
 
 }  // namespace shell

@@ -1,4 +1,4 @@
-#include "shell/hatter.h"
+#include "shell/backgroundwindow.h"
 
 #include <QGuiApplication>
 #include <QLibrary>
@@ -49,7 +49,7 @@ const XServer& xServer() {
 
 }  // namespace
 
-Hatter::Hatter() : paintedByServer(xServer().connection != nullptr) {
+BackgroundWindow::BackgroundWindow() : paintedByServer(xServer().connection != nullptr) {
   setWindowTitle(QStringLiteral("   Z U M B Ó  !"));
   QPalette light = palette();
   light.setColor(QPalette::Window, ui::bgr(0xE0E0E0));
@@ -63,11 +63,11 @@ Hatter::Hatter() : paintedByServer(xServer().connection != nullptr) {
   setWindowState(Qt::WindowMaximized);
 }
 
-QPaintEngine* Hatter::paintEngine() const {
+QPaintEngine* BackgroundWindow::paintEngine() const {
   return paintedByServer ? nullptr : QWidget::paintEngine();
 }
 
-void Hatter::showEvent(QShowEvent* event) {
+void BackgroundWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!paintedByServer) return;
   // The native window exists now and is mapped right after this event, so the server fills it.
@@ -77,7 +77,7 @@ void Hatter::showEvent(QShowEvent* event) {
                                 backgroundPixelMask, &pixel);
 }
 
-void Hatter::paintEvent(QPaintEvent* event) {
+void BackgroundWindow::paintEvent(QPaintEvent* event) {
   // Painted into a picture (grab, render), the window draws its colour like any other.
   QPoint offset;
   if (paintedByServer && redirected(&offset)) {
@@ -86,8 +86,8 @@ void Hatter::paintEvent(QPaintEvent* event) {
   }
 }
 
-void registerHatter() {
-  ui::Windows::define(QStringLiteral("hatter"), [] { return new Hatter; });
+void registerBackgroundWindow() {
+  ui::Windows::define(QStringLiteral("background"), [] { return new BackgroundWindow; });
 }
 
 }  // namespace shell

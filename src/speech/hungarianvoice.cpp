@@ -1,12 +1,12 @@
-#include "ui/hungarianvoice.h"
+#include "speech/hungarianvoice.h"
 
 #include <QByteArray>
 #include <QStringList>
 #include <cstddef>
 
-#include "ui/libraryloader.h"
+#include "speech/libraryloader.h"
 
-namespace ui {
+namespace speech {
 
 namespace {
 
@@ -115,4 +115,4 @@ QString HungarianVoice::phonemes(const QString& text) {
   return clauses.join(QLatin1Char(' '));
 }
 
-}  // namespace ui
+}  // namespace speech

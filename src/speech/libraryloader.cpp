@@ -1,8 +1,8 @@
-#include "ui/libraryloader.h"
+#include "speech/libraryloader.h"
 
 #include <dlfcn.h>
 
-namespace ui {
+namespace speech {
 
 void* openLibrary(const char* soname) {
   return dlopen(soname, RTLD_NOW | RTLD_LOCAL);
@@ -12,4 +12,4 @@ void* librarySymbol(void* library, const char* name) {
   return library ? dlsym(library, name) : nullptr;
 }
 
-}  // namespace ui
+}  // namespace speech

@@ -1,16 +1,18 @@
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 
-#include "ui/hungarianvoice.h"
-#include "ui/pcmplayer.h"
-#include "ui/speaker.h"
+#include "speech/hungarianvoice.h"
+#include "speech/pcmplayer.h"
+#include "speech/speaker.h"
 
 namespace {
 
@@ -59,7 +61,7 @@ class TimedOutput {
     bool cut;
   };
 
-  ui::Speaker::Output output() {
+  speech::Speaker::Output output() {
     return [this](const std::vector<short>& sound, int sampleRate,
                   const std::function<bool()>& stopRequested,
                   const std::function<bool(int ms)>& pause) {
@@ -88,6 +90,25 @@ class TimedOutput {
   std::mutex mutex;
   std::vector<std::size_t> started;
   std::vector<Played> played;
+};
+
+// Passes the sound on to another output and counts the utterances it has finished.
+class CountedOutput {
+ public:
+  explicit CountedOutput(speech::Speaker::Output passOn) : inner(std::move(passOn)) {}
+  speech::Speaker::Output output() {
+    return [this](const std::vector<short>& sound, int sampleRate,
+                  const std::function<bool()>& stopRequested,
+                  const std::function<bool(int ms)>& pause) {
+      inner(sound, sampleRate, stopRequested, pause);
+      ++count;
+    };
+  }
+  int finished() const { return count; }
+
+ private:
+  speech::Speaker::Output inner;
+  std::atomic<int> count{0};
 };
 
 // ALSA's own "file" device: it writes what it plays, as raw samples, into the file at path.
@@ -132,7 +153,7 @@ class VoiceTest : public QObject {
     QFETCH(QStringList, phonemes);
     QFETCH(double, shortestSeconds);
     QFETCH(double, longestSeconds);
-    ui::HungarianVoice voice;
+    speech::HungarianVoice voice;
     QVERIFY2(voice.ready(), "libespeak-ng1 and espeak-ng-data with the Hungarian voice");
     const QString read = voice.phonemes(text);
     for (const QString& phoneme : phonemes)
@@ -146,7 +167,7 @@ class VoiceTest : public QObject {
   }
 
   void cancelledSynthesisGivesNoSound() {
-    ui::HungarianVoice voice;
+    speech::HungarianVoice voice;
     QVERIFY(voice.ready());
     int asked = 0;
     const std::vector<short> sound =
@@ -163,7 +184,7 @@ class VoiceTest : public QObject {
     const QString path = folder.filePath(QStringLiteral("sound.raw"));
     std::vector<short> sound(4410);
     for (std::size_t i = 0; i < sound.size(); ++i) sound.at(i) = short(i * 7 % 3000 - 1500);
-    const ui::PcmPlayer player(fileDevice(path));
+    const speech::PcmPlayer player(fileDevice(path));
     QVERIFY(player.play(
         sound, 22050, [] { return false; }, [](int) { return false; }));
     QFile written(path);
@@ -173,20 +194,50 @@ class VoiceTest : public QObject {
                                qsizetype(sound.size() * sizeof(short))));
   }
 
+  // The player writes a fiftieth of a second at a time: below 50 samples a second that is no
+  // sample at all, and the rate is refused instead of writing nothing for ever.
+  void playbackRefusesARateBelowOneSampleAStep_data() {
+    QTest::addColumn<int>("sampleRate");
+    QTest::addColumn<bool>("played");
+    QTest::newRow("0") << 0 << false;
+    QTest::newRow("1") << 1 << false;
+    QTest::newRow("49") << 49 << false;
+    QTest::newRow("50") << 50 << true;
+    QTest::newRow("8000") << 8000 << true;
+  }
+
+  void playbackRefusesARateBelowOneSampleAStep() {
+    QFETCH(int, sampleRate);
+    QFETCH(bool, played);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sound.raw"));
+    const std::vector<short> sound(10, 1000);
+    // A player that never gets on is stopped after many steps, so that the test ends.
+    int steps = 0;
+    const speech::PcmPlayer player(fileDevice(path));
+    const bool opened = player.play(
+        sound, sampleRate, [&steps] { return ++steps > 1000; }, [](int) { return false; });
+    QCOMPARE(opened, played);
+    QVERIFY2(steps <= int(sound.size()) + 1, qPrintable(QString::number(steps)));
+    QCOMPARE(fileSize(path), played ? qint64(sound.size() * sizeof(short)) : 0);
+  }
+
   void theSpeakerPlaysTheVoiceThroughTheDevice() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("sound.raw"));
     const qint64 expectedBytes = [] {
-      ui::HungarianVoice voice;
+      speech::HungarianVoice voice;
       return qint64(voice.synthesize(QStringLiteral("családom"), {}).size() * sizeof(short));
     }();
     QVERIFY(expectedBytes > 0);
-    ui::Speaker speaker(ui::Speaker::deviceOutput(fileDevice(path)));
+    CountedOutput device(speech::Speaker::deviceOutput(fileDevice(path)));
+    speech::Speaker speaker(device.output());
     speaker.say(QStringLiteral("családom"));
+    QTRY_COMPARE_WITH_TIMEOUT(device.finished(), 1, 10000);
     // The synthesizer varies a word's length by a few samples from one time to the next.
-    QTRY_VERIFY_WITH_TIMEOUT(fileSize(path) > expectedBytes * 9 / 10, 5000);
-    QTest::qWait(200);
-    QVERIFY2(fileSize(path) < expectedBytes * 11 / 10, qPrintable(QString::number(fileSize(path))));
+    const qint64 written = fileSize(path);
+    QVERIFY2(written > expectedBytes * 9 / 10 && written < expectedBytes * 11 / 10,
+             qPrintable(QStringLiteral("%1 of %2 bytes").arg(written).arg(expectedBytes)));
   }
 
   void withoutASoundDeviceSpeakingIsSilent_data() {
@@ -195,16 +246,22 @@ class VoiceTest : public QObject {
     QTest::newRow("no such device") << "zumbo-no-such-device";
   }
 
-  // Without a device the speaker fails quietly and still ends: a hang here stops the test.
+  // Without a device the sound output answers at once that it could not play, and prints
+  // nothing; the speaker that uses it goes on and ends. A hang here stops the test.
   void withoutASoundDeviceSpeakingIsSilent() {
     QFETCH(QString, device);
     StderrCapture capture;
+    const speech::PcmPlayer player(device.toStdString());
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!player.play(
+        std::vector<short>(22050, 1000), 22050, [] { return false; }, [](int) { return false; }));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     {
-      ui::Speaker speaker(ui::Speaker::deviceOutput(device.toStdString()));
+      CountedOutput output(speech::Speaker::deviceOutput(device.toStdString()));
+      speech::Speaker speaker(output.output());
       speaker.say(QStringLiteral("családom"));
-      speaker.say(QStringLiteral("Az apám"));
-      // Time for the voice to load, synthesize and fail to open the device.
-      QTest::qWait(1000);
+      QTRY_COMPARE_WITH_TIMEOUT(output.finished(), 1, 10000);
       speaker.say(QStringLiteral("öccseitek"));
     }
     QCOMPARE(capture.written(), QByteArray());
@@ -212,7 +269,7 @@ class VoiceTest : public QObject {
 
   void aNewTextCutsTheOneBefore() {
     TimedOutput output;
-    ui::Speaker speaker(output.output());
+    speech::Speaker speaker(output.output());
     speaker.say(longText);
     QTRY_COMPARE_WITH_TIMEOUT(output.startedCount(), std::size_t(1), 3000);
     speaker.say(QStringLiteral("fia"));
@@ -234,7 +291,7 @@ class VoiceTest : public QObject {
     QFETCH(bool, byStop);
     TimedOutput output;
     {
-      ui::Speaker speaker(output.output());
+      speech::Speaker speaker(output.output());
       speaker.say(longText);
       QTRY_COMPARE_WITH_TIMEOUT(output.startedCount(), std::size_t(1), 3000);
       if (byStop) {

@@ -1,14 +1,23 @@
-#include "ui/speech.h"
+#include "speech/speech.h"
 
 #include <QCoreApplication>
 #include <memory>
+#include <utility>
 
-#include "ui/guard.h"
-#include "ui/speaker.h"
+#include "speech/speaker.h"
 
-namespace ui {
+namespace speech {
 
 namespace {
+
+// Speech never gets in the way of the exercise: a failure here is dropped.
+template <typename Step>
+void quietly(Step&& step) noexcept {
+  try {
+    std::forward<Step>(step)();
+  } catch (...) {
+  }
+}
 
 SpeechHooks& hooks() {
   static SpeechHooks installed;
@@ -44,14 +53,13 @@ SpeechSwitch& SpeechSwitch::instance() {
 void SpeechSwitch::setOn(bool on) {
   if (on == on_) return;
   on_ = on;
-  if (on_ && !hooks().say) guarded([] { speaker(); });
+  if (on_ && !hooks().say) quietly([] { speaker(); });
   if (!on_) stopSpeech();
   emit switched(on_);
 }
 
-// Speech never gets in the way of the exercise: a failure here is dropped.
 void speak(const QString& text) {
-  guarded([&text] {
+  quietly([&text] {
     if (!SpeechSwitch::instance().isOn()) return;
     const QString spoken = text.simplified();
     if (spoken.isEmpty()) return;
@@ -63,7 +71,7 @@ void speak(const QString& text) {
 }
 
 void stopSpeech() {
-  guarded([] {
+  quietly([] {
     if (hooks().stop)
       hooks().stop();
     else if (speakerSlot())
@@ -75,4 +83,4 @@ void setSpeechHooks(SpeechHooks replacement) {
   hooks() = std::move(replacement);
 }
 
-}  // namespace ui
+}  // namespace speech

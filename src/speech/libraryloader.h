@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace ui {
+namespace speech {
 
 // Opens a shared library at run time, so that the program starts without it; nullptr when it
 // is not installed.
@@ -20,4 +20,4 @@ Function* entryPoint(void* library, const char* name) {
   return function;
 }
 
-}  // namespace ui
+}  // namespace speech

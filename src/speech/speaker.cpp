@@ -1,11 +1,11 @@
-#include "ui/speaker.h"
+#include "speech/speaker.h"
 
 #include <chrono>
 
-#include "ui/hungarianvoice.h"
-#include "ui/pcmplayer.h"
+#include "speech/hungarianvoice.h"
+#include "speech/pcmplayer.h"
 
-namespace ui {
+namespace speech {
 
 Speaker::Output Speaker::deviceOutput(std::string device) {
   return [player = PcmPlayer(std::move(device))](const std::vector<short>& sound, int sampleRate,
@@ -78,4 +78,4 @@ void Speaker::run() {
   }
 }
 
-}  // namespace ui
+}  // namespace speech

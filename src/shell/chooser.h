@@ -7,15 +7,15 @@
 namespace shell {
 
 // The chooser: five launch buttons, one per exercise, the Help menu and "&End".
-class Alap : public QWidget, public ui::Form {
+class Chooser : public QWidget, public ui::Form {
   Q_OBJECT
 
  public:
-  Alap();
+  Chooser();
   void load() override;
 };
 
-// Defines the window "alap".
-void registerAlap();
+// Defines the window "chooser".
+void registerChooser();
 
 }  // namespace shell

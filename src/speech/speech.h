@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-namespace ui {
+namespace speech {
 
 // The learner's switch for hearing the Hungarian: one state for every window for the whole
 // run, off when the program starts.
@@ -39,4 +39,4 @@ struct SpeechHooks {
 };
 void setSpeechHooks(SpeechHooks hooks);
 
-}  // namespace ui
+}  // namespace speech
