@@ -90,12 +90,12 @@ int buildAndCheckEveryForm(possessive::D1State& s) {
   for (int index = 0; index < possessive::nounCount; ++index) {
     for (const int exercise : kindCodes) {
       for (int person = 1; person <= 6; ++person) {
-        s.sor = index;
-        s.szemely = person;
+        s.nounIndex = index;
+        s.person = person;
         possessive::buildAnswer(s, exercise);
-        if (!possessive::control(s, s.megoldas, exercise))
+        if (!possessive::checkAnswer(s, s.solution, exercise))
           fail(QStringLiteral("the check refuses the built form %1 (noun %2, person %3, code %4)")
-                   .arg(s.megoldas)
+                   .arg(s.solution)
                    .arg(index)
                    .arg(person)
                    .arg(exercise));
@@ -114,7 +114,7 @@ struct FormFigures {
 
 FormFigures measureFormBuilding() {
   possessive::D1State s;
-  possessive::fnlista(s.fonevek);
+  possessive::fillNounBank(s.nouns);
   FormFigures figures;
   figures.forms = buildAndCheckEveryForm(s);  // warm-up, and the count of forms
   std::vector<double> perForm;
@@ -218,17 +218,18 @@ std::vector<double> runExercise1() {
   const possessive::D1State& s = possessive::d1State();
   auto* box = child<ui::AnswerBox>(d1, QStringLiteral("Text1"));
   auto* next = child<QAbstractButton>(d1, QStringLiteral("Command2"));
-  if (s.cel != 185) fail(QStringLiteral("the extended run has %1 questions, not 185").arg(s.cel));
+  if (s.target != 185)
+    fail(QStringLiteral("the extended run has %1 questions, not 185").arg(s.target));
   std::vector<double> samples;
-  for (int question = 1; question < s.cel; ++question) {
-    typeAnswer(box, s.megoldas);
-    const int right = s.joszam;
+  for (int question = 1; question < s.target; ++question) {
+    typeAnswer(box, s.solution);
+    const int right = s.rightFirstTry;
     samples.push_back(timedEnter(
-        box, [&] { return s.joszam == right + 1 && next->isEnabled(); },
+        box, [&] { return s.rightFirstTry == right + 1 && next->isEnabled(); },
         QStringLiteral("exercise 1, question %1").arg(question)));
   }
   // The last answer ends the run.
-  typeAnswer(box, s.megoldas);
+  typeAnswer(box, s.solution);
   QTest::keyClick(box, Qt::Key_Return);
   if (next->isEnabled()) fail(QStringLiteral("exercise 1: the run did not end after 185"));
   return samples;

@@ -318,7 +318,6 @@ void D1Window::load() {
     // Every visit starts as a sub-exercise choice leaves the window: the standard variant, zero
     // counts, no question.
     change();
-    st.picturePerson = 0;
   });
 }
 
@@ -335,8 +334,7 @@ void D1Window::chooseSubExercise(const SubExercise& sub, QPushButton* pressed) {
   Label2->setText(QString::fromUtf8(sub.instruction));
   Label3->hide();
   Picture1->show();
-  st.picturePerson = 0;
-  showPicture();
+  showPicture(0);
 }
 
 void D1Window::fals() {
@@ -357,24 +355,23 @@ void D1Window::change() {
   showText(Label1, rightCountMeaning, {});
   showText(Label9, missCountMeaning, {});
   Text3->clear();
-  st.sor = 0;
-  st.joszam = 0;
-  st.cel = 0;
-  st.plusz = 0;
-  st.hibaszam = 0;
+  st.nounIndex = 0;
+  st.rightFirstTry = 0;
+  st.target = 0;
+  st.extended = false;
+  st.rightAfterMistake = 0;
   // A miss left over from the run before must not mark the first question of the new one.
-  st.hibajel = 0;
+  st.answeredWrongOnce = false;
 }
 
 void D1Window::plus() {
   change();
-  st.plusz = 1;
+  st.extended = true;
   Label5->hide();
   Command9->hide();
   Command1->setFocus();
   for (QLabel* label : {Label1, Label9, Label10, Label11}) label->show();
-  st.picturePerson = 0;
-  showPicture();
+  showPicture(0);
 }
 
 void D1Window::start() {
@@ -386,44 +383,44 @@ void D1Window::start() {
   Command1->setEnabled(false);
   const SubExercise* sub = subExerciseOf(exercise());
   if (!sub) return;
-  fnlista(st.fonevek);
+  fillNounBank(st.nouns);
   Label3->hide();
   Picture1->show();
   setWindowTitle(common::apptitle + QStringLiteral(": 1."));
-  torles(st.fonevek);
+  takeOutExcluded(st.nouns);
   if (sub->person == 0)
     szem(1, 6);
   else
-    st.szemely = sub->person;
+    st.person = sub->person;
   Label7->setText(QString::fromUtf8(sub->label));
-  const int last = st.plusz == 1 ? extendedLast : standardLast;
-  st.cel = countInPlay(st.fonevek, 0, last);
+  const int last = st.extended ? extendedLast : standardLast;
+  st.target = countInPlay(st.nouns, 0, last);
   kerdes(0, last);
 }
 
 void D1Window::szem(int r, int s) {
-  st.szemely = ui::pick(r, s);
+  st.person = ui::pick(r, s);
 }
 
 void D1Window::randi() {
-  kerdes(0, st.plusz == 1 ? extendedLast : standardLast);
+  kerdes(0, st.extended ? extendedLast : standardLast);
 }
 
 void D1Window::kerdes(int lo, int hi) {
   const std::optional<int> drawn =
-      st.joszam < st.cel ? drawInPlay(st.fonevek, lo, hi) : std::nullopt;
+      st.rightFirstTry < st.target ? drawInPlay(st.nouns, lo, hi) : std::nullopt;
   if (!drawn) {
     complete();
     return;
   }
-  st.sor = *drawn;
-  const QString noun = nounAt(st.fonevek, st.sor);
+  st.nounIndex = *drawn;
+  const QString noun = nounAt(st.nouns, st.nounIndex);
   Text1->setText(QStringLiteral(" ") + noun);
   showText(Label8, nounMeaning, QStringLiteral("  ") + noun);
   const SubExercise* sub = subExerciseOf(exercise());
   if (sub && sub->person == 0) szem(1, 6);
   buildAnswer(st, exercise());
-  showPicture();
+  showPicture(st.person);
   Command2->setEnabled(true);
   // Through another control, so that the answer box receives the focus anew.
   Command12->setFocus();
@@ -433,16 +430,16 @@ void D1Window::kerdes(int lo, int hi) {
 void D1Window::complete() {
   ui::msgbox(completedText, ui::Critical, common::apptitle);
   Command2->setEnabled(false);
-  st.joszam = 0;
-  st.cel = 0;
+  st.rightFirstTry = 0;
+  st.target = 0;
   Command1->setEnabled(true);
   Command1->setText(QStringLiteral("&Restart"));
   Command1->setFocus();
 }
 
 void D1Window::next() {
-  if (control(st, Text1->text(), exercise())) {
-    ui::speak(st.valasz);
+  if (checkAnswer(st, Text1->text(), exercise())) {
+    ui::speak(st.answer);
     helyes();
   } else {
     rossz();
@@ -450,7 +447,7 @@ void D1Window::next() {
 }
 
 void D1Window::rossz() {
-  st.hibajel = 1;
+  st.answeredWrongOnce = true;
   ui::beep();
   ui::msgbox(common::msgwrong, ui::Exclamation, common::apptitle);
   // The answer stays; what goes wrong in it is selected for retyping.
@@ -458,16 +455,16 @@ void D1Window::rossz() {
 }
 
 void D1Window::helyes() {
-  if (st.hibajel == 0) {
-    appendRecord(st.valasz + QStringLiteral("; "));
-    blank(st.fonevek, st.sor);
-    ++st.joszam;
-    showText(Label1, rightCountMeaning, QString::number(st.joszam));
+  if (!st.answeredWrongOnce) {
+    appendRecord(st.answer + QStringLiteral("; "));
+    blank(st.nouns, st.nounIndex);
+    ++st.rightFirstTry;
+    showText(Label1, rightCountMeaning, QString::number(st.rightFirstTry));
   } else {
-    appendRecord(st.valasz + QStringLiteral("*; "));
-    st.hibajel = 0;
-    ++st.hibaszam;
-    showText(Label9, missCountMeaning, QString::number(st.hibaszam));
+    appendRecord(st.answer + QStringLiteral("*; "));
+    st.answeredWrongOnce = false;
+    ++st.rightAfterMistake;
+    showText(Label9, missCountMeaning, QString::number(st.rightAfterMistake));
   }
   Text1->clear();
   showText(Label8, nounMeaning, {});
@@ -476,19 +473,19 @@ void D1Window::helyes() {
 }
 
 void D1Window::solution() {
-  ui::speak(st.megoldas);
-  ui::msgbox(QStringLiteral("The correct solution is: ") + st.megoldas, ui::Exclamation,
+  ui::speak(st.solution);
+  ui::msgbox(QStringLiteral("The correct solution is: ") + st.solution, ui::Exclamation,
              common::apptitle);
   // However Solution was pressed, the learner goes on typing in the answer box.
   Text1->setFocus();
 }
 
-void D1Window::showPicture() {
-  if (st.picturePerson >= 1 && st.picturePerson <= 6)
-    Image7->setPixmap(images.at(st.picturePerson - 1)->pixmap());
+void D1Window::showPicture(int person) {
+  if (person >= 1 && person <= 6)
+    Image7->setPixmap(images.at(person - 1)->pixmap());
   else
     Image7->clear();
-  Image7->setAccessibleName(pictureName(st.picturePerson));
+  Image7->setAccessibleName(pictureName(person));
 }
 
 void D1Window::appendRecord(const QString& entry) {

@@ -53,7 +53,8 @@ class D1Window : public framework::ExerciseWindow {
   void complete();
   void rossz();
   void helyes();
-  void showPicture();
+  // The picture of person 1 to 6, or the empty picture for any other value.
+  void showPicture(int person);
   void appendRecord(const QString& entry);
   int exercise() const;
 

@@ -131,12 +131,12 @@ bool applies(When when, const D1State& s, Possession kind) {
     case When::always:
       return true;
     case When::person3or6:
-      return isPerson3or6(s.szemely);
+      return isPerson3or6(s.person);
     case When::singularPerson3or6:
-      return kind == Possession::singular && isPerson3or6(s.szemely);
+      return kind == Possession::singular && isPerson3or6(s.person);
     case When::singularPerson1245:
-      return kind == Possession::singular && !isPerson3or6(s.szemely) && s.szemely >= 1 &&
-             s.szemely <= 6;
+      return kind == Possession::singular && !isPerson3or6(s.person) && s.person >= 1 &&
+             s.person <= 6;
   }
   return false;
 }
@@ -152,114 +152,113 @@ bool isIFinal(int row) {
 }
 
 QStringList pluralAnswers(const D1State& s) {
-  const int person = s.szemely;
-  if (s.sor == fotelRow) return listOf(fotelPlural.at(person - 1));
-  if (const TwoWayNoun* noun = twoWayNoun(s.sor); noun && isPerson3or6(person)) {
+  const int person = s.person;
+  if (s.nounIndex == fotelRow) return listOf(fotelPlural.at(person - 1));
+  if (const TwoWayNoun* noun = twoWayNoun(s.nounIndex); noun && isPerson3or6(person)) {
     const auto& forms = person == 3 ? noun->person3 : noun->person6;
     return {text(forms[0]), text(forms[1])};
   }
-  QStringList list{s.megoldas};
+  QStringList list{s.solution};
   // öcs also builds its plural possession on the stem of "öccse", for every person (öccseim).
-  if (s.sor == ocsRow) list.append(QStringLiteral("öccse") + u'i' + s.tobbrag);
-  if (isIFinal(s.sor)) list.append(s.szoto + s.ragsor.at(2) + u'i' + s.tobbrag);
+  if (s.nounIndex == ocsRow) list.append(QStringLiteral("öccse") + u'i' + s.pluralEnding);
+  if (isIFinal(s.nounIndex)) list.append(s.stem + s.suffixes.at(2) + u'i' + s.pluralEnding);
   return list;
 }
 
 QStringList singularAnswers(const D1State& s) {
-  const int person = s.szemely;
-  if (s.sor == fotelRow) return listOf(fotelSingular.at(person - 1));
-  QStringList list{s.megoldas};
-  if (twoWayNoun(s.sor) && isPerson3or6(person)) list.append(s.szoto + u'j' + s.rag);
+  const int person = s.person;
+  if (s.nounIndex == fotelRow) return listOf(fotelSingular.at(person - 1));
+  QStringList list{s.solution};
+  if (twoWayNoun(s.nounIndex) && isPerson3or6(person)) list.append(s.stem + u'j' + s.suffix);
   return list;
 }
 
 }  // namespace
 
-void csere(D1State& s) {
-  const QString noun = nounAt(s.fonevek, s.sor);
-  s.szoto = noun;
+void lengthenFinalVowel(D1State& s) {
+  const QString noun = nounAt(s.nouns, s.nounIndex);
+  s.stem = noun;
   if (noun.endsWith(u'a'))
-    s.szoto = noun.left(noun.size() - 1) + u'á';
+    s.stem = noun.left(noun.size() - 1) + u'á';
   else if (noun.endsWith(u'e'))
-    s.szoto = noun.left(noun.size() - 1) + u'é';
+    s.stem = noun.left(noun.size() - 1) + u'é';
 }
 
-void code(D1State& s, int e) {
-  const int digits = codeAt(s.fonevek, s.sor).left(e).toInt();
-  if (e == 1) s.hangrend = digits;
-  if (e == 2) s.osztaly = digits;
+void readClassDigits(D1State& s, int digits) {
+  const int value = codeAt(s.nouns, s.nounIndex).left(digits).toInt();
+  if (digits == 1) s.vowelClass = value;
+  if (digits == 2) s.suffixClass = value;
 }
 
-void tovek(D1State& s, int exercise) {
-  const QString noun = nounAt(s.fonevek, s.sor);
+void applyStemChange(D1State& s, int exercise) {
+  const QString noun = nounAt(s.nouns, s.nounIndex);
   const Possession kind = possessionOf(exercise);
   for (const StemChange& change : stemChanges) {
     if (noun != text(change.noun)) continue;
-    if (applies(change.when, s, kind)) s.szoto = text(change.stem);
+    if (applies(change.when, s, kind)) s.stem = text(change.stem);
     return;
   }
 }
 
-void ragok2(D1State& s) {
+void loadSuffixes(D1State& s) {
   for (const SuffixRow& row : suffixRows) {
-    if (std::find(row.classes.begin(), row.classes.end(), s.osztaly) == row.classes.end()) continue;
-    for (std::size_t person = 0; person < s.ragsor.size(); ++person)
-      s.ragsor.at(person) = text(row.suffixes.at(person));
+    if (std::find(row.classes.begin(), row.classes.end(), s.suffixClass) == row.classes.end())
+      continue;
+    for (std::size_t person = 0; person < s.suffixes.size(); ++person)
+      s.suffixes.at(person) = text(row.suffixes.at(person));
     return;
   }
 }
 
-void al(D1State& s) {
-  s.rag = s.ragsor.at(s.szemely - 1);
-  s.picturePerson = s.szemely;
-  s.megoldas = s.szoto + s.rag;
-  if (s.sor == ocsRow) s.megoldas = text(ocsForms.at(s.szemely - 1));
+void buildSingular(D1State& s) {
+  s.suffix = s.suffixes.at(s.person - 1);
+  s.solution = s.stem + s.suffix;
+  if (s.nounIndex == ocsRow) s.solution = text(ocsForms.at(s.person - 1));
 }
 
-void tobbes(D1State& s) {
-  switch (s.szemely) {
+void choosePluralEnding(D1State& s) {
+  switch (s.person) {
     case 1:
-      s.tobbrag = QStringLiteral("m");
+      s.pluralEnding = QStringLiteral("m");
       break;
     case 2:
-      s.tobbrag = QStringLiteral("d");
+      s.pluralEnding = QStringLiteral("d");
       break;
     case 3:
-      s.tobbrag.clear();
+      s.pluralEnding.clear();
       break;
     case 4:
-      s.tobbrag = QStringLiteral("nk");
+      s.pluralEnding = QStringLiteral("nk");
       break;
     case 5:
       // Back-vowel nouns take "tok"; front-vowel nouns, öcs included, take "tek".
-      s.tobbrag =
-          s.hangrend == 1 || s.hangrend == 2 ? QStringLiteral("tok") : QStringLiteral("tek");
+      s.pluralEnding =
+          s.vowelClass == 1 || s.vowelClass == 2 ? QStringLiteral("tok") : QStringLiteral("tek");
       break;
     case 6:
-      s.tobbrag = QStringLiteral("k");
+      s.pluralEnding = QStringLiteral("k");
       break;
     default:
       break;
   }
 }
 
-void alap2(D1State& s) {
-  s.picturePerson = s.szemely;
-  switch (s.sor) {
+void applyPluralBase(D1State& s) {
+  switch (s.nounIndex) {
     case baratRow:
-      s.megoldas = QStringLiteral("baráta");
+      s.solution = QStringLiteral("baráta");
       break;
     case ajtoRow:
-      s.megoldas = QStringLiteral("ajtó");
+      s.solution = QStringLiteral("ajtó");
       break;
     case anyaRow:
-      s.megoldas = QStringLiteral("anyá");
+      s.solution = QStringLiteral("anyá");
       break;
     case apaRow:
-      s.megoldas = QStringLiteral("apá");
+      s.solution = QStringLiteral("apá");
       break;
     case ocsRow:
-      s.megoldas = QStringLiteral("öcsé");
+      s.solution = QStringLiteral("öcsé");
       break;
     default:
       break;
@@ -268,35 +267,35 @@ void alap2(D1State& s) {
 
 void buildAnswer(D1State& s, int exercise) {
   // Nothing of the previous question may leak into this one.
-  s.ragsor = {};
-  s.rag.clear();
-  s.tobbrag.clear();
-  s.megoldas.clear();
+  s.suffixes = {};
+  s.suffix.clear();
+  s.pluralEnding.clear();
+  s.solution.clear();
 
-  csere(s);
-  code(s, 2);
-  tovek(s, exercise);
+  lengthenFinalVowel(s);
+  readClassDigits(s, 2);
+  applyStemChange(s, exercise);
   const Possession kind = possessionOf(exercise);
   if (kind == Possession::plural) {
     // The plural possession is built on the third-person singular possession (háza: házaim).
-    const int person = s.szemely;
-    s.szemely = 3;
-    ragok2(s);
-    al(s);
-    const int lastDigit = s.osztaly % 10;
-    if (lastDigit == 3 || lastDigit == 4) s.megoldas = s.szoto;  // vowel-final: autó, órá
-    s.szemely = person;
-    code(s, 1);
-    tobbes(s);
-    alap2(s);
-    s.megoldas += u'i' + s.tobbrag;
+    const int person = s.person;
+    s.person = 3;
+    loadSuffixes(s);
+    buildSingular(s);
+    const int lastDigit = s.suffixClass % 10;
+    if (lastDigit == 3 || lastDigit == 4) s.solution = s.stem;  // vowel-final: autó, órá
+    s.person = person;
+    readClassDigits(s, 1);
+    choosePluralEnding(s);
+    applyPluralBase(s);
+    s.solution += u'i' + s.pluralEnding;
   } else if (kind == Possession::singular) {
-    ragok2(s);
-    al(s);
+    loadSuffixes(s);
+    buildSingular(s);
   }
   // fotel has no suffix class of its own; Solution shows the first of its accepted forms.
-  if (s.sor == fotelRow && kind != Possession::none)
-    s.megoldas = acceptedAnswers(s, exercise).at(0);
+  if (s.nounIndex == fotelRow && kind != Possession::none)
+    s.solution = acceptedAnswers(s, exercise).at(0);
 }
 
 QStringList acceptedAnswers(const D1State& s, int exercise) {
@@ -309,19 +308,19 @@ QStringList acceptedAnswers(const D1State& s, int exercise) {
       list = singularAnswers(s);
       break;
     case Possession::none:
-      list = QStringList{s.megoldas};
+      list = QStringList{s.solution};
       break;
   }
   list.removeDuplicates();
   return list;
 }
 
-bool control(D1State& s, const QString& answer, int exercise) {
+bool checkAnswer(D1State& s, const QString& answer, int exercise) {
   using framework::composed;
-  s.valasz = composed(framework::trimSpaces(answer));
+  s.answer = composed(framework::trimSpaces(answer));
   const QStringList accepted = acceptedAnswers(s, exercise);
   return std::any_of(accepted.begin(), accepted.end(),
-                     [&s](const QString& form) { return composed(form) == s.valasz; });
+                     [&s](const QString& form) { return composed(form) == s.answer; });
 }
 
 }  // namespace possessive

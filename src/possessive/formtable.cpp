@@ -17,16 +17,16 @@ constexpr Kind kinds[] = {{"singular", 7}, {"plural", 8}};
 
 QStringList formTableLines() {
   D1State s;
-  fnlista(s.fonevek);
+  fillNounBank(s.nouns);
   QStringList lines;
   for (int index = 0; index < nounCount; ++index) {
     for (const Kind& kind : kinds) {
       for (int person = 1; person <= 6; ++person) {
-        s.sor = index;
-        s.szemely = person;
+        s.nounIndex = index;
+        s.person = person;
         buildAnswer(s, kind.exercise);
-        QStringList fields{QString::number(index), nounAt(s.fonevek, index),
-                           QString::number(person), QLatin1String(kind.name), s.megoldas};
+        QStringList fields{QString::number(index), nounAt(s.nouns, index), QString::number(person),
+                           QLatin1String(kind.name), s.solution};
         fields += acceptedAnswers(s, kind.exercise);
         lines.append(fields.join(u'\t'));
       }

@@ -14,7 +14,7 @@ struct Entry {
   const char16_t* code;
 };
 
-constexpr std::array<Entry, nounCount> nouns{{
+constexpr std::array<Entry, nounCount> entries{{
     // 0 to 9
     {u"bútor", u"1121"},
     {u"ablak", u"1111"},
@@ -263,52 +263,52 @@ constexpr std::array<int, 34> excluded{27,  36,  60,  63,  64,  66,  71,  72,  7
                                        91,  101, 105, 110, 117, 138, 144, 146, 161, 174, 178, 179,
                                        182, 187, 190, 191, 196, 197, 210, 212, 213, 218};
 
-bool exists(const NounTable& fonevek, int index) {
-  return index >= 0 && index < static_cast<int>(fonevek.size());
+bool exists(const NounTable& bank, int index) {
+  return index >= 0 && index < static_cast<int>(bank.size());
 }
 
 }  // namespace
 
-void fnlista(NounTable& fonevek) {
-  fonevek.clear();
-  fonevek.reserve(nouns.size());
-  for (const Entry& entry : nouns)
-    fonevek.push_back({QString::fromUtf16(entry.noun), QString::fromUtf16(entry.code)});
+void fillNounBank(NounTable& bank) {
+  bank.clear();
+  bank.reserve(entries.size());
+  for (const Entry& entry : entries)
+    bank.push_back({QString::fromUtf16(entry.noun), QString::fromUtf16(entry.code)});
 }
 
-void torles(NounTable& fonevek) {
-  for (int index : excluded) blank(fonevek, index);
+void takeOutExcluded(NounTable& bank) {
+  for (int index : excluded) blank(bank, index);
 }
 
-QString nounAt(const NounTable& fonevek, int index) {
-  return exists(fonevek, index) ? fonevek[index].noun : QString();
+QString nounAt(const NounTable& bank, int index) {
+  return exists(bank, index) ? bank[index].noun : QString();
 }
 
-QString codeAt(const NounTable& fonevek, int index) {
-  return exists(fonevek, index) ? fonevek[index].code : QString();
+QString codeAt(const NounTable& bank, int index) {
+  return exists(bank, index) ? bank[index].code : QString();
 }
 
-bool inPlay(const NounTable& fonevek, int index) {
-  return !nounAt(fonevek, index).isEmpty();
+bool inPlay(const NounTable& bank, int index) {
+  return !nounAt(bank, index).isEmpty();
 }
 
-void blank(NounTable& fonevek, int index) {
-  if (exists(fonevek, index)) fonevek[index].noun.clear();
+void blank(NounTable& bank, int index) {
+  if (exists(bank, index)) bank[index].noun.clear();
 }
 
-int countInPlay(const NounTable& fonevek, int lo, int hi) {
+int countInPlay(const NounTable& bank, int lo, int hi) {
   int count = 0;
   for (int index = lo; index <= hi; ++index)
-    if (inPlay(fonevek, index)) ++count;
+    if (inPlay(bank, index)) ++count;
   return count;
 }
 
-std::optional<int> drawInPlay(const NounTable& fonevek, int lo, int hi) {
+std::optional<int> drawInPlay(const NounTable& bank, int lo, int hi) {
   // Picking among the rows in play gives each of them the same chance as drawing from the whole
   // range until a row in play comes up, and it always ends.
   std::vector<int> candidates;
   for (int index = lo; index <= hi; ++index)
-    if (inPlay(fonevek, index)) candidates.push_back(index);
+    if (inPlay(bank, index)) candidates.push_back(index);
   if (candidates.empty()) return std::nullopt;
   const int last = static_cast<int>(candidates.size()) - 1;
   return candidates.at(std::clamp(ui::pick(0, last), 0, last));

@@ -22,21 +22,21 @@ inline constexpr int standardLast = 47;
 inline constexpr int extendedLast = 218;
 
 // Fills all 219 rows, overwriting earlier content (blanked nouns included).
-void fnlista(NounTable& fonevek);
+void fillNounBank(NounTable& bank);
 // Takes the 34 excluded nouns out of play; their codes stay.
-void torles(NounTable& fonevek);
+void takeOutExcluded(NounTable& bank);
 
 // The noun of a row, or the empty text for a row that does not exist.
-QString nounAt(const NounTable& fonevek, int index);
+QString nounAt(const NounTable& bank, int index);
 // The code of a row as four digits of text, or the empty text for a row that does not exist.
-QString codeAt(const NounTable& fonevek, int index);
-bool inPlay(const NounTable& fonevek, int index);
+QString codeAt(const NounTable& bank, int index);
+bool inPlay(const NounTable& bank, int index);
 // Takes the row out of play until the next fill; a row that does not exist is left alone.
-void blank(NounTable& fonevek, int index);
+void blank(NounTable& bank, int index);
 
 // How many rows from lo to hi are in play.
-int countInPlay(const NounTable& fonevek, int lo, int hi);
+int countInPlay(const NounTable& bank, int lo, int hi);
 // A row from lo to hi that is in play, every one with equal chances; none when no row is.
-std::optional<int> drawInPlay(const NounTable& fonevek, int lo, int hi);
+std::optional<int> drawInPlay(const NounTable& bank, int lo, int hi);
 
 }  // namespace possessive

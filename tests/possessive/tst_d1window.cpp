@@ -98,7 +98,7 @@ class TestD1Window : public QObject {
   void click(const char* name);
   void typeAnswer(const QString& answer);
   void answer(const QString& text);
-  void answerRight() { answer(d1State().megoldas); }
+  void answerRight() { answer(d1State().solution); }
   QString record() const { return child<QPlainTextEdit>("Text3")->toPlainText(); }
   int shownPerson() const;
 
@@ -200,8 +200,8 @@ void TestD1Window::firstTryRightAnswerIsRecordedAndLeavesPlay() {
   QCOMPARE(child<QLabel>("Label7")->text(), QStringLiteral("1a."));
   QVERIFY(!child<QPushButton>("Command1")->isEnabled());
   QVERIFY(child<QPushButton>("Command2")->isEnabled());
-  QCOMPARE(s.cel, 46);
-  const QString noun = nounAt(s.fonevek, s.sor);
+  QCOMPARE(s.target, 46);
+  const QString noun = nounAt(s.nouns, s.nounIndex);
   auto* box = child<ui::AnswerBox>("Text1");
   QCOMPARE(box->text(), QStringLiteral(" ") + noun);
   QCOMPARE(child<QLabel>("Label8")->text(), QStringLiteral("  ") + noun);
@@ -221,27 +221,27 @@ void TestD1Window::firstTryRightAnswerIsRecordedAndLeavesPlay() {
   QCOMPARE(box->cursorPosition(), box->text().size());
   QVERIFY(!box->hasSelectedText());
 
-  const int asked = s.sor;
-  const QString expected = s.megoldas;
+  const int asked = s.nounIndex;
+  const QString expected = s.solution;
   answer(expected);
   QVERIFY(recorder->messages.isEmpty());
   QCOMPARE(recorder->beeps, 0);
   QCOMPARE(record(), expected + QStringLiteral("; "));
-  QVERIFY(!inPlay(s.fonevek, asked));
-  QCOMPARE(s.joszam, 1);
+  QVERIFY(!inPlay(s.nouns, asked));
+  QCOMPARE(s.rightFirstTry, 1);
   QCOMPARE(child<QLabel>("Label1")->text(), QStringLiteral("1"));
-  QCOMPARE(s.hibaszam, 0);
+  QCOMPARE(s.rightAfterMistake, 0);
   // The next question is on screen.
-  QVERIFY(s.sor != asked);
-  QCOMPARE(box->text(), QStringLiteral(" ") + nounAt(s.fonevek, s.sor));
+  QVERIFY(s.nounIndex != asked);
+  QCOMPARE(box->text(), QStringLiteral(" ") + nounAt(s.nouns, s.nounIndex));
 }
 
 void TestD1Window::wrongThenRightCountsOneMissAndKeepsTheNoun() {
   QVERIFY(open(7));
   click("Command1");
   D1State& s = d1State();
-  const int asked = s.sor;
-  const QString expected = s.megoldas;
+  const int asked = s.nounIndex;
+  const QString expected = s.solution;
 
   answer(QStringLiteral("xyz"));
   answer(QStringLiteral("xyzw"));
@@ -251,26 +251,26 @@ void TestD1Window::wrongThenRightCountsOneMissAndKeepsTheNoun() {
   QCOMPARE(recorder->last().style, 48);
   QCOMPARE(recorder->last().title, common::apptitle);
   // The question stays with what the learner typed.
-  QCOMPARE(s.sor, asked);
+  QCOMPARE(s.nounIndex, asked);
   QCOMPARE(child<ui::AnswerBox>("Text1")->text(), QStringLiteral("xyzw"));
   QVERIFY(record().isEmpty());
 
   answer(expected);
   QCOMPARE(record(), expected + QStringLiteral("*; "));
-  QCOMPARE(s.hibaszam, 1);
+  QCOMPARE(s.rightAfterMistake, 1);
   QCOMPARE(child<QLabel>("Label9")->text(), QStringLiteral("1"));
-  QCOMPARE(s.joszam, 0);
+  QCOMPARE(s.rightFirstTry, 0);
   QVERIFY(child<QLabel>("Label1")->text().isEmpty());
-  QCOMPARE(s.hibajel, 0);
-  QVERIFY(inPlay(s.fonevek, asked));
+  QVERIFY(!s.answeredWrongOnce);
+  QVERIFY(inPlay(s.nouns, asked));
   QCOMPARE(recorder->messages.size(), 2);
 
   // The next question right at the first try is no miss.
-  const QString next = s.megoldas;
+  const QString next = s.solution;
   answer(next);
   QCOMPARE(record(), expected + QStringLiteral("*; ") + next + QStringLiteral("; "));
-  QCOMPARE(s.joszam, 1);
-  QCOMPARE(s.hibaszam, 1);
+  QCOMPARE(s.rightFirstTry, 1);
+  QCOMPARE(s.rightAfterMistake, 1);
 }
 
 void TestD1Window::runCompletesAfterEveryNounInPlay_data() {
@@ -291,7 +291,7 @@ void TestD1Window::runCompletesAfterEveryNounInPlay() {
   if (extended) click("Command9");
   click("Command1");
   D1State& s = d1State();
-  QCOMPARE(s.cel, questions);
+  QCOMPARE(s.target, questions);
 
   // One miss on the first question; then every answer right at the first try.
   answer(QStringLiteral("nem"));
@@ -299,10 +299,10 @@ void TestD1Window::runCompletesAfterEveryNounInPlay() {
   QSet<int> asked;
   int rounds = 0;
   while (recorder->messages.isEmpty() && rounds < 2 * questions) {
-    QVERIFY(inPlay(s.fonevek, s.sor));
-    QVERIFY(s.sor >= 0 && s.sor <= last);
-    QVERIFY(s.sor != 27 && s.sor != 36);  // kedv and idő are never asked
-    asked.insert(s.sor);
+    QVERIFY(inPlay(s.nouns, s.nounIndex));
+    QVERIFY(s.nounIndex >= 0 && s.nounIndex <= last);
+    QVERIFY(s.nounIndex != 27 && s.nounIndex != 36);  // kedv and idő are never asked
+    asked.insert(s.nounIndex);
     answerRight();
     ++rounds;
   }
@@ -313,8 +313,8 @@ void TestD1Window::runCompletesAfterEveryNounInPlay() {
   QCOMPARE(recorder->last().prompt, completedText);
   QCOMPARE(recorder->last().style, 16);
   QCOMPARE(recorder->last().title, common::apptitle);
-  QCOMPARE(s.joszam, 0);
-  QCOMPARE(s.hibaszam, 1);
+  QCOMPARE(s.rightFirstTry, 0);
+  QCOMPARE(s.rightAfterMistake, 1);
   QCOMPARE(child<QLabel>("Label1")->text(), QString::number(questions));
   QCOMPARE(record().count(QStringLiteral("; ")), questions + 1);
   QCOMPARE(record().count(QStringLiteral("*; ")), 1);
@@ -341,20 +341,20 @@ void TestD1Window::runCompletesAfterEveryNounInPlay() {
   // Restart: all nouns back, empty record, the miss count goes on.
   click("Command1");
   QVERIFY(record().isEmpty());
-  QCOMPARE(countInPlay(s.fonevek, 0, last), questions);
-  QCOMPARE(s.cel, questions);
-  QCOMPARE(s.joszam, 0);
-  QCOMPARE(s.hibaszam, 1);
+  QCOMPARE(countInPlay(s.nouns, 0, last), questions);
+  QCOMPARE(s.target, questions);
+  QCOMPARE(s.rightFirstTry, 0);
+  QCOMPARE(s.rightAfterMistake, 1);
   QVERIFY(child<QPushButton>("Command2")->isEnabled());
   answerRight();
-  QCOMPARE(s.joszam, 1);
+  QCOMPARE(s.rightFirstTry, 1);
 }
 
 void TestD1Window::plusShowsTheCountsAndSubExerciseChoiceHidesThem() {
   QVERIFY(open(8));
   click("Command9");
   D1State& s = d1State();
-  QCOMPARE(s.plusz, 1);
+  QVERIFY(s.extended);
   QVERIFY(!child<QPushButton>("Command9")->isVisible());
   QVERIFY(!child<QLabel>("Label5")->isVisible());
   for (const char* count : {"Label1", "Label9", "Label10", "Label11"})
@@ -362,7 +362,7 @@ void TestD1Window::plusShowsTheCountsAndSubExerciseChoiceHidesThem() {
   QTRY_VERIFY(child<QPushButton>("Command1")->hasFocus());
 
   click("Command1");
-  QCOMPARE(s.cel, 185);
+  QCOMPARE(s.target, 185);
   answer(QStringLiteral("nem"));  // a miss left open when the learner switches
   answerRight();
   answerRight();
@@ -372,9 +372,9 @@ void TestD1Window::plusShowsTheCountsAndSubExerciseChoiceHidesThem() {
 
   click("Command13");  // 1c
   QCOMPARE(common::excode, std::optional<int>(3));
-  QCOMPARE(s.plusz, 0);
-  QCOMPARE(s.hibaszam, 0);
-  QCOMPARE(s.joszam, 0);
+  QVERIFY(!s.extended);
+  QCOMPARE(s.rightAfterMistake, 0);
+  QCOMPARE(s.rightFirstTry, 0);
   for (const char* count : {"Label1", "Label9", "Label10", "Label11"})
     QVERIFY2(!child<QLabel>(count)->isVisible(), count);
   QVERIFY(child<QLabel>("Label1")->text().isEmpty());
@@ -397,8 +397,8 @@ void TestD1Window::plusShowsTheCountsAndSubExerciseChoiceHidesThem() {
 
   // The new run is standard, and the miss of the old one does not mark its first answer.
   click("Command1");
-  QCOMPARE(s.cel, 46);
-  const QString expected = s.megoldas;
+  QCOMPARE(s.target, 46);
+  const QString expected = s.solution;
   answerRight();
   QCOMPARE(record(), expected + QStringLiteral("; "));
 }
@@ -431,7 +431,7 @@ void TestD1Window::subExercisesFixOrDrawThePerson() {
   QCOMPARE(child<QLabel>("Label7")->text(), label);
   QSet<int> persons;
   for (int question = 0; question < 15; ++question) {
-    QCOMPARE(shownPerson(), d1State().szemely);
+    QCOMPARE(shownPerson(), d1State().person);
     persons.insert(shownPerson());
     answerRight();
   }
@@ -450,13 +450,13 @@ void TestD1Window::enterAnywherePressesNextOnlyWhileAQuestionShows() {
   QVERIFY(record().isEmpty());
 
   click("Command1");
-  typeAnswer(d1State().megoldas);
+  typeAnswer(d1State().solution);
   // Enter with the focus on another button still presses Next.
   auto* help = child<QPushButton>("Command12");
   help->setFocus();
   QVERIFY(help->hasFocus());
   QTest::keyClick(help, Qt::Key_Return);
-  QCOMPARE(d1State().joszam, 1);
+  QCOMPARE(d1State().rightFirstTry, 1);
   QVERIFY(recorder->messages.isEmpty());
 }
 
@@ -466,16 +466,16 @@ void TestD1Window::solutionShowsTheExpectedAnswer() {
   QCOMPARE(recorder->last().prompt, QStringLiteral("The correct solution is: "));
 
   click("Command1");
-  const QString expected = d1State().megoldas;
+  const QString expected = d1State().solution;
   click("Command4");
   QCOMPARE(recorder->last().prompt, QStringLiteral("The correct solution is: ") + expected);
   QCOMPARE(recorder->last().style, 48);
   QCOMPARE(recorder->last().title, common::apptitle);
-  QCOMPARE(d1State().hibajel, 0);
+  QVERIFY(!d1State().answeredWrongOnce);
   // Typing what Solution showed counts as right at the first try.
   answer(expected);
   QCOMPARE(record(), expected + QStringLiteral("; "));
-  QCOMPARE(d1State().joszam, 1);
+  QCOMPARE(d1State().rightFirstTry, 1);
 }
 
 // Alt+O is also the key of "&Options"; one press still shows the solution, and the answer typed
@@ -483,7 +483,7 @@ void TestD1Window::solutionShowsTheExpectedAnswer() {
 void TestD1Window::oneAltOShowsTheSolution() {
   QVERIFY(open(8));
   click("Command1");
-  const QString expected = d1State().megoldas;
+  const QString expected = d1State().solution;
   auto* box = child<ui::AnswerBox>("Text1");
   QTest::keyClick(box, Qt::Key_O, Qt::AltModifier);
   QTRY_COMPARE(recorder->messages.size(), 1);
@@ -491,7 +491,7 @@ void TestD1Window::oneAltOShowsTheSolution() {
   QCOMPARE(QApplication::focusWidget(), box);
   answer(expected);
   QCOMPARE(record(), expected + QStringLiteral("; "));
-  QCOMPARE(d1State().hibaszam, 0);
+  QCOMPARE(d1State().rightAfterMistake, 0);
 }
 
 void TestD1Window::wrongPartIsSelected_data() {
@@ -515,7 +515,7 @@ void TestD1Window::wrongPartIsSelected() {
   QVERIFY(open(7));
   click("Command1");
   const D1State& s = d1State();
-  const QString expected = s.megoldas;
+  const QString expected = s.solution;
   const qsizetype kept = keep < 0 ? expected.size() + keep : keep;
   typeAnswer(expected.left(kept) + tail);
   auto* box = child<ui::AnswerBox>("Text1");
@@ -523,7 +523,7 @@ void TestD1Window::wrongPartIsSelected() {
   if (QTest::currentTestFailed()) return;
   QTRY_VERIFY(box->hasFocus());
   QTest::qWait(1);  // any arrival of the focus still queued runs first
-  QCOMPARE(s.hibajel, 1);
+  QVERIFY(s.answeredWrongOnce);
   if (selected) {
     QCOMPARE(box->selectionStart(), kept);
     QCOMPARE(box->selectedText(), tail);
@@ -537,8 +537,8 @@ void TestD1Window::wrongPartIsSelected() {
   QTest::keyClick(box, Qt::Key_Return);
   QVERIFY(recorder->messages.isEmpty());
   QCOMPARE(record(), expected + QStringLiteral("*; "));
-  QCOMPARE(s.hibaszam, 1);
-  QCOMPARE(s.joszam, 0);
+  QCOMPARE(s.rightAfterMistake, 1);
+  QCOMPARE(s.rightFirstTry, 0);
 }
 
 void TestD1Window::charAndHelp() {
@@ -564,7 +564,7 @@ void TestD1Window::exitReturnsToTheChooserAndKeepsTheVariables() {
   click("Command1");
   answer(QStringLiteral("nem"));
   answerRight();
-  const QString expected = d1State().megoldas;
+  const QString expected = d1State().solution;
   click("Command3");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QVERIFY(!ui::Windows::isLoaded(QStringLiteral("d1")));
@@ -572,8 +572,8 @@ void TestD1Window::exitReturnsToTheChooserAndKeepsTheVariables() {
   QWidget* chooser = ui::Windows::find(QStringLiteral("alap"));
   QVERIFY(chooser && chooser->isVisible());
   QCOMPARE(common::excode, std::optional<int>(7));
-  QCOMPARE(d1State().hibaszam, 1);
-  QCOMPARE(d1State().megoldas, expected);
+  QCOMPARE(d1State().rightAfterMistake, 1);
+  QCOMPARE(d1State().solution, expected);
 }
 
 void TestD1Window::reopeningAfterAnExtendedRunStartsStandard() {
@@ -588,17 +588,17 @@ void TestD1Window::reopeningAfterAnExtendedRunStartsStandard() {
 
   QVERIFY(open(8));
   D1State& s = d1State();
-  QCOMPARE(s.plusz, 0);
-  QCOMPARE(s.hibaszam, 0);
-  QCOMPARE(s.hibajel, 0);
-  QCOMPARE(s.joszam, 0);
+  QVERIFY(!s.extended);
+  QCOMPARE(s.rightAfterMistake, 0);
+  QVERIFY(!s.answeredWrongOnce);
+  QCOMPARE(s.rightFirstTry, 0);
   QVERIFY(child<QPushButton>("Command9")->isVisible());
   QVERIFY(!child<QLabel>("Label1")->isVisible());
   QVERIFY(!child<QPushButton>("Command2")->isEnabled());
   QVERIFY(record().isEmpty());
   click("Command1");
-  QCOMPARE(s.cel, 46);
-  const QString expected = s.megoldas;
+  QCOMPARE(s.target, 46);
+  const QString expected = s.solution;
   answerRight();
   QCOMPARE(record(), expected + QStringLiteral("; "));
 }

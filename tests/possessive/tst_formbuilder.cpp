@@ -12,14 +12,14 @@ constexpr int mixed = 8;     // 1a-f
 
 D1State filledState() {
   D1State s;
-  fnlista(s.fonevek);
+  fillNounBank(s.nouns);
   return s;
 }
 
 // Builds the question of noun row and person in sub-exercise exercise.
 void ask(D1State& s, int row, int person, int exercise) {
-  s.sor = row;
-  s.szemely = person;
+  s.nounIndex = row;
+  s.person = person;
   buildAnswer(s, exercise);
 }
 
@@ -94,10 +94,9 @@ void TestFormBuilder::buildsTheExpectedForm() {
   QFETCH(QString, expected);
   D1State s = filledState();
   ask(s, row, person, exercise);
-  QCOMPARE(s.megoldas, expected);
-  // The question's own person shows, although the plural build passes through person 3.
-  QCOMPARE(s.picturePerson, person);
-  QCOMPARE(s.szemely, person);
+  QCOMPARE(s.solution, expected);
+  // The question's own person is back, although the plural build passes through person 3.
+  QCOMPARE(s.person, person);
 }
 
 void TestFormBuilder::checksAnswers_data() {
@@ -162,16 +161,16 @@ void TestFormBuilder::checksAnswers() {
   QFETCH(bool, right);
   D1State s = filledState();
   ask(s, row, person, exercise);
-  QCOMPARE(control(s, answer, exercise), right);
+  QCOMPARE(checkAnswer(s, answer, exercise), right);
 }
 
 void TestFormBuilder::checkKeepsTheTrimmedAnswer() {
   D1State s = filledState();
   ask(s, 44, 5, 22);
-  QVERIFY(control(s, QString::fromUtf8("  o\u0301ra\u0301itok "), 22));
-  QCOMPARE(s.valasz, QStringLiteral("óráitok"));
-  QVERIFY(!control(s, QStringLiteral(" óra itok "), 22));
-  QCOMPARE(s.valasz, QStringLiteral("óra itok"));
+  QVERIFY(checkAnswer(s, QString::fromUtf8("  o\u0301ra\u0301itok "), 22));
+  QCOMPARE(s.answer, QStringLiteral("óráitok"));
+  QVERIFY(!checkAnswer(s, QStringLiteral(" óra itok "), 22));
+  QCOMPARE(s.answer, QStringLiteral("óra itok"));
 }
 
 void TestFormBuilder::everyBuiltFormIsAcceptedAndShownFirst() {
@@ -183,16 +182,16 @@ void TestFormBuilder::everyBuiltFormIsAcceptedAndShownFirst() {
       for (int person = 1; person <= 6; ++person) {
         ask(s, row, person, exercise);
         const QString where = QStringLiteral("%1 person %2 code %3")
-                                  .arg(nounAt(s.fonevek, row))
+                                  .arg(nounAt(s.nouns, row))
                                   .arg(person)
                                   .arg(exercise);
-        QVERIFY2(!s.megoldas.isEmpty(), qPrintable(where));
+        QVERIFY2(!s.solution.isEmpty(), qPrintable(where));
         const QStringList accepted = acceptedAnswers(s, exercise);
-        QVERIFY2(accepted.value(0) == s.megoldas, qPrintable(where));
+        QVERIFY2(accepted.value(0) == s.solution, qPrintable(where));
         QVERIFY2(accepted.size() == QSet<QString>(accepted.begin(), accepted.end()).size(),
                  qPrintable(where));
-        QVERIFY2(control(s, s.megoldas, exercise), qPrintable(where));
-        QVERIFY2(!control(s, nounAt(s.fonevek, row), exercise), qPrintable(where));
+        QVERIFY2(checkAnswer(s, s.solution, exercise), qPrintable(where));
+        QVERIFY2(!checkAnswer(s, nounAt(s.nouns, row), exercise), qPrintable(where));
       }
     }
   }
@@ -222,7 +221,7 @@ void TestFormBuilder::nothingCarriesOverFromThePreviousQuestion() {
   D1State s = filledState();
   ask(s, previousRow, previousPerson, exercise);
   ask(s, row, person, exercise);
-  QCOMPARE(s.megoldas, fresh.megoldas);
+  QCOMPARE(s.solution, fresh.solution);
   QCOMPARE(acceptedAnswers(s, exercise), acceptedAnswers(fresh, exercise));
 }
 

@@ -23,19 +23,19 @@ class TestNounBank : public QObject {
 };
 
 void TestNounBank::fillPutsEveryRowInPlay() {
-  NounTable fonevek;
-  QVERIFY(!inPlay(fonevek, 0));
-  fnlista(fonevek);
-  QCOMPARE(static_cast<int>(fonevek.size()), nounCount);
-  QCOMPARE(countInPlay(fonevek, 0, extendedLast), nounCount);
-  QCOMPARE(nounAt(fonevek, 0), QStringLiteral("bútor"));
-  QCOMPARE(nounAt(fonevek, 218), QStringLiteral("vörösbor"));
+  NounTable bank;
+  QVERIFY(!inPlay(bank, 0));
+  fillNounBank(bank);
+  QCOMPARE(static_cast<int>(bank.size()), nounCount);
+  QCOMPARE(countInPlay(bank, 0, extendedLast), nounCount);
+  QCOMPARE(nounAt(bank, 0), QStringLiteral("bútor"));
+  QCOMPARE(nounAt(bank, 218), QStringLiteral("vörösbor"));
   QSet<QString> distinct;
   for (int index = 0; index < nounCount; ++index) {
-    const QString noun = nounAt(fonevek, index);
+    const QString noun = nounAt(bank, index);
     QCOMPARE(noun, noun.normalized(QString::NormalizationForm_C));
     QCOMPARE(noun, noun.toLower());
-    QCOMPARE(codeAt(fonevek, index).size(), 4);
+    QCOMPARE(codeAt(bank, index).size(), 4);
     distinct.insert(noun);
   }
   QCOMPARE(distinct.size(), nounCount);
@@ -51,19 +51,19 @@ void TestNounBank::exclusionLeavesTheRangesInPlay_data() {
 void TestNounBank::exclusionLeavesTheRangesInPlay() {
   QFETCH(int, last);
   QFETCH(int, expected);
-  NounTable fonevek;
-  fnlista(fonevek);
-  torles(fonevek);
-  QCOMPARE(countInPlay(fonevek, 0, last), expected);
+  NounTable bank;
+  fillNounBank(bank);
+  takeOutExcluded(bank);
+  QCOMPARE(countInPlay(bank, 0, last), expected);
   // kedv and idő are the excluded nouns of the standard range; the codes stay.
-  QVERIFY(!inPlay(fonevek, 27));
-  QVERIFY(!inPlay(fonevek, 36));
-  QCOMPARE(codeAt(fonevek, 36), QStringLiteral("4324"));
+  QVERIFY(!inPlay(bank, 27));
+  QVERIFY(!inPlay(bank, 36));
+  QCOMPARE(codeAt(bank, 36), QStringLiteral("4324"));
   // The exclusions are single rows, not runs: the rows between a pair stay in play.
-  QVERIFY(inPlay(fonevek, 28));
-  QVERIFY(inPlay(fonevek, 61));
-  QVERIFY(!inPlay(fonevek, 60));
-  QVERIFY(!inPlay(fonevek, 63));
+  QVERIFY(inPlay(bank, 28));
+  QVERIFY(inPlay(bank, 61));
+  QVERIFY(!inPlay(bank, 60));
+  QVERIFY(!inPlay(bank, 63));
 }
 
 void TestNounBank::codesReadByTheirLeadingDigits_data() {
@@ -88,72 +88,72 @@ void TestNounBank::codesReadByTheirLeadingDigits() {
   QFETCH(QString, noun);
   QFETCH(int, vowelClass);
   QFETCH(int, suffixClass);
-  NounTable fonevek;
-  fnlista(fonevek);
-  QCOMPARE(nounAt(fonevek, index), noun);
-  QCOMPARE(codeAt(fonevek, index).left(1).toInt(), vowelClass);
-  QCOMPARE(codeAt(fonevek, index).left(2).toInt(), suffixClass);
+  NounTable bank;
+  fillNounBank(bank);
+  QCOMPARE(nounAt(bank, index), noun);
+  QCOMPARE(codeAt(bank, index).left(1).toInt(), vowelClass);
+  QCOMPARE(codeAt(bank, index).left(2).toInt(), suffixClass);
 }
 
 void TestNounBank::suffixClassesHaveTheirRowCounts() {
   const QMap<int, int> expected{{11, 39}, {12, 25}, {13, 21}, {14, 24}, {15, 1}, {17, 2},
                                 {21, 20}, {22, 3},  {31, 47}, {32, 6},  {33, 6}, {34, 3},
                                 {41, 5},  {42, 2},  {43, 13}, {55, 1},  {65, 1}};
-  NounTable fonevek;
-  fnlista(fonevek);
+  NounTable bank;
+  fillNounBank(bank);
   QMap<int, int> counted;
-  for (int index = 0; index < nounCount; ++index) ++counted[codeAt(fonevek, index).left(2).toInt()];
+  for (int index = 0; index < nounCount; ++index) ++counted[codeAt(bank, index).left(2).toInt()];
   QCOMPARE(counted, expected);
 }
 
 void TestNounBank::refillBringsBlankedNounsBack() {
-  NounTable fonevek;
-  fnlista(fonevek);
-  torles(fonevek);
-  for (int index : {0, 3, 47}) blank(fonevek, index);
-  QCOMPARE(countInPlay(fonevek, 0, standardLast), 43);
-  fnlista(fonevek);
-  torles(fonevek);
-  QCOMPARE(countInPlay(fonevek, 0, standardLast), 46);
-  QCOMPARE(nounAt(fonevek, 3), QStringLiteral("dolog"));
-  QCOMPARE(codeAt(fonevek, 3), QStringLiteral("1115"));
+  NounTable bank;
+  fillNounBank(bank);
+  takeOutExcluded(bank);
+  for (int index : {0, 3, 47}) blank(bank, index);
+  QCOMPARE(countInPlay(bank, 0, standardLast), 43);
+  fillNounBank(bank);
+  takeOutExcluded(bank);
+  QCOMPARE(countInPlay(bank, 0, standardLast), 46);
+  QCOMPARE(nounAt(bank, 3), QStringLiteral("dolog"));
+  QCOMPARE(codeAt(bank, 3), QStringLiteral("1115"));
 }
 
 void TestNounBank::emptyOrMissingRowsAreOutOfPlay() {
-  NounTable fonevek;
-  QCOMPARE(countInPlay(fonevek, 0, extendedLast), 0);
-  QVERIFY(!drawInPlay(fonevek, 0, extendedLast));
-  fnlista(fonevek);
-  blank(fonevek, -1);
-  blank(fonevek, nounCount);
-  QCOMPARE(countInPlay(fonevek, 0, extendedLast), nounCount);
-  QVERIFY(nounAt(fonevek, nounCount).isEmpty());
-  QVERIFY(codeAt(fonevek, -1).isEmpty());
-  QCOMPARE(countInPlay(fonevek, -5, nounCount + 5), nounCount);
+  NounTable bank;
+  QCOMPARE(countInPlay(bank, 0, extendedLast), 0);
+  QVERIFY(!drawInPlay(bank, 0, extendedLast));
+  fillNounBank(bank);
+  blank(bank, -1);
+  blank(bank, nounCount);
+  QCOMPARE(countInPlay(bank, 0, extendedLast), nounCount);
+  QVERIFY(nounAt(bank, nounCount).isEmpty());
+  QVERIFY(codeAt(bank, -1).isEmpty());
+  QCOMPARE(countInPlay(bank, -5, nounCount + 5), nounCount);
 }
 
 void TestNounBank::drawPicksOnlyRowsInPlayOfTheRange() {
   ui::seedRandom(7);
-  NounTable fonevek;
-  fnlista(fonevek);
-  torles(fonevek);
+  NounTable bank;
+  fillNounBank(bank);
+  takeOutExcluded(bank);
   QSet<int> seen;
   for (int draw = 0; draw < 2000; ++draw) {
-    const std::optional<int> row = drawInPlay(fonevek, 0, standardLast);
+    const std::optional<int> row = drawInPlay(bank, 0, standardLast);
     QVERIFY(row);
     QVERIFY(*row >= 0 && *row <= standardLast);
-    QVERIFY(inPlay(fonevek, *row));
+    QVERIFY(inPlay(bank, *row));
     seen.insert(*row);
   }
   QCOMPARE(seen.size(), 46);
 
   // One noun left: it is the only draw; none left: the draw reports it instead of looping.
   for (int index = 0; index <= standardLast; ++index)
-    if (index != 44) blank(fonevek, index);
-  QCOMPARE(drawInPlay(fonevek, 0, standardLast), std::optional<int>(44));
-  blank(fonevek, 44);
-  QVERIFY(!drawInPlay(fonevek, 0, standardLast));
-  QVERIFY(drawInPlay(fonevek, 0, extendedLast));
+    if (index != 44) blank(bank, index);
+  QCOMPARE(drawInPlay(bank, 0, standardLast), std::optional<int>(44));
+  blank(bank, 44);
+  QVERIFY(!drawInPlay(bank, 0, standardLast));
+  QVERIFY(drawInPlay(bank, 0, extendedLast));
 }
 
 QTEST_APPLESS_MAIN(TestNounBank)

@@ -116,7 +116,7 @@ QWidget* window(const QString& name) {
 
 // The expected answer of the question on screen, wherever the focus is.
 QString expectedAnswer() {
-  if (window("d1")) return possessive::d1State().megoldas;
+  if (window("d1")) return possessive::d1State().solution;
   if (window("d4")) return phrases::d4State().expectedAnswer();
   const gaptext::D5State& s = gaptext::d5State();
   return s.solutions.value(s.curbox);
@@ -282,12 +282,12 @@ class AccessibilityTest : public QObject {
     QSet<int> personsSeen;
     for (int question = 0; question < 12; ++question) {
       const possessive::D1State& s = possessive::d1State();
-      QVERIFY(s.picturePerson >= 1 && s.picturePerson <= 6);
-      personsSeen << s.picturePerson;
+      QVERIFY(s.person >= 1 && s.person <= 6);
+      personsSeen << s.person;
       const QString pictureName = accessibleText(picture, QAccessible::Name);
-      QVERIFY2(pictureName.contains(personWords.at(s.picturePerson - 1)), qPrintable(pictureName));
+      QVERIFY2(pictureName.contains(personWords.at(s.person - 1)), qPrintable(pictureName));
       const QString nounName = accessibleText(noun, QAccessible::Name);
-      QVERIFY2(nounName.contains(possessive::nounAt(s.fonevek, s.sor)), qPrintable(nounName));
+      QVERIFY2(nounName.contains(possessive::nounAt(s.nouns, s.nounIndex)), qPrintable(nounName));
       QVERIFY(perform(QStringLiteral("answer")));
     }
     QVERIFY(recorder.messages.isEmpty());

@@ -32,8 +32,8 @@ ui::AnswerBox* askNoun(int code, int row, int person) {
   QWidget* window = openAndStart(QStringLiteral("d1"));
   if (!window) return nullptr;
   possessive::D1State& s = possessive::d1State();
-  s.sor = row;
-  s.szemely = person;
+  s.nounIndex = row;
+  s.person = person;
   possessive::buildAnswer(s, code);
   return window->findChild<ui::AnswerBox*>("Text1");
 }

@@ -40,7 +40,7 @@ ui::AnswerBox* openBox(const QString& kind) {
 }
 
 QString expectedAnswer(const QString& kind) {
-  if (kind == "d1") return possessive::d1State().megoldas;
+  if (kind == "d1") return possessive::d1State().solution;
   if (kind == "d4") return phrases::d4State().expectedAnswer();
   return gaptext::d5State().solutions.value(gaptext::d5State().curbox);
 }

@@ -169,11 +169,11 @@ class KeyboardTest : public QObject {
     }
     if (extended) {
       QVERIFY(alt(Qt::Key_P));
-      QTRY_COMPARE(possessive::d1State().plusz, 1);
+      QTRY_VERIFY(possessive::d1State().extended);
     }
     QVERIFY(alt(Qt::Key_S));
-    QTRY_VERIFY(possessive::d1State().cel > 0);
-    const int inPlay = possessive::d1State().cel;
+    QTRY_VERIFY(possessive::d1State().target > 0);
+    const int inPlay = possessive::d1State().target;
 
     QTRY_COMPARE(focusName(), QStringLiteral("Text1"));
     QVERIFY(answer(QStringLiteral("x")));
@@ -182,7 +182,7 @@ class KeyboardTest : public QObject {
     // Every noun in play once, and the one answered wrong once more.
     for (; answers <= inPlay && count(recorder, d1Completed) == 0; ++answers) {
       QTRY_COMPARE(focusName(), QStringLiteral("Text1"));
-      QVERIFY2(answer(possessive::d1State().megoldas), qPrintable(possessive::d1State().megoldas));
+      QVERIFY2(answer(possessive::d1State().solution), qPrintable(possessive::d1State().solution));
     }
     QCOMPARE(count(recorder, d1Completed), 1);
     QCOMPARE(recorder.last().style, criticalStyle);
@@ -274,15 +274,15 @@ class KeyboardTest : public QObject {
   void everyAcceptedAnswerCanBeTyped() {
     QStringList answers;
     possessive::D1State s;
-    possessive::fnlista(s.fonevek);
-    possessive::torles(s.fonevek);
-    QVERIFY(possessive::countInPlay(s.fonevek, 0, possessive::extendedLast) > 0);
+    possessive::fillNounBank(s.nouns);
+    possessive::takeOutExcluded(s.nouns);
+    QVERIFY(possessive::countInPlay(s.nouns, 0, possessive::extendedLast) > 0);
     for (const int code : {7, 8}) {  // singular (1+) and plural (1a-f) possession
       for (int noun = 0; noun < possessive::nounCount; ++noun) {
-        if (!possessive::inPlay(s.fonevek, noun)) continue;
+        if (!possessive::inPlay(s.nouns, noun)) continue;
         for (int person = 1; person <= 6; ++person) {
-          s.sor = noun;
-          s.szemely = person;
+          s.nounIndex = noun;
+          s.person = person;
           possessive::buildAnswer(s, code);
           answers += possessive::acceptedAnswers(s, code);
         }

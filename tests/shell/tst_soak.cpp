@@ -185,7 +185,7 @@ class Soak {
 
   static QString expectedAnswer(QWidget* window) {
     const QString name = window->objectName();
-    if (name == "d1") return possessive::d1State().megoldas;
+    if (name == "d1") return possessive::d1State().solution;
     if (name == "d4") return phrases::d4State().expectedAnswer();
     if (name == "d5") {
       const gaptext::D5State& s = gaptext::d5State();
@@ -205,13 +205,13 @@ class Soak {
       const auto* next = d1->findChild<QAbstractButton*>(QStringLiteral("Command2"));
       const possessive::D1State& s = possessive::d1State();
       if (start && next && !start->isEnabled() && next->isEnabled()) {
-        const int last = s.plusz ? possessive::extendedLast : possessive::standardLast;
-        const int inPlay = possessive::countInPlay(s.fonevek, 0, last);
-        if (inPlay != s.cel - s.joszam)
-          return QStringLiteral("d1: %1 nouns in play, cel %2, joszam %3")
+        const int last = s.extended ? possessive::extendedLast : possessive::standardLast;
+        const int inPlay = possessive::countInPlay(s.nouns, 0, last);
+        if (inPlay != s.target - s.rightFirstTry)
+          return QStringLiteral("d1: %1 nouns in play, target %2, right at the first try %3")
               .arg(inPlay)
-              .arg(s.cel)
-              .arg(s.joszam);
+              .arg(s.target)
+              .arg(s.rightFirstTry);
       }
     }
     if (QWidget* d5 = ui::Windows::find(QStringLiteral("d5"))) {

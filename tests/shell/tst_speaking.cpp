@@ -145,7 +145,7 @@ class SpeakingTest : public QObject {
     QTest::mouseClick(button(window, "Command1"), Qt::LeftButton);
     exerciseWindow(window)->speakItem()->setChecked(speechOn);
 
-    const QString form = possessive::d1State().megoldas;
+    const QString form = possessive::d1State().solution;
     typed.replace(expectedForm, form);
     heard.replaceInStrings(expectedForm, form);
     messages->clear();
