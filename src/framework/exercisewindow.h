@@ -2,7 +2,9 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <functional>
 
+#include "framework/destination.h"
 #include "ui/windows.h"
 
 class QAction;
@@ -54,6 +56,10 @@ class ExerciseWindow : public QDialog, public ui::Form {
   // completed run) Enter presses Start when it has the focus, and its focus is always drawn.
   void setStartButton(QPushButton* start);
 
+ signals:
+  // A go-to button asks for an exercise that another window serves.
+  void goToRequested(framework::Destination destination);
+
  protected:
   // The layout under the menu bar; the window's own controls go here.
   QVBoxLayout* body() const { return bodyLayout; }
@@ -76,6 +82,9 @@ class ExerciseWindow : public QDialog, public ui::Form {
   QPointer<QPushButton> menuRival;
   QPointer<QPushButton> startButton;
 };
+
+// What the program does with each new exercise window: it connects the window's requests.
+using WindowHook = std::function<void(ExerciseWindow&)>;
 
 // Makes a push button as the exercise windows use them: a name, a caption with its mnemonic, and
 // no auto-default, so that Enter anywhere presses the window's default button.

@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "framework/navigation.h"
 #include "framework/wrongpart.h"
 #include "shell/common.h"
 #include "ui/answerbox.h"
@@ -62,8 +61,7 @@ D5Window::D5Window()
     : framework::ExerciseWindow(true),
       state(d5State()),
       Label2(new QLabel(QStringLiteral("2.  Put in the missing suffixes."), this)),
-      Label3(new QLabel(common::keyHint, this)),
-      Label4(new QLabel(QStringLiteral("Go to exercise:"), this)) {
+      Label3(new QLabel(common::keyHint, this)) {
   setWindowTitle(QStringLiteral("  "));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, ui::bgr(grey));
@@ -81,7 +79,6 @@ D5Window::D5Window()
   buildButtons();
 
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  framework::connectNavigation(this, QStringLiteral("d5"));
 }
 
 void D5Window::buildText() {
@@ -156,18 +153,13 @@ void D5Window::buildButtons() {
     commands->addWidget(button);
   body()->addLayout(commands);
 
-  Label4->setObjectName(QStringLiteral("Label4"));
-  Command8 = framework::makeButton(this, "Command8", QStringLiteral("&1a-f"));
-  Command14 = framework::makeButton(this, "Command14", QStringLiteral("1&+"));
-  Command11 = framework::makeButton(this, "Command11", QStringLiteral("&2"));
-  Command12 = framework::makeButton(this, "Command12", QStringLiteral("&3"));
-  Command13 = framework::makeButton(this, "Command13", QStringLiteral("&4"));
-  auto* goTo = new QHBoxLayout;
-  goTo->addWidget(Label4);
-  for (QPushButton* button : {Command8, Command14, Command11, Command12, Command13})
-    goTo->addWidget(button);
-  goTo->addStretch();
-  body()->addLayout(goTo);
+  goToRow = new framework::GoToRow(framework::GoToRow::Heading::beside, this);
+  using framework::Destination;
+  for (const auto destination :
+       {Destination::exercise1Mixed, Destination::exercise1Plus, Destination::exercise2,
+        Destination::exercise3, Destination::exercise4})
+    goToRow->addButton(destination);
+  body()->addWidget(goToRow);
 
   const auto on = [this](QPushButton* button, void (D5Window::*routine)()) {
     connect(button, &QPushButton::clicked, this,
@@ -176,7 +168,7 @@ void D5Window::buildButtons() {
   on(Command1, &D5Window::start);
   on(Command2, &D5Window::next);
   on(Command4, &D5Window::solution);
-  on(Command11, &D5Window::goToTwo);
+  ui::connectGuarded(goToRow, &framework::GoToRow::goTo, this, &D5Window::goTo, "d5 go-to");
   preferToOptionsMenu(Command4);
   setStartButton(Command1);
   connect(Command9, &QPushButton::clicked, this, [this] {
@@ -250,8 +242,17 @@ void D5Window::solution() {
   currentBox()->setFocus();
 }
 
-void D5Window::goToTwo() {
-  Command11->setEnabled(false);
+// "&2" stays in this window; the other exercises are served elsewhere.
+void D5Window::goTo(framework::Destination destination) {
+  if (destination == framework::Destination::exercise2)
+    chooseExercise2();
+  else
+    emit goToRequested(destination);
+}
+
+// Marks exercise 2 as the current one.
+void D5Window::chooseExercise2() {
+  goToRow->markCurrent(framework::Destination::exercise2);
   Label2->setText(QStringLiteral("2. Put in the missing suffixes."));
 }
 
@@ -334,8 +335,20 @@ void D5Window::dodo() {
   }
 }
 
-void registerWindow() {
-  ui::Windows::define(QStringLiteral("d5"), [] { return new D5Window; });
+void registerWindow(const framework::WindowHook& hook) {
+  ui::Windows::define(D5Window::name(), [hook] {
+    auto* window = new D5Window;
+    if (hook) hook(*window);
+    return window;
+  });
+}
+
+D5Window* D5Window::openExercise() {
+  auto* window = qobject_cast<D5Window*>(ui::Windows::show(name()));
+  if (!window) return nullptr;
+  window->goToRow->markCurrent(framework::Destination::exercise2);
+  window->Label2->setText(QStringLiteral("2. Put in the missing suffixes"));
+  return window;
 }
 
 }  // namespace gaptext

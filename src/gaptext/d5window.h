@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/exercisewindow.h"
+#include "framework/gotorow.h"
 #include "gaptext/gapcontent.h"
 
 class QLabel;
@@ -40,6 +41,12 @@ class D5Window : public framework::ExerciseWindow {
 
  public:
   D5Window();
+
+  // The window's name in the registry.
+  static QString name() { return QStringLiteral("d5"); }
+  // Opens the window and marks exercise 2 as the current one; nullptr when it is not defined.
+  static D5Window* openExercise();
+
   void load() override;
 
  protected:
@@ -52,7 +59,8 @@ class D5Window : public framework::ExerciseWindow {
   void start();
   void next();
   void solution();
-  void goToTwo();
+  void goTo(framework::Destination destination);
+  void chooseExercise2();
   void boxEdited();
   void boxClicked();
   void focusArrived(int index);
@@ -70,21 +78,16 @@ class D5Window : public framework::ExerciseWindow {
   std::array<QLineEdit*, fixedPieceCount> Text2{};
   QLabel* Label2;
   QLabel* Label3;
-  QLabel* Label4;
   QPushButton* Command1;
   QPushButton* Command2;
   QPushButton* Command4;
   QPushButton* Command9;
   QPushButton* Command10;
   QPushButton* Command3;
-  QPushButton* Command8;
-  QPushButton* Command14;
-  QPushButton* Command11;
-  QPushButton* Command12;
-  QPushButton* Command13;
+  framework::GoToRow* goToRow;
 };
 
-// Defines the window "d5".
-void registerWindow();
+// Defines the window "d5"; hook runs on each new window.
+void registerWindow(const framework::WindowHook& hook = {});
 
 }  // namespace gaptext

@@ -176,26 +176,19 @@ void D4Window::addCommands(QWidget* panel, QVBoxLayout* column) {
   column->addWidget(Label1);
   showPlus(false);
 
-  auto* goToRow = new QHBoxLayout;
-  Label4 = ui::makeLabel(panel, "Label4", QStringLiteral("Go to exercise:"));
-  Command10 = framework::makeButton(panel, "Command10", QStringLiteral("&1a-f"));
-  Command14 = framework::makeButton(panel, "Command14", QStringLiteral("1&+"));
-  Command11 = framework::makeButton(panel, "Command11", QStringLiteral("&2"));
-  Command12 = framework::makeButton(panel, "Command12", QStringLiteral("&3"));
-  Command13 = framework::makeButton(panel, "Command13", QStringLiteral("&4"));
-  goToRow->addWidget(Label4);
-  // The go-to buttons carry short captions and stay narrow, so the row fits beside the commands.
-  const int goToWidth = Command10->fontMetrics().horizontalAdvance(QStringLiteral("1a-f")) + 24;
-  for (QPushButton* button : {Command10, Command14, Command11, Command12, Command13}) {
-    button->setFixedWidth(goToWidth);
-    goToRow->addWidget(button);
-  }
-  goToRow->addStretch(1);
+  auto* goToAndCommon = new QHBoxLayout;
+  goToRow = new framework::GoToRow(framework::GoToRow::Heading::beside, panel);
+  using framework::Destination;
+  for (const auto destination :
+       {Destination::exercise1Mixed, Destination::exercise1Plus, Destination::exercise2,
+        Destination::exercise3, Destination::exercise4})
+    goToRow->addButton(destination);
+  goToAndCommon->addWidget(goToRow, 1);
   Command4 = framework::makeButton(panel, "Command4", QStringLiteral("&Help"));
   Command9 = framework::makeButton(panel, "Command9", QStringLiteral("&Char"));
   Command3 = framework::makeButton(panel, "Command3", QStringLiteral("&Exit"));
-  for (QPushButton* button : {Command4, Command9, Command3}) goToRow->addWidget(button);
-  column->addLayout(goToRow);
+  for (QPushButton* button : {Command4, Command9, Command3}) goToAndCommon->addWidget(button);
+  column->addLayout(goToAndCommon);
 
   Label5 = ui::makeLabel(panel, "Label5", common::keyHint);
   Label5->setAlignment(Qt::AlignCenter);

@@ -10,7 +10,6 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "framework/navigation.h"
 #include "framework/wrongpart.h"
 #include "shell/common.h"
 #include "ui/answerbox.h"
@@ -49,6 +48,11 @@ QString titleSuffix(int code) {
   return {};
 }
 
+// The go-to destination of each exercise of the window.
+framework::Destination destinationOf(int exercise) {
+  return exercise == 3 ? framework::Destination::exercise3 : framework::Destination::exercise4;
+}
+
 }  // namespace
 
 D4State& d4State() {
@@ -56,15 +60,28 @@ D4State& d4State() {
   return state;
 }
 
-void registerWindow() {
-  ui::Windows::define(QStringLiteral("d4"), [] { return new D4Window(d4State()); });
+void registerWindow(const framework::WindowHook& hook) {
+  ui::Windows::define(D4Window::name(), [hook] {
+    auto* window = new D4Window(d4State());
+    if (hook) hook(*window);
+    return window;
+  });
+}
+
+D4Window* D4Window::openFor(int exercise) {
+  if (!ui::Windows::isDefined(name())) return nullptr;
+  common::excode = exercise;
+  auto* window = qobject_cast<D4Window*>(ui::Windows::show(name()));
+  if (!window) return nullptr;
+  window->goToRow->markCurrent(destinationOf(exercise));
+  window->Label2->setText(exercise == 3 ? verbsInstruction : familyInstruction);
+  return window;
 }
 
 D4Window::D4Window(D4State& windowState) : framework::ExerciseWindow(true), state(windowState) {
   buildScreen();
   sizePhraseBoxes();
   connectCommands();
-  framework::connectNavigation(this, QStringLiteral("d4"));
 }
 
 void D4Window::connectCommands() {
@@ -77,8 +94,7 @@ void D4Window::connectCommands() {
   on(Command2, &D4Window::check);
   on(Command8, &D4Window::solution);
   on(Plus, &D4Window::plus);
-  connect(Command12, &QPushButton::clicked, this, [this] { ui::guarded([this] { switchTo(3); }); });
-  connect(Command13, &QPushButton::clicked, this, [this] { ui::guarded([this] { switchTo(4); }); });
+  ui::connectGuarded(goToRow, &framework::GoToRow::goTo, this, &D4Window::goTo, "d4 go-to");
   connect(Command4, &QPushButton::clicked, this, [this] {
     ui::guarded([this] {
       helpCommand(helpFirstParagraph);
@@ -143,7 +159,17 @@ void D4Window::Change() {
   state.plus = false;
 }
 
-// The buttons "&3" and "&4": the window becomes ready for the other exercise.
+// "&3" and "&4" switch this window; the other exercises are served elsewhere.
+void D4Window::goTo(framework::Destination destination) {
+  if (destination == framework::Destination::exercise3)
+    switchTo(3);
+  else if (destination == framework::Destination::exercise4)
+    switchTo(4);
+  else
+    emit goToRequested(destination);
+}
+
+// The window becomes ready for the other exercise.
 void D4Window::switchTo(int exercise) {
   const bool verbs = exercise == 3;
   Change();
@@ -152,10 +178,10 @@ void D4Window::switchTo(int exercise) {
   setWindowTitle(common::apptitle + titleSuffix(exercise));
   // The first-person sign belongs to a question of exercise 3; none is on screen now.
   Image1->hide();
-  (verbs ? Command12 : Command13)->setEnabled(false);
+  goToRow->markCurrent(destinationOf(exercise));
   Label2->setText(verbs ? verbsInstruction : familyInstruction);
   for (QLabel* verb : Label6) verb->setVisible(verbs);
-  (verbs ? Command13 : Command12)->setEnabled(true);
+  goToRow->button(destinationOf(verbs ? 4 : 3))->setEnabled(true);
   showPlus(!verbs);
   Command2->setEnabled(false);
   Command8->setEnabled(false);

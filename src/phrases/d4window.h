@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "framework/exercisewindow.h"
+#include "framework/gotorow.h"
 #include "phrases/contentlists.h"
 
 class QLabel;
@@ -40,8 +41,8 @@ D4State& d4State();
 inline constexpr std::uint32_t verbOpenColour = 0x808080;
 inline constexpr std::uint32_t verbDoneColour = 0xC0C0C0;
 
-// Defines the window "d4": exercises 3 and 4.
-void registerWindow();
+// Defines the window "d4": exercises 3 and 4; hook runs on each new window.
+void registerWindow(const framework::WindowHook& hook = {});
 
 // Exercise 3 (choose a verb and complete the phrase) and exercise 4 (put in the family word),
 // chosen by the exercise code.
@@ -50,6 +51,12 @@ class D4Window : public framework::ExerciseWindow {
 
  public:
   explicit D4Window(D4State& state);
+
+  // The window's name in the registry.
+  static QString name() { return QStringLiteral("d4"); }
+  // Opens the window for exercise 3 or 4: sets the exercise code, shows the window, marks the
+  // exercise as the current one and shows its instruction. nullptr when it is not defined.
+  static D4Window* openFor(int exercise);
 
   void load() override;
 
@@ -69,6 +76,7 @@ class D4Window : public framework::ExerciseWindow {
   std::optional<RunKind> chosenRun() const;
 
   void Change();
+  void goTo(framework::Destination destination);
   void switchTo(int exercise);
   void start();
   void huzas(int lower, int upper);
@@ -99,12 +107,7 @@ class D4Window : public framework::ExerciseWindow {
   QPushButton* Command8 = nullptr;
   QPushButton* Plus = nullptr;
   QLabel* Label1 = nullptr;
-  QLabel* Label4 = nullptr;
-  QPushButton* Command10 = nullptr;
-  QPushButton* Command14 = nullptr;
-  QPushButton* Command11 = nullptr;
-  QPushButton* Command12 = nullptr;
-  QPushButton* Command13 = nullptr;
+  framework::GoToRow* goToRow = nullptr;
   QPushButton* Command4 = nullptr;
   QPushButton* Command9 = nullptr;
   QPushButton* Command3 = nullptr;

@@ -9,7 +9,6 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-#include "framework/navigation.h"
 #include "framework/wrongpart.h"
 #include "shell/common.h"
 #include "ui/answerbox.h"
@@ -36,7 +35,6 @@ const QString plusOffer = QStringLiteral(
     "button:");
 
 constexpr int pictureSide = 48;
-constexpr int goToButtonWidth = 50;
 
 const QString nounMeaning = QStringLiteral("Noun");
 const QString rightCountMeaning = QStringLiteral("Right at the first try");
@@ -93,14 +91,25 @@ D1State& d1State() {
   return state;
 }
 
-void registerWindow() {
-  ui::Windows::define(QStringLiteral("d1"), [] { return new D1Window(d1State()); });
+void registerWindow(const framework::WindowHook& hook) {
+  ui::Windows::define(D1Window::name(), [hook] {
+    auto* window = new D1Window(d1State());
+    if (hook) hook(*window);
+    return window;
+  });
+}
+
+D1Window* D1Window::openFor(const SubExercise& sub) {
+  if (!ui::Windows::isDefined(name())) return nullptr;
+  common::excode = sub.code;
+  auto* window = qobject_cast<D1Window*>(ui::Windows::show(name()));
+  if (window) window->showChosen(sub);
+  return window;
 }
 
 D1Window::D1Window(D1State& state) : framework::ExerciseWindow(false), st(state) {
   buildScreen();
   connectCommands();
-  framework::connectNavigation(this, QStringLiteral("d1"));
 }
 
 void D1Window::buildScreen() {
@@ -222,24 +231,14 @@ void D1Window::buildScreen() {
   plusRow->addWidget(Command9, 0, Qt::AlignBottom);
 
   // Go to exercise: the sub-exercises of this window, then the other exercises.
-  Label4 = ui::makeLabel(this, "Label4", QStringLiteral("Go to exercise:"));
-  auto* goToRow = new QHBoxLayout;
-  goToRow->setSpacing(4);
-  for (std::size_t i = 0; i < subExercises.size(); ++i) {
-    const SubExercise& sub = subExercises.at(i);
-    subButtons.at(i) = framework::makeButton(this, sub.button, QString::fromUtf8(sub.caption));
-    subButtons.at(i)->setFixedWidth(goToButtonWidth);
-    goToRow->addWidget(subButtons.at(i));
-  }
+  goToRow = new framework::GoToRow(framework::GoToRow::Heading::above, this);
+  for (const SubExercise& sub : subExercises)
+    goToRow->addButton(sub.destination, QString::fromUtf8(sub.caption));
   goToRow->addSpacing(12);
-  Command7 = framework::makeButton(this, "Command7", QStringLiteral("&2"));
-  Command15 = framework::makeButton(this, "Command15", QStringLiteral("&3"));
-  Command8 = framework::makeButton(this, "Command8", QStringLiteral("&4"));
-  for (QPushButton* button : {Command7, Command15, Command8}) {
-    button->setFixedWidth(goToButtonWidth);
-    goToRow->addWidget(button);
-  }
-  goToRow->addStretch(1);
+  for (const auto destination :
+       {framework::Destination::exercise2, framework::Destination::exercise3,
+        framework::Destination::exercise4})
+    goToRow->addButton(destination);
 
   Command11 = framework::makeButton(this, "Command11", QStringLiteral("&Char"));
   Command12 = framework::makeButton(this, "Command12", QStringLiteral("&Help"));
@@ -259,8 +258,7 @@ void D1Window::buildScreen() {
   body->addWidget(Label6);
   body->addLayout(plusRow);
   body->addSpacing(6);
-  body->addWidget(Label4);
-  body->addLayout(goToRow);
+  body->addWidget(goToRow);
   body->addSpacing(6);
   body->addLayout(commandRow);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -293,12 +291,7 @@ void D1Window::connectCommands() {
           [this] { ui::guarded([this] { charCommand(Label6, Text1); }); });
   connect(Command12, &QPushButton::clicked, this,
           [this] { ui::guarded([this] { helpCommand(helpText); }); });
-  for (std::size_t i = 0; i < subButtons.size(); ++i) {
-    QPushButton* button = subButtons.at(i);
-    const SubExercise& sub = subExercises.at(i);
-    connect(button, &QPushButton::clicked, this,
-            [this, &sub, button] { ui::guarded([&] { chooseSubExercise(sub, button); }); });
-  }
+  ui::connectGuarded(goToRow, &framework::GoToRow::goTo, this, &D1Window::goTo, "d1 go-to");
   // The caret goes after the last character whenever the answer box gets the focus, and to the
   // end of the record whenever the record changes, so that the newest entry is in view.
   connect(Text1, &ui::AnswerBox::focusArrived, this,
@@ -325,21 +318,32 @@ int D1Window::exercise() const {
   return common::excode.value_or(0);
 }
 
-void D1Window::chooseSubExercise(const SubExercise& sub, QPushButton* pressed) {
+// The sub-exercise buttons choose in this window; the other exercises are served elsewhere.
+void D1Window::goTo(framework::Destination destination) {
+  if (const SubExercise* sub = subExerciseFor(destination))
+    chooseSubExercise(*sub);
+  else
+    emit goToRequested(destination);
+}
+
+void D1Window::chooseSubExercise(const SubExercise& sub) {
   fals();
   change();
   common::excode = sub.code;
-  pressed->setEnabled(false);
+  showChosen(sub);
+  showPicture(0);
+}
+
+void D1Window::showChosen(const SubExercise& sub) {
+  goToRow->markCurrent(sub.destination);
   Label7->setText(QString::fromUtf8(sub.label));
   Label2->setText(QString::fromUtf8(sub.instruction));
   Label3->hide();
   Picture1->show();
-  showPicture(0);
 }
 
 void D1Window::fals() {
-  for (QPushButton* button : subButtons) button->setEnabled(true);
-  for (QPushButton* button : {Command7, Command8, Command15}) button->setEnabled(true);
+  goToRow->enableAll();
 }
 
 void D1Window::change() {

@@ -5,10 +5,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 #include <memory>
 
-#include "framework/navigation.h"
+#include "framework/gotorow.h"
 #include "gaptext/d5window.h"
 #include "shell/common.h"
 #include "support/messageboxes.h"
@@ -18,6 +19,7 @@
 #include "ui/msgbox.h"
 #include "ui/windows.h"
 
+using framework::Destination;
 using gaptext::d5State;
 
 namespace {
@@ -67,15 +69,17 @@ class D5WindowTest : public QObject {
   void solution();
   void oneAltOShowsTheSolution();
   void ownCommands();
-  void arrivalByNavigation();
-  void leavingTheWindow_data();
-  void leavingTheWindow();
+  void openingForTheExercise();
+  void otherExercisesAreRequested_data();
+  void otherExercisesAreRequested();
+  void exitShowsTheChooser();
 
  private:
   bool open();
   void clickStart();
   ui::AnswerBox* box(int index) const;
   QPushButton* button(const char* name) const;
+  QPushButton* goToButton(Destination destination) const;
   void clickBox(int index);
   void typeInto(int index, const QString& text, bool replace);
   void answer(int index, const QString& text);
@@ -93,15 +97,8 @@ void D5WindowTest::initTestCase() {
   common::loadmessages();
   common::apptitle += QStringLiteral(" ---  12. lecke");
   gaptext::registerWindow();
-  // Stand-ins for the windows d5 leads to; "alap" also holds the launch button of exercise 2.
-  ui::Windows::define(QStringLiteral("alap"), [] {
-    auto* alap = new QDialog;
-    auto* launch = new QPushButton(QStringLiteral("&2"), alap);
-    launch->setObjectName(QStringLiteral("AniButton4"));
-    framework::connectNavigation(alap, QStringLiteral("alap"));
-    return alap;
-  });
-  ui::Windows::define(QStringLiteral("d1"), [] { return new QDialog; });
+  // A stand-in for the chooser, which Exit shows.
+  ui::Windows::define(QStringLiteral("alap"), [] { return new QDialog; });
 }
 
 void D5WindowTest::init() {
@@ -135,6 +132,10 @@ ui::AnswerBox* D5WindowTest::box(int index) const {
 
 QPushButton* D5WindowTest::button(const char* name) const {
   return window->findChild<QPushButton*>(QLatin1String(name));
+}
+
+QPushButton* D5WindowTest::goToButton(Destination destination) const {
+  return window->findChild<framework::GoToRow*>()->button(destination);
 }
 
 void D5WindowTest::clickBox(int index) {
@@ -583,8 +584,8 @@ void D5WindowTest::oneAltOShowsTheSolution() {
 // "&2" only marks the exercise as the current one; Help and Char are this window's variants.
 void D5WindowTest::ownCommands() {
   QVERIFY(open());
-  QTest::mouseClick(button("Command11"), Qt::LeftButton);
-  QVERIFY(!button("Command11")->isEnabled());
+  QTest::mouseClick(goToButton(Destination::exercise2), Qt::LeftButton);
+  QVERIFY(!goToButton(Destination::exercise2)->isEnabled());
   QVERIFY(window->isVisible());
   QCOMPARE(window->findChild<QLabel*>("Label2")->text(),
            QStringLiteral("2. Put in the missing suffixes."));
@@ -611,45 +612,51 @@ void D5WindowTest::ownCommands() {
   QVERIFY(ui::Windows::find(QStringLiteral("d5")));
 }
 
-void D5WindowTest::arrivalByNavigation() {
+// The way other windows open this one: exercise 2 is marked as the current one, with the
+// instruction of the navigation (no full stop), and the exercise code stays as it was.
+void D5WindowTest::openingForTheExercise() {
   common::excode = 7;
-  QWidget* alap = ui::Windows::show(QStringLiteral("alap"));
-  QTest::mouseClick(alap->findChild<QPushButton*>("AniButton4"), Qt::LeftButton);
-  window = qobject_cast<QDialog*>(ui::Windows::find(QStringLiteral("d5")));
+  window = gaptext::D5Window::openExercise();
   QVERIFY(window);
-  QVERIFY(!ui::Windows::find(QStringLiteral("alap")));
+  QCOMPARE(ui::Windows::find(gaptext::D5Window::name()), window);
   QCOMPARE(common::excode, std::optional<int>(7));
   QCOMPARE(window->findChild<QLabel*>("Label2")->text(),
            QStringLiteral("2. Put in the missing suffixes"));
-  QStringList disabled;
-  for (const char* name : {"Command8", "Command14", "Command11", "Command12", "Command13"})
-    if (!button(name)->isEnabled()) disabled.append(QLatin1String(name));
-  QCOMPARE(disabled, QStringList{QStringLiteral("Command11")});
+  QList<Destination> disabled;
+  for (const auto destination :
+       {Destination::exercise1Mixed, Destination::exercise1Plus, Destination::exercise2,
+        Destination::exercise3, Destination::exercise4})
+    if (!goToButton(destination)->isEnabled()) disabled.append(destination);
+  QCOMPARE(disabled, QList<Destination>{Destination::exercise2});
 }
 
-void D5WindowTest::leavingTheWindow_data() {
-  QTest::addColumn<QByteArray>("buttonName");
-  QTest::addColumn<QString>("target");
-  QTest::addColumn<std::optional<int>>("code");
-  QTest::newRow("&1a-f") << QByteArray("Command8") << "d1" << std::optional<int>(8);
-  QTest::newRow("1&+") << QByteArray("Command14") << "d1" << std::optional<int>(7);
-  QTest::newRow("&Exit") << QByteArray("Command3") << "alap" << std::optional<int>();
-  QTest::newRow("&3 while d4 is missing") << QByteArray("Command12") << "" << std::optional<int>();
+void D5WindowTest::otherExercisesAreRequested_data() {
+  QTest::addColumn<Destination>("destination");
+  QTest::newRow("&1a-f") << Destination::exercise1Mixed;
+  QTest::newRow("1&+") << Destination::exercise1Plus;
+  QTest::newRow("&3") << Destination::exercise3;
+  QTest::newRow("&4") << Destination::exercise4;
 }
 
-void D5WindowTest::leavingTheWindow() {
-  QFETCH(QByteArray, buttonName);
-  QFETCH(QString, target);
-  QFETCH(std::optional<int>, code);
+// The go-to buttons of the other exercises ask the program to go there; the window stays as it
+// is until the program opens the other one.
+void D5WindowTest::otherExercisesAreRequested() {
+  QFETCH(Destination, destination);
   QVERIFY(open());
-  QTest::mouseClick(button(buttonName.constData()), Qt::LeftButton);
-  QCOMPARE(common::excode, code);
-  if (target.isEmpty()) {
-    QVERIFY(ui::Windows::find(QStringLiteral("d5")));
-  } else {
-    QVERIFY(ui::Windows::find(target));
-    QVERIFY(!ui::Windows::find(QStringLiteral("d5")));
-  }
+  QSignalSpy requests(qobject_cast<framework::ExerciseWindow*>(window),
+                      &framework::ExerciseWindow::goToRequested);
+  QTest::mouseClick(goToButton(destination), Qt::LeftButton);
+  QCOMPARE(requests.size(), 1);
+  QCOMPARE(requests.first().first().value<Destination>(), destination);
+  QVERIFY(ui::Windows::find(gaptext::D5Window::name()));
+  QCOMPARE(common::excode, std::optional<int>());
+}
+
+void D5WindowTest::exitShowsTheChooser() {
+  QVERIFY(open());
+  QTest::mouseClick(button("Command3"), Qt::LeftButton);
+  QVERIFY(ui::Windows::find(QStringLiteral("alap")));
+  QVERIFY(!ui::Windows::find(gaptext::D5Window::name()));
 }
 
 QTEST_MAIN(D5WindowTest)

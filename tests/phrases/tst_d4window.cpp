@@ -3,12 +3,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 #include <map>
 #include <memory>
 #include <set>
 
+#include "framework/gotorow.h"
 #include "phrases/d4window.h"
 #include "shell/common.h"
 #include "support/messageboxes.h"
@@ -18,6 +20,7 @@
 #include "ui/random.h"
 #include "ui/windows.h"
 
+using framework::Destination;
 using phrases::d4State;
 
 namespace {
@@ -68,6 +71,10 @@ class D4WindowTest : public QObject {
   void wrongPartIsSelected_data();
   void wrongPartIsSelected();
   void commonCommands();
+  void openingForAnExercise_data();
+  void openingForAnExercise();
+  void otherExercisesAreRequested_data();
+  void otherExercisesAreRequested();
 
  private:
   QWidget* open(int code);
@@ -77,6 +84,10 @@ class D4WindowTest : public QObject {
   ui::AnswerBox* answerBox() const { return child<ui::AnswerBox>("Text1"); }
   QTextEdit* record() const { return child<QTextEdit>("Text4"); }
   void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+  QPushButton* goToButton(Destination destination) const {
+    return child<framework::GoToRow>("goToRow")->button(destination);
+  }
+  void goTo(Destination destination) { QTest::mouseClick(goToButton(destination), Qt::LeftButton); }
   void type(const QString& text);
   void answer(const QString& text);
   void answerRight() { answer(d4State().expectedAnswer()); }
@@ -574,7 +585,7 @@ void D4WindowTest::switchingToExercise4MidRun() {
   for (int i = 0; i < phrases::verbCount; ++i) colours.at(i) = verbColour(i);
   QVERIFY(std::count(colours.begin(), colours.end(), ui::bgr(0xC0C0C0)) > 0);
 
-  click("Command13");
+  goTo(Destination::exercise4);
   QCOMPARE(common::excode, 4);
   for (const char* box : {"Text1", "Text2", "Text3"})
     QVERIFY(child<QLineEdit>(box)->text().isEmpty());
@@ -587,26 +598,26 @@ void D4WindowTest::switchingToExercise4MidRun() {
   QCOMPARE(button("Command1")->text(), QString("&Start"));
   QVERIFY(button("Command1")->isEnabled());
   QVERIFY(button("Command1")->hasFocus());
-  QVERIFY(!button("Command13")->isEnabled());
-  QVERIFY(button("Command12")->isEnabled());
+  QVERIFY(!goToButton(Destination::exercise4)->isEnabled());
+  QVERIFY(goToButton(Destination::exercise3)->isEnabled());
   QVERIFY(!button("Command2")->isEnabled());
   QVERIFY(!button("Command8")->isEnabled());
   QVERIFY(button("Plus")->isVisible());
 
-  click("Command12");
+  goTo(Destination::exercise3);
   QCOMPARE(common::excode, 3);
   QCOMPARE(window->windowTitle(), common::apptitle + ": 3. ");
   QCOMPARE(child<QLabel>("Label2")->text(),
            QString("3. Select the right verb and complete the phrase."));
-  QVERIFY(!button("Command12")->isEnabled());
-  QVERIFY(button("Command13")->isEnabled());
+  QVERIFY(!goToButton(Destination::exercise3)->isEnabled());
+  QVERIFY(goToButton(Destination::exercise4)->isEnabled());
   QVERIFY(!button("Plus")->isVisible());
   for (int i = 0; i < phrases::verbCount; ++i) {
     QVERIFY(child<QLabel>(QStringLiteral("Label6_%1").arg(i).toLatin1().constData())->isVisible());
     QCOMPARE(verbColour(i), colours.at(i));
   }
 
-  click("Command13");
+  goTo(Destination::exercise4);
   click("Command1");
   QCOMPARE(d4State().ssz, 9);
   QCOMPARE(d4State().hatar, 10);
@@ -667,9 +678,9 @@ void D4WindowTest::plusChoiceIsLost() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(open(4));
   } else {
-    click("Command12");
+    goTo(Destination::exercise3);
     QVERIFY(!button("Plus")->isVisible());
-    click("Command13");
+    goTo(Destination::exercise4);
   }
   QVERIFY(button("Plus")->isVisible());
   click("Command1");
@@ -806,6 +817,55 @@ void D4WindowTest::commonCommands() {
       "key. Go on.\r\n\r\nIf you want"));
   click("Command3");
   QVERIFY(!ui::Windows::find(QStringLiteral("d4")));
+}
+
+void D4WindowTest::openingForAnExercise_data() {
+  QTest::addColumn<int>("exercise");
+  QTest::addColumn<Destination>("current");
+  QTest::addColumn<QString>("instruction");
+  QTest::newRow("3") << 3 << Destination::exercise3
+                     << "3. Select the right verb and complete the phrase.";
+  QTest::newRow("4") << 4 << Destination::exercise4 << "4. Put in the right word.";
+}
+
+// The way other windows open this one: the code is set before the opening reads it, the
+// exercise's button is the only one disabled, and the instruction replaces the opening's.
+void D4WindowTest::openingForAnExercise() {
+  QFETCH(int, exercise);
+  QFETCH(Destination, current);
+  QFETCH(QString, instruction);
+  window = phrases::D4Window::openFor(exercise);
+  QVERIFY(window);
+  QCOMPARE(ui::Windows::find(phrases::D4Window::name()), window);
+  QCOMPARE(common::excode, std::optional<int>(exercise));
+  QCOMPARE(window->windowTitle(), common::apptitle + QStringLiteral(": %1. ").arg(exercise));
+  QCOMPARE(child<QLabel>("Label2")->text(), instruction);
+  QList<Destination> disabled;
+  for (const auto destination :
+       {Destination::exercise1Mixed, Destination::exercise1Plus, Destination::exercise2,
+        Destination::exercise3, Destination::exercise4})
+    if (!goToButton(destination)->isEnabled()) disabled.append(destination);
+  QCOMPARE(disabled, QList<Destination>{current});
+}
+
+void D4WindowTest::otherExercisesAreRequested_data() {
+  QTest::addColumn<Destination>("destination");
+  QTest::newRow("&1a-f") << Destination::exercise1Mixed;
+  QTest::newRow("1&+") << Destination::exercise1Plus;
+  QTest::newRow("&2") << Destination::exercise2;
+}
+
+// The go-to buttons of the other exercises ask the program to go there and change nothing here.
+void D4WindowTest::otherExercisesAreRequested() {
+  QFETCH(Destination, destination);
+  QVERIFY(open(4));
+  QSignalSpy requests(qobject_cast<framework::ExerciseWindow*>(window),
+                      &framework::ExerciseWindow::goToRequested);
+  goTo(destination);
+  QCOMPARE(requests.size(), 1);
+  QCOMPARE(requests.first().first().value<Destination>(), destination);
+  QCOMPARE(common::excode, std::optional<int>(4));
+  QVERIFY(ui::Windows::find(phrases::D4Window::name()));
 }
 
 QTEST_MAIN(D4WindowTest)

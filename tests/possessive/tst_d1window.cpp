@@ -3,11 +3,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QtTest>
 #include <memory>
 #include <optional>
 
-#include "framework/navigation.h"
+#include "framework/gotorow.h"
 #include "possessive/d1window.h"
 #include "shell/common.h"
 #include "support/messageboxes.h"
@@ -24,17 +25,7 @@ const QString completedText = QStringLiteral(
     "The exercise has been accomplished. If you want to restart it, click the \"Restart\" "
     "button.");
 
-// A stand-in for the chooser: its two launch buttons of exercise 1 perform the navigation step.
-QWidget* makeChooserStandIn() {
-  auto* window = new QWidget;
-  auto* mixed = new QPushButton(QStringLiteral("&1a-f"), window);
-  mixed->setObjectName(QStringLiteral("AniPushButton5"));
-  auto* singular = new QPushButton(QStringLiteral("1 &+"), window);
-  singular->setObjectName(QStringLiteral("AniButton3"));
-  singular->move(0, 40);
-  framework::connectNavigation(window, QStringLiteral("alap"));
-  return window;
-}
+using framework::Destination;
 
 // The English keys that the answer box turns into Hungarian letters.
 char keyFor(QChar letter) {
@@ -88,14 +79,18 @@ class TestD1Window : public QObject {
   void charAndHelp();
   void exitReturnsToTheChooserAndKeepsTheVariables();
   void reopeningAfterAnExtendedRunStartsStandard();
-  void launchFromTheChooserOpensTheSubExercise_data();
-  void launchFromTheChooserOpensTheSubExercise();
+  void openingForASubExerciseShowsItChosen_data();
+  void openingForASubExerciseShowsItChosen();
+  void otherExercisesAreRequested_data();
+  void otherExercisesAreRequested();
 
  private:
   QDialog* open(int code);
   template <typename T>
   T* child(const char* name) const;
   void click(const char* name);
+  QPushButton* goToButton(Destination destination) const;
+  void goTo(Destination destination);
   void typeAnswer(const QString& answer);
   void answer(const QString& text);
   void answerRight() { answer(d1State().solution); }
@@ -110,7 +105,8 @@ void TestD1Window::initTestCase() {
   common::loadmessages();
   common::apptitle += QStringLiteral(" ---  12. lecke");
   registerWindow();
-  ui::Windows::define(QStringLiteral("alap"), makeChooserStandIn);
+  // A stand-in for the chooser, which Exit shows.
+  ui::Windows::define(QStringLiteral("alap"), [] { return new QWidget; });
 }
 
 void TestD1Window::init() {
@@ -142,6 +138,15 @@ T* TestD1Window::child(const char* name) const {
 
 void TestD1Window::click(const char* name) {
   QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton);
+}
+
+QPushButton* TestD1Window::goToButton(Destination destination) const {
+  auto* row = window ? window->findChild<framework::GoToRow*>() : nullptr;
+  return row ? row->button(destination) : nullptr;
+}
+
+void TestD1Window::goTo(Destination destination) {
+  QTest::mouseClick(goToButton(destination), Qt::LeftButton);
 }
 
 // Replaces the answer box's text by typing, Hungarian letters through their English keys.
@@ -193,7 +198,7 @@ void TestD1Window::opensReadyToChooseInTheStandardVariant() {
 
 void TestD1Window::firstTryRightAnswerIsRecordedAndLeavesPlay() {
   QVERIFY(open(8));
-  click("Command10");  // 1a
+  goTo(Destination::exercise1a);
   click("Command1");
   D1State& s = d1State();
   QCOMPARE(window->windowTitle(), common::apptitle + QStringLiteral(": 1."));
@@ -370,7 +375,7 @@ void TestD1Window::plusShowsTheCountsAndSubExerciseChoiceHidesThem() {
   QCOMPARE(child<QLabel>("Label9")->text(), QStringLiteral("1"));
   answer(QStringLiteral("nem"));
 
-  click("Command13");  // 1c
+  goTo(Destination::exercise1c);
   QCOMPARE(common::excode, std::optional<int>(3));
   QVERIFY(!s.extended);
   QCOMPARE(s.rightAfterMistake, 0);
@@ -385,10 +390,13 @@ void TestD1Window::plusShowsTheCountsAndSubExerciseChoiceHidesThem() {
   QCOMPARE(child<QLabel>("Label2")->text(),
            QStringLiteral(
                "Put in the correct plural possessive suffixes. (Possessor: singular 3rd person)"));
-  QVERIFY(!child<QPushButton>("Command13")->isEnabled());
-  for (const char* other : {"Command10", "Command5", "Command14", "Command17", "Command18",
-                            "Command6", "Command16", "Command7", "Command15", "Command8"})
-    QVERIFY2(child<QPushButton>(other)->isEnabled(), other);
+  QVERIFY(!goToButton(Destination::exercise1c)->isEnabled());
+  for (const auto other :
+       {Destination::exercise1a, Destination::exercise1b, Destination::exercise1d,
+        Destination::exercise1e, Destination::exercise1f, Destination::exercise1Mixed,
+        Destination::exercise1Plus, Destination::exercise2, Destination::exercise3,
+        Destination::exercise4})
+    QVERIFY(goToButton(other)->isEnabled());
   QVERIFY(record().isEmpty());
   QVERIFY(child<ui::AnswerBox>("Text1")->text().isEmpty());
   QVERIFY(!child<QPushButton>("Command2")->isEnabled());
@@ -404,27 +412,27 @@ void TestD1Window::plusShowsTheCountsAndSubExerciseChoiceHidesThem() {
 }
 
 void TestD1Window::subExercisesFixOrDrawThePerson_data() {
-  QTest::addColumn<QByteArray>("button");
+  QTest::addColumn<Destination>("button");
   QTest::addColumn<int>("code");
   QTest::addColumn<QString>("label");
   QTest::addColumn<int>("person");
-  QTest::newRow("1a") << QByteArray("Command10") << 1 << "1a." << 1;
-  QTest::newRow("1b") << QByteArray("Command5") << 2 << "1b." << 2;
-  QTest::newRow("1c") << QByteArray("Command13") << 3 << "1c." << 3;
-  QTest::newRow("1d") << QByteArray("Command14") << 11 << "1d." << 4;
-  QTest::newRow("1e") << QByteArray("Command17") << 22 << "1e." << 5;
-  QTest::newRow("1f") << QByteArray("Command18") << 33 << "1f." << 6;
-  QTest::newRow("1a-f") << QByteArray("Command6") << 8 << "1a-f." << 0;
-  QTest::newRow("1+") << QByteArray("Command16") << 7 << "1+." << 0;
+  QTest::newRow("1a") << Destination::exercise1a << 1 << "1a." << 1;
+  QTest::newRow("1b") << Destination::exercise1b << 2 << "1b." << 2;
+  QTest::newRow("1c") << Destination::exercise1c << 3 << "1c." << 3;
+  QTest::newRow("1d") << Destination::exercise1d << 11 << "1d." << 4;
+  QTest::newRow("1e") << Destination::exercise1e << 22 << "1e." << 5;
+  QTest::newRow("1f") << Destination::exercise1f << 33 << "1f." << 6;
+  QTest::newRow("1a-f") << Destination::exercise1Mixed << 8 << "1a-f." << 0;
+  QTest::newRow("1+") << Destination::exercise1Plus << 7 << "1+." << 0;
 }
 
 void TestD1Window::subExercisesFixOrDrawThePerson() {
-  QFETCH(QByteArray, button);
+  QFETCH(Destination, button);
   QFETCH(int, code);
   QFETCH(QString, label);
   QFETCH(int, person);
   QVERIFY(open(code == 7 ? 8 : 7));
-  click(button.constData());
+  goTo(button);
   QCOMPARE(common::excode, std::optional<int>(code));
   QCOMPARE(child<QLabel>("Label7")->text(), label);
   click("Command1");
@@ -603,50 +611,65 @@ void TestD1Window::reopeningAfterAnExtendedRunStartsStandard() {
   QCOMPARE(record(), expected + QStringLiteral("; "));
 }
 
-void TestD1Window::launchFromTheChooserOpensTheSubExercise_data() {
-  QTest::addColumn<QByteArray>("launch");
+void TestD1Window::openingForASubExerciseShowsItChosen_data() {
+  QTest::addColumn<Destination>("destination");
   QTest::addColumn<int>("code");
-  QTest::addColumn<QByteArray>("disabled");
   QTest::addColumn<QString>("label");
   QTest::addColumn<QString>("instruction");
-  QTest::newRow("1a-f") << QByteArray("AniPushButton5") << 8 << QByteArray("Command6") << "1a-f."
+  QTest::newRow("1a-f") << Destination::exercise1Mixed << 8 << "1a-f."
                         << "Put in the correct plural possessive suffixes. (Singluar and plural)";
-  QTest::newRow("1+") << QByteArray("AniButton3") << 7 << QByteArray("Command16") << "1+."
+  QTest::newRow("1+") << Destination::exercise1Plus << 7 << "1+."
                       << "Put in the correct (singular) possessive suffixes. (Possessor: "
                          "singluar and plural)";
 }
 
-void TestD1Window::launchFromTheChooserOpensTheSubExercise() {
-  QFETCH(QByteArray, launch);
+// The way other windows open this one: the code is set, the sub-exercise's button is the only
+// one disabled, and its label and instruction replace those of the opening.
+void TestD1Window::openingForASubExerciseShowsItChosen() {
+  QFETCH(Destination, destination);
   QFETCH(int, code);
-  QFETCH(QByteArray, disabled);
   QFETCH(QString, label);
   QFETCH(QString, instruction);
-  QWidget* chooser = ui::Windows::show(QStringLiteral("alap"));
-  QVERIFY(chooser);
-  QTest::mouseClick(chooser->findChild<QPushButton*>(QLatin1String(launch)), Qt::LeftButton);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QVERIFY(!ui::Windows::isLoaded(QStringLiteral("alap")));
-  window = qobject_cast<QDialog*>(ui::Windows::find(QStringLiteral("d1")));
+  window = D1Window::openFor(*subExerciseFor(destination));
   QVERIFY(window && window->isVisible());
+  QCOMPARE(ui::Windows::find(D1Window::name()), window.data());
   QCOMPARE(common::excode, std::optional<int>(code));
   QCOMPARE(child<QLabel>("Label7")->text(), label);
   QCOMPARE(child<QLabel>("Label2")->text(), instruction);
   QVERIFY(child<QFrame>("Picture1")->isVisible());
   QVERIFY(!child<QLabel>("Label3")->isVisible());
-  int disabledCount = 0;
-  for (const char* name :
-       {"Command10", "Command5", "Command13", "Command14", "Command17", "Command18", "Command6",
-        "Command16", "Command7", "Command15", "Command8"})
-    if (!child<QPushButton>(name)->isEnabled()) ++disabledCount;
-  QCOMPARE(disabledCount, 1);
-  QVERIFY(!child<QPushButton>(disabled.constData())->isEnabled());
+  const auto buttons = window->findChild<framework::GoToRow*>()->findChildren<QPushButton*>();
+  QCOMPARE(buttons.size(), 11);
+  QCOMPARE(std::count_if(buttons.begin(), buttons.end(),
+                         [](const QPushButton* button) { return !button->isEnabled(); }),
+           1);
+  QVERIFY(!goToButton(destination)->isEnabled());
 
-  // The launched sub-exercise runs with Start.
+  // The sub-exercise runs with Start.
   QVERIFY(QTest::qWaitForWindowActive(window));
   click("Command1");
   QCOMPARE(child<QLabel>("Label7")->text(), label);
   QVERIFY(child<QPushButton>("Command2")->isEnabled());
+}
+
+void TestD1Window::otherExercisesAreRequested_data() {
+  QTest::addColumn<Destination>("destination");
+  QTest::newRow("2") << Destination::exercise2;
+  QTest::newRow("3") << Destination::exercise3;
+  QTest::newRow("4") << Destination::exercise4;
+}
+
+// The go-to buttons of the other exercises ask the program to go there and change nothing here.
+void TestD1Window::otherExercisesAreRequested() {
+  QFETCH(Destination, destination);
+  QVERIFY(open(7));
+  QSignalSpy requests(qobject_cast<framework::ExerciseWindow*>(window.data()),
+                      &framework::ExerciseWindow::goToRequested);
+  goTo(destination);
+  QCOMPARE(requests.size(), 1);
+  QCOMPARE(requests.first().first().value<Destination>(), destination);
+  QCOMPARE(common::excode, std::optional<int>(7));
+  QVERIFY(goToButton(destination)->isEnabled());
 }
 
 QTEST_MAIN(TestD1Window)

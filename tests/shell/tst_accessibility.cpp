@@ -187,7 +187,7 @@ class AccessibilityTest : public QObject {
     QTest::newRow("1+ question with key hint")
         << QStringList{"alap.AniButton3", "d1.Command1", "d1.Command11"} << "d1";
     QTest::newRow("1c chosen, empty picture")
-        << QStringList{"alap.AniButton3", "d1.Command13"} << "d1";
+        << QStringList{"alap.AniButton3", "d1.goTo1c"} << "d1";
     QTest::newRow("1a-f Plus, empty counts")
         << QStringList{"alap.AniPushButton5", "d1.Command9"} << "d1";
     QTest::newRow("1a-f Plus, counting")

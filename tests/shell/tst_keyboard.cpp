@@ -149,7 +149,7 @@ class KeyboardTest : public QObject {
     QTest::addColumn<bool>("extended");
     QTest::newRow("1+") << int(Qt::Key_Plus) << QString() << false;
     QTest::newRow("1a-f") << int(Qt::Key_1) << QString() << false;
-    QTest::newRow("1c, chosen with Tab and Space") << int(Qt::Key_Plus) << "Command13" << false;
+    QTest::newRow("1c, chosen with Tab and Space") << int(Qt::Key_Plus) << "goTo1c" << false;
     QTest::newRow("1a-f extended with Plus") << int(Qt::Key_1) << QString() << true;
   }
 

@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include "framework/gotorow.h"
 #include "gaptext/d5window.h"
 #include "phrases/d4window.h"
 #include "possessive/d1window.h"
@@ -174,13 +175,16 @@ class Soak {
     }
   }
 
+  // Exit, and the go-to buttons of the exercises that other windows serve.
   static bool leavesWindow(QWidget* window, QAbstractButton* button) {
-    static const QHash<QString, QStringList> leaving{
-        {"d1", {"Command3", "Command7", "Command15", "Command8"}},
-        {"d4", {"Command3", "Command10", "Command14", "Command11"}},
-        {"d5", {"Command3", "Command8", "Command14", "Command12", "Command13"}},
+    static const QHash<QString, QStringList> leavingGoTo{
+        {"d1", {"&2", "&3", "&4"}},
+        {"d4", {"&1a-f", "1&+", "&2"}},
+        {"d5", {"&1a-f", "1&+", "&3", "&4"}},
     };
-    return leaving.value(window->objectName()).contains(button->objectName());
+    if (button->objectName() == QStringLiteral("Command3")) return true;
+    return qobject_cast<framework::GoToRow*>(button->parentWidget()) &&
+           leavingGoTo.value(window->objectName()).contains(button->text());
   }
 
   static QString expectedAnswer(QWidget* window) {

@@ -2,9 +2,12 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
+#include <optional>
 
 #include "framework/exercisewindow.h"
+#include "framework/gotorow.h"
 #include "possessive/d1window.h"
 #include "shell/app.h"
 #include "shell/common.h"
@@ -23,17 +26,19 @@ enum class Action { RightAnswer, WrongAnswer, Solution };
 // Stands for the form that d1 expects for the question on screen, which the draw decides.
 const QString expectedForm = QStringLiteral("{form}");
 
+using framework::Destination;
+
 struct WindowControls {
-  int code;               // excode the window is opened with; d5 needs none
-  const char* choice;     // the button that chooses the exercise before Start, if any
-  const char* solution;   // the Solution button
-  const char* answerBox;  // the answer box the learner types into
+  int code;                           // excode the window is opened with; d5 needs none
+  std::optional<Destination> choice;  // the go-to button that chooses the exercise before Start
+  const char* solution;               // the Solution button
+  const char* answerBox;              // the answer box the learner types into
 };
 
 const QHash<QString, WindowControls> controlsOf{
-    {"d1", {1, "Command10", "Command4", "Text1"}},
-    {"d4", {4, nullptr, "Command8", "Text1"}},
-    {"d5", {0, nullptr, "Command4", "Text1_0"}},
+    {"d1", {1, Destination::exercise1a, "Command4", "Text1"}},
+    {"d4", {4, std::nullopt, "Command8", "Text1"}},
+    {"d5", {0, std::nullopt, "Command4", "Text1_0"}},
 };
 
 framework::ExerciseWindow* exerciseWindow(const QString& name) {
@@ -43,6 +48,12 @@ framework::ExerciseWindow* exerciseWindow(const QString& name) {
 QAbstractButton* button(const QString& window, const char* name) {
   QWidget* w = ui::Windows::find(window);
   return w ? w->findChild<QAbstractButton*>(QLatin1String(name)) : nullptr;
+}
+
+QAbstractButton* goToButton(const QString& window, Destination destination) {
+  QWidget* w = ui::Windows::find(window);
+  auto* row = w ? w->findChild<framework::GoToRow*>() : nullptr;
+  return row ? row->button(destination) : nullptr;
 }
 
 // Replaces the box's text key by key, as a keyboard with Hungarian letters would type it.
@@ -141,7 +152,7 @@ class SpeakingTest : public QObject {
     if (controls.code != 0) common::excode = controls.code;
     QWidget* shown = ui::Windows::show(window);
     QVERIFY(shown && QTest::qWaitForWindowActive(shown));
-    if (controls.choice) QTest::mouseClick(button(window, controls.choice), Qt::LeftButton);
+    if (controls.choice) QTest::mouseClick(goToButton(window, *controls.choice), Qt::LeftButton);
     QTest::mouseClick(button(window, "Command1"), Qt::LeftButton);
     exerciseWindow(window)->speakItem()->setChecked(speechOn);
 
@@ -176,7 +187,7 @@ class SpeakingTest : public QObject {
 
     d1->speakItem()->trigger();
     QVERIFY(ui::SpeechSwitch::instance().isOn());
-    QTest::mouseClick(button(QStringLiteral("d1"), "Command7"), Qt::LeftButton);  // go to 2
+    QTest::mouseClick(goToButton(QStringLiteral("d1"), Destination::exercise2), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     framework::ExerciseWindow* d5 = exerciseWindow(QStringLiteral("d5"));
     QVERIFY(d5);
@@ -184,7 +195,7 @@ class SpeakingTest : public QObject {
 
     d5->speakItem()->trigger();
     QVERIFY(!ui::SpeechSwitch::instance().isOn());
-    QTest::mouseClick(button(QStringLiteral("d5"), "Command12"), Qt::LeftButton);  // go to 3
+    QTest::mouseClick(goToButton(QStringLiteral("d5"), Destination::exercise3), Qt::LeftButton);
     framework::ExerciseWindow* d4 = exerciseWindow(QStringLiteral("d4"));
     QVERIFY(d4);
     QVERIFY(!d4->speakItem()->isChecked());
@@ -196,7 +207,7 @@ class SpeakingTest : public QObject {
     QTest::newRow("d1 exit") << "d1"
                              << "Command3";
     QTest::newRow("d1 go to 2") << "d1"
-                                << "Command7";
+                                << "go to 2";
     QTest::newRow("d5 exit") << "d5"
                              << "Command3";
     QTest::newRow("d5 frame") << "d5"
@@ -221,6 +232,8 @@ class SpeakingTest : public QObject {
       QVERIFY(shown->close());
     else if (how == QLatin1String("switch"))
       exerciseWindow(window)->speakItem()->trigger();
+    else if (how == QLatin1String("go to 2"))
+      QTest::mouseClick(goToButton(window, Destination::exercise2), Qt::LeftButton);
     else
       QTest::mouseClick(button(window, how.toLatin1().constData()), Qt::LeftButton);
     QVERIFY(speech->stops >= 1);
