@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "framework/destination.h"
+#include "ui/msgbox.h"
 #include "ui/windows.h"
 
 class QAction;
@@ -48,6 +49,13 @@ class ExerciseWindow : public QDialog, public ui::Form {
   // Exit: show the chooser and unload this window.
   void exitCommand();
 
+  // Solution: speaks the solution and shows it in a message box with the icon of the window's
+  // style; then focusAfter gets the focus.
+  void solutionCommand(const QString& solution, ui::MsgStyle style, QWidget* focusAfter);
+
+  // The message of a wrong answer, after a beep.
+  void wrongAnswerMessage();
+
   // The command shares its Alt key with "&Options": while it is enabled, one press of that key
   // clicks it; while it is disabled the key opens the menu. F10 always opens the menu.
   void preferToOptionsMenu(QPushButton* command);
@@ -83,8 +91,15 @@ class ExerciseWindow : public QDialog, public ui::Form {
   QPointer<QPushButton> startButton;
 };
 
+// The first paragraph of Help in the windows with one answer box.
+extern const QString oneGapHelp;
+
 // What the program does with each new exercise window: it connects the window's requests.
 using WindowHook = std::function<void(ExerciseWindow&)>;
+
+// Defines an exercise window in the program's registry: make builds it, then hook runs on it.
+void defineWindow(const QString& name, std::function<ExerciseWindow*()> make,
+                  const WindowHook& hook);
 
 // Makes a push button as the exercise windows use them: a name, a caption with its mnemonic, and
 // no auto-default, so that Enter anywhere presses the window's default button.

@@ -11,10 +11,10 @@
 #include "framework/wrongpart.h"
 #include "shell/common.h"
 #include "ui/answerbox.h"
-#include "ui/color.h"
 #include "ui/guard.h"
 #include "ui/msgbox.h"
 #include "ui/speech.h"
+#include "ui/widgetstyle.h"
 #include "ui/windows.h"
 
 namespace gaptext {
@@ -35,17 +35,6 @@ constexpr int lineSpacing = 4;
 
 const QString twoSpaces = QStringLiteral("  ");
 
-// Text and background of a line edit in every state, the disabled one included, so that a closed
-// answer box keeps its colours instead of the toolkit's grey.
-void setColours(QLineEdit* edit, std::uint32_t text, std::uint32_t background) {
-  QPalette palette = edit->palette();
-  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    palette.setColor(group, QPalette::Text, ui::bgr(text));
-    palette.setColor(group, QPalette::Base, ui::bgr(background));
-  }
-  edit->setPalette(palette);
-}
-
 int textWidth(const QWidget* widget, const QString& text) {
   return widget->fontMetrics().horizontalAdvance(text);
 }
@@ -63,17 +52,13 @@ D5Window::D5Window()
       Label2(new QLabel(QStringLiteral("2.  Put in the missing suffixes."), this)),
       Label3(new QLabel(common::keyHint, this)) {
   setWindowTitle(QStringLiteral("  "));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ui::bgr(grey));
-  setPalette(palette);
+  ui::setColour(this, QPalette::Window, grey);
 
   Label2->setObjectName(QStringLiteral("Label2"));
   body()->addWidget(Label2);
   buildText();
   Label3->setObjectName(QStringLiteral("Label3"));
-  QSizePolicy hintPolicy = Label3->sizePolicy();
-  hintPolicy.setRetainSizeWhenHidden(true);
-  Label3->setSizePolicy(hintPolicy);
+  ui::keepPlaceWhenHidden(Label3);
   Label3->hide();
   body()->addWidget(Label3);
   buildButtons();
@@ -106,7 +91,7 @@ void D5Window::buildText() {
       box->setFrame(false);
       box->setAlignment(Qt::AlignCenter);
       box->setText(text);
-      setColours(box, black, white);
+      ui::setBoxColours(box, black, white);
       const QString solution = QString::fromUtf8(piece.solution);
       const int widest = std::max(
           {textWidth(box, text), textWidth(box, solution), textWidth(box, alsoRight(piece.index))});
@@ -128,7 +113,7 @@ void D5Window::buildText() {
       fixedPiece->setReadOnly(true);
       fixedPiece->setFocusPolicy(Qt::NoFocus);
       fixedPiece->setAttribute(Qt::WA_TransparentForMouseEvents);
-      setColours(fixedPiece, white, grey);
+      ui::setBoxColours(fixedPiece, white, grey);
       fixedPiece->setFixedWidth(textWidth(fixedPiece, text) + fixedPieceMargin);
       Text2.at(index) = fixedPiece;
       row->addWidget(fixedPiece);
@@ -197,7 +182,7 @@ ui::AnswerBox* D5Window::currentBox() const {
 }
 
 void D5Window::paintBox(int index, std::uint32_t text, std::uint32_t background) {
-  setColours(Text1.at(static_cast<std::size_t>(index)), text, background);
+  ui::setBoxColours(Text1.at(static_cast<std::size_t>(index)), text, background);
 }
 
 void D5Window::start() {
@@ -236,10 +221,7 @@ void D5Window::next() {
 }
 
 void D5Window::solution() {
-  ui::speak(state.lastsol.value(state.curbox));
-  ui::msgbox(QStringLiteral("The correct solution is: ") + state.lastsol.value(state.curbox),
-             ui::Exclamation, common::apptitle);
-  currentBox()->setFocus();
+  solutionCommand(state.lastsol.value(state.curbox), ui::Exclamation, currentBox());
 }
 
 // "&2" stays in this window; the other exercises are served elsewhere.
@@ -297,8 +279,7 @@ void D5Window::textClicked() {
 }
 
 void D5Window::hiba() {
-  ui::beep();
-  ui::msgbox(common::msgwrong, ui::Exclamation, common::apptitle);
+  wrongAnswerMessage();
   currentBox()->setFocus();
   // The answer stays; what goes wrong in it is selected for retyping, and the arrival of the
   // focus that the message brings leaves that selection in place.
@@ -336,11 +317,8 @@ void D5Window::dodo() {
 }
 
 void registerWindow(const framework::WindowHook& hook) {
-  ui::Windows::define(D5Window::name(), [hook] {
-    auto* window = new D5Window;
-    if (hook) hook(*window);
-    return window;
-  });
+  framework::defineWindow(
+      D5Window::name(), [] { return new D5Window; }, hook);
 }
 
 D5Window* D5Window::openExercise() {

@@ -10,9 +10,9 @@
 #include "phrases/d4window.h"
 #include "shell/common.h"
 #include "ui/answerbox.h"
-#include "ui/color.h"
 #include "ui/namedlabel.h"
 #include "ui/pictures.h"
+#include "ui/widgetstyle.h"
 
 // The screen model of window d4.
 namespace phrases {
@@ -23,24 +23,11 @@ const QString plusHint = QStringLiteral(
     "If you want to practise with an extended variant of the selected exercise, click the "
     "\"Plus\" button.");
 
-const QColor windowGrey = ui::bgr(0x808080);
-const QColor white = ui::bgr(0xFFFFFF);
+constexpr std::uint32_t windowGrey = 0x808080;
+constexpr std::uint32_t white = 0xFFFFFF;
 
 // Twips of the screen model at 96 dots per inch.
 constexpr int twipsPerPixel = 15;
-
-void setBackColour(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, colour);
-  widget->setPalette(palette);
-}
-
-// A widget that the window hides and shows keeps its place, so the fixed window never jumps.
-void keepPlaceWhenHidden(QWidget* widget) {
-  QSizePolicy policy = widget->sizePolicy();
-  policy.setRetainSizeWhenHidden(true);
-  widget->setSizePolicy(policy);
-}
 
 QLineEdit* makePhraseBox(QWidget* parent, const char* name, Qt::Alignment alignment) {
   auto* box = new QLineEdit(parent);
@@ -64,11 +51,7 @@ void D4Window::buildScreen() {
   // The controls stand on a grey panel with white captions; the menu bar keeps its own colours.
   auto* panel = new QWidget(this);
   panel->setObjectName(QStringLiteral("panel"));
-  panel->setAutoFillBackground(true);
-  QPalette palette = panel->palette();
-  palette.setColor(QPalette::Window, windowGrey);
-  palette.setColor(QPalette::WindowText, white);
-  panel->setPalette(palette);
+  ui::setLabelColours(panel, white, windowGrey);
   body()->setContentsMargins(0, 0, 0, 0);
   body()->addWidget(panel);
   auto* column = new QVBoxLayout(panel);
@@ -107,8 +90,8 @@ void D4Window::addRecordAndCue(QWidget* panel, QVBoxLayout* column) {
     verb->setFrameShape(QFrame::Box);
     verb->setAutoFillBackground(true);
     verb->setMinimumHeight(verb->fontMetrics().lineSpacing() + 10);
-    setBackColour(verb, ui::bgr(verbOpenColour));
-    keepPlaceWhenHidden(verb);
+    ui::setColour(verb, QPalette::Window, verbOpenColour);
+    ui::keepPlaceWhenHidden(verb);
     verbRow->addWidget(verb, 1);
     Label6.at(i) = verb;
   }
@@ -153,13 +136,13 @@ void D4Window::addCommands(QWidget* panel, QVBoxLayout* column) {
   Image1->setAccessibleName(QStringLiteral("First-person sign"));
   Image1->setAlignment(Qt::AlignCenter);
   Image1->setFixedSize(615 / twipsPerPixel, 615 / twipsPerPixel);
-  keepPlaceWhenHidden(Image1);
+  ui::keepPlaceWhenHidden(Image1);
   Image1->hide();
   Command2 = framework::makeButton(panel, "Command2", QStringLiteral("&Next"));
   Command2->setDefault(true);
   Command8 = framework::makeButton(panel, "Command8", QStringLiteral("So&lution"));
   Plus = framework::makeButton(panel, "Plus", QStringLiteral("&Plus"));
-  keepPlaceWhenHidden(Plus);
+  ui::keepPlaceWhenHidden(Plus);
   commandRow->addWidget(Command1);
   commandRow->addStretch(1);
   commandRow->addWidget(Image1);
@@ -172,7 +155,7 @@ void D4Window::addCommands(QWidget* panel, QVBoxLayout* column) {
   Label1 = ui::makeLabel(panel, "Label1", plusHint);
   Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Label1->setWordWrap(true);
-  keepPlaceWhenHidden(Label1);
+  ui::keepPlaceWhenHidden(Label1);
   column->addWidget(Label1);
   showPlus(false);
 
@@ -192,7 +175,7 @@ void D4Window::addCommands(QWidget* panel, QVBoxLayout* column) {
 
   Label5 = ui::makeLabel(panel, "Label5", common::keyHint);
   Label5->setAlignment(Qt::AlignCenter);
-  keepPlaceWhenHidden(Label5);
+  ui::keepPlaceWhenHidden(Label5);
   Label5->hide();
   column->addWidget(Label5);
 }
@@ -212,7 +195,7 @@ void D4Window::sizePhraseBoxes() {
 }
 
 void D4Window::paintVerb(int label, std::uint32_t colour) {
-  if (label >= 0 && label < verbCount) setBackColour(Label6.at(label), ui::bgr(colour));
+  if (label >= 0 && label < verbCount) ui::setColour(Label6.at(label), QPalette::Window, colour);
 }
 
 }  // namespace phrases

@@ -15,6 +15,7 @@
 #include "ui/answerbox.h"
 #include "ui/guard.h"
 #include "ui/msgbox.h"
+#include "ui/namedlabel.h"
 #include "ui/random.h"
 #include "ui/speech.h"
 
@@ -28,18 +29,12 @@ const QString verbsStartInstruction = QStringLiteral("3. Put in the missing word
 const QString familyInstruction = QStringLiteral("4. Put in the right word.");
 const QString startCaption = QStringLiteral("&Start");
 const QString restartCaption = QStringLiteral("&Restart");
-const QString helpFirstParagraph = QStringLiteral(
-    "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" key. "
-    "Go on.");
 const QString accomplished = QStringLiteral(
     "The exercise has been accomplished. If you want to restart it, click the\"Restart\" button.");
 
 // The cue line is named by what it is and what it shows, so that it has a name even while empty.
 void showCue(QLabel* label, const QString& cue) {
-  label->setText(cue);
-  const QString shown = cue.trimmed();
-  label->setAccessibleName(shown.isEmpty() ? QStringLiteral("Cue")
-                                           : QStringLiteral("Cue: ") + shown);
+  ui::showNamedText(label, QStringLiteral("Cue"), cue);
 }
 
 // The part of the window title that names the exercise of the code.
@@ -61,11 +56,8 @@ D4State& d4State() {
 }
 
 void registerWindow(const framework::WindowHook& hook) {
-  ui::Windows::define(D4Window::name(), [hook] {
-    auto* window = new D4Window(d4State());
-    if (hook) hook(*window);
-    return window;
-  });
+  framework::defineWindow(
+      D4Window::name(), [] { return new D4Window(d4State()); }, hook);
 }
 
 D4Window* D4Window::openFor(int exercise) {
@@ -97,7 +89,7 @@ void D4Window::connectCommands() {
   ui::connectGuarded(goToRow, &framework::GoToRow::goTo, this, &D4Window::goTo, "d4 go-to");
   connect(Command4, &QPushButton::clicked, this, [this] {
     ui::guarded([this] {
-      helpCommand(helpFirstParagraph);
+      helpCommand(framework::oneGapHelp);
       Text1->setFocus();
     });
   });
@@ -285,8 +277,7 @@ void D4Window::talalt(const QString& answer) {
 }
 
 void D4Window::hibauz() {
-  ui::beep();
-  ui::msgbox(common::msgwrong, ui::Exclamation, common::apptitle);
+  wrongAnswerMessage();
   // The answer stays; what goes wrong in it is selected for retyping.
   framework::selectWrongPart(Text1, acceptedAnswers(state.ssz, state.lists));
 }
@@ -315,10 +306,7 @@ void D4Window::vege() {
 }
 
 void D4Window::solution() {
-  ui::speak(state.expectedAnswer());
-  ui::msgbox(QStringLiteral("The correct solution is: ") + state.expectedAnswer(), ui::Information,
-             common::apptitle);
-  Text1->setFocus();
+  solutionCommand(state.expectedAnswer(), ui::Information, Text1);
 }
 
 // Plus chooses the extended variant of exercise 4 for the next Start.

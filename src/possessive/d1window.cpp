@@ -12,21 +12,18 @@
 #include "framework/wrongpart.h"
 #include "shell/common.h"
 #include "ui/answerbox.h"
-#include "ui/color.h"
 #include "ui/guard.h"
 #include "ui/msgbox.h"
 #include "ui/namedlabel.h"
 #include "ui/pictures.h"
 #include "ui/random.h"
 #include "ui/speech.h"
+#include "ui/widgetstyle.h"
 
 namespace possessive {
 
 namespace {
 
-const QString helpText = QStringLiteral(
-    "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" key. "
-    "Go on.");
 const QString completedText = QStringLiteral(
     "The exercise has been accomplished. If you want to restart it, click the \"Restart\" "
     "button.");
@@ -51,37 +48,14 @@ QString pictureName(int person) {
                 : QLatin1String("none"));
 }
 
-// A label whose text comes and goes is named by what it stands for and what it shows now, so
-// that a screen reader has a name for it even while it is empty.
-void showText(QLabel* label, const QString& meaning, const QString& text) {
-  label->setText(text);
-  const QString shown = text.trimmed();
-  label->setAccessibleName(shown.isEmpty() ? meaning : meaning + QStringLiteral(": ") + shown);
-}
-
-void colour(QWidget* widget, std::uint32_t fore, std::uint32_t back) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, ui::bgr(fore));
-  palette.setColor(QPalette::Window, ui::bgr(back));
-  widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
-}
-
 // A count beside its caption: bordered, centred, in the colours of its kind.
 QLabel* makeCount(QWidget* parent, const char* name, std::uint32_t fore, std::uint32_t back) {
   QLabel* count = ui::makeLabel(parent, name);
-  colour(count, fore, back);
+  ui::setLabelColours(count, fore, back);
   count->setFrameStyle(QFrame::Box | QFrame::Plain);
   count->setAlignment(Qt::AlignCenter);
   count->setMinimumWidth(44);
   return count;
-}
-
-// Controls that come and go keep their place, so that nothing else in the window moves.
-void keepPlaceWhenHidden(QWidget* widget) {
-  QSizePolicy policy = widget->sizePolicy();
-  policy.setRetainSizeWhenHidden(true);
-  widget->setSizePolicy(policy);
 }
 
 }  // namespace
@@ -92,11 +66,8 @@ D1State& d1State() {
 }
 
 void registerWindow(const framework::WindowHook& hook) {
-  ui::Windows::define(D1Window::name(), [hook] {
-    auto* window = new D1Window(d1State());
-    if (hook) hook(*window);
-    return window;
-  });
+  framework::defineWindow(
+      D1Window::name(), [] { return new D1Window(d1State()); }, hook);
 }
 
 D1Window* D1Window::openFor(const SubExercise& sub) {
@@ -139,7 +110,7 @@ void D1Window::buildScreen() {
   Picture1 = new QFrame(pictureHolder);
   Picture1->setObjectName(QStringLiteral("Picture1"));
   Picture1->setFrameStyle(QFrame::Box | QFrame::Plain);
-  colour(Picture1, 0x000000, 0xFFFFFF);
+  ui::setLabelColours(Picture1, 0x000000, 0xFFFFFF);
   auto* pictureFill = new QVBoxLayout(Picture1);
   pictureFill->setContentsMargins(2, 2, 2, 2);
   Image7 = ui::makeLabel(Picture1, "Image7");
@@ -150,19 +121,19 @@ void D1Window::buildScreen() {
   Label3 = ui::makeLabel(pictureHolder, "Label3");
   Label3->setAccessibleName(pictureName(0));
   Label3->setFrameStyle(QFrame::Box | QFrame::Plain);
-  colour(Label3, 0x000000, 0xFFFFFF);
+  ui::setLabelColours(Label3, 0x000000, 0xFFFFFF);
   Label3->hide();
   pictureStack->addWidget(Picture1, 0, 0);
   pictureStack->addWidget(Label3, 0, 0);
 
   Label8 = ui::makeLabel(this, "Label8");
-  colour(Label8, 0xFFFFFF, 0x404040);
+  ui::setLabelColours(Label8, 0xFFFFFF, 0x404040);
   QFont nounFont = Label8->font();
   nounFont.setBold(true);
   nounFont.setPointSizeF(nounFont.pointSizeF() * 1.2);
   Label8->setFont(nounFont);
   Label8->setMinimumHeight(Label8->fontMetrics().height() + 4);
-  showText(Label8, nounMeaning, {});
+  ui::showNamedText(Label8, nounMeaning, {});
   Text1 = new ui::AnswerBox(this);
   Text1->setObjectName(QStringLiteral("Text1"));
   Text1->setAccessibleName(QStringLiteral("Answer: the possessive form of the noun"));
@@ -189,10 +160,10 @@ void D1Window::buildScreen() {
   Label1 = makeCount(this, "Label1", 0x80FFFF, 0x008080);
   Label11 = ui::makeLabel(this, "Label11", QStringLiteral("Hiba:"));
   Label9 = makeCount(this, "Label9", 0xFFFF80, 0x000080);
-  showText(Label1, rightCountMeaning, {});
-  showText(Label9, missCountMeaning, {});
+  ui::showNamedText(Label1, rightCountMeaning, {});
+  ui::showNamedText(Label9, missCountMeaning, {});
   for (QLabel* label : {Label10, Label1, Label11, Label9}) {
-    keepPlaceWhenHidden(label);
+    ui::keepPlaceWhenHidden(label);
     label->hide();
   }
   auto* startRow = new QHBoxLayout;
@@ -218,14 +189,14 @@ void D1Window::buildScreen() {
   Text3->setFixedHeight(5 * Text3->fontMetrics().lineSpacing() + 12);
 
   Label6 = ui::makeLabel(this, "Label6", common::keyHint);
-  keepPlaceWhenHidden(Label6);
+  ui::keepPlaceWhenHidden(Label6);
   Label6->hide();
 
   Label5 = ui::makeLabel(this, "Label5", plusOffer);
   Label5->setWordWrap(true);
-  keepPlaceWhenHidden(Label5);
+  ui::keepPlaceWhenHidden(Label5);
   Command9 = framework::makeButton(this, "Command9", QStringLiteral("&Plus"));
-  keepPlaceWhenHidden(Command9);
+  ui::keepPlaceWhenHidden(Command9);
   auto* plusRow = new QHBoxLayout;
   plusRow->addWidget(Label5, 1);
   plusRow->addWidget(Command9, 0, Qt::AlignBottom);
@@ -290,7 +261,7 @@ void D1Window::connectCommands() {
   connect(Command11, &QPushButton::clicked, this,
           [this] { ui::guarded([this] { charCommand(Label6, Text1); }); });
   connect(Command12, &QPushButton::clicked, this,
-          [this] { ui::guarded([this] { helpCommand(helpText); }); });
+          [this] { ui::guarded([this] { helpCommand(framework::oneGapHelp); }); });
   ui::connectGuarded(goToRow, &framework::GoToRow::goTo, this, &D1Window::goTo, "d1 go-to");
   // The caret goes after the last character whenever the answer box gets the focus, and to the
   // end of the record whenever the record changes, so that the newest entry is in view.
@@ -354,10 +325,10 @@ void D1Window::change() {
   Label5->show();
   Command9->show();
   Text1->clear();
-  showText(Label8, nounMeaning, {});
+  ui::showNamedText(Label8, nounMeaning, {});
   for (QLabel* label : {Label1, Label9, Label10, Label11}) label->hide();
-  showText(Label1, rightCountMeaning, {});
-  showText(Label9, missCountMeaning, {});
+  ui::showNamedText(Label1, rightCountMeaning, {});
+  ui::showNamedText(Label9, missCountMeaning, {});
   Text3->clear();
   st.nounIndex = 0;
   st.rightFirstTry = 0;
@@ -420,7 +391,7 @@ void D1Window::kerdes(int lo, int hi) {
   st.nounIndex = *drawn;
   const QString noun = nounAt(st.nouns, st.nounIndex);
   Text1->setText(QStringLiteral(" ") + noun);
-  showText(Label8, nounMeaning, QStringLiteral("  ") + noun);
+  ui::showNamedText(Label8, nounMeaning, QStringLiteral("  ") + noun);
   const SubExercise* sub = subExerciseOf(exercise());
   if (sub && sub->person == 0) szem(1, 6);
   buildAnswer(st, exercise());
@@ -452,8 +423,7 @@ void D1Window::next() {
 
 void D1Window::rossz() {
   st.answeredWrongOnce = true;
-  ui::beep();
-  ui::msgbox(common::msgwrong, ui::Exclamation, common::apptitle);
+  wrongAnswerMessage();
   // The answer stays; what goes wrong in it is selected for retyping.
   framework::selectWrongPart(Text1, acceptedAnswers(st, exercise()));
 }
@@ -463,25 +433,22 @@ void D1Window::helyes() {
     appendRecord(st.answer + QStringLiteral("; "));
     blank(st.nouns, st.nounIndex);
     ++st.rightFirstTry;
-    showText(Label1, rightCountMeaning, QString::number(st.rightFirstTry));
+    ui::showNamedText(Label1, rightCountMeaning, QString::number(st.rightFirstTry));
   } else {
     appendRecord(st.answer + QStringLiteral("*; "));
     st.answeredWrongOnce = false;
     ++st.rightAfterMistake;
-    showText(Label9, missCountMeaning, QString::number(st.rightAfterMistake));
+    ui::showNamedText(Label9, missCountMeaning, QString::number(st.rightAfterMistake));
   }
   Text1->clear();
-  showText(Label8, nounMeaning, {});
+  ui::showNamedText(Label8, nounMeaning, {});
   Text1->setFocus();
   randi();
 }
 
 void D1Window::solution() {
-  ui::speak(st.solution);
-  ui::msgbox(QStringLiteral("The correct solution is: ") + st.solution, ui::Exclamation,
-             common::apptitle);
   // However Solution was pressed, the learner goes on typing in the answer box.
-  Text1->setFocus();
+  solutionCommand(st.solution, ui::Exclamation, Text1);
 }
 
 void D1Window::showPicture(int person) {
