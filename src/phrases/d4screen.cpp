@@ -66,7 +66,7 @@ void D4Window::buildScreen() {
 
 // The instruction, the record, the verb row and the cue line, from the top down.
 void D4Window::addRecordAndCue(QWidget* panel, QVBoxLayout* column) {
-  Label2 = ui::makeLabel(panel, "Label2");
+  Label2 = ui::makeLabel(panel, "instruction");
   QFont instructionFont = Label2->font();
   instructionFont.setBold(true);
   Label2->setFont(instructionFont);
@@ -112,7 +112,7 @@ void D4Window::addPhraseLine(QWidget* panel, QVBoxLayout* column) {
   Text2->setAccessibleName(QStringLiteral("Beginning of the phrase"));
   Text2->installEventFilter(this);
   Text1 = new ui::AnswerBox(panel);
-  Text1->setObjectName(QStringLiteral("Text1"));
+  Text1->setObjectName(QStringLiteral("answerBox"));
   Text1->setAccessibleName(QStringLiteral("Answer: the missing words"));
   Text1->setAlignment(Qt::AlignCenter);
   Text3 = makePhraseBox(panel, "Text3", Qt::AlignLeft | Qt::AlignVCenter);
@@ -130,7 +130,7 @@ void D4Window::addPhraseLine(QWidget* panel, QVBoxLayout* column) {
 // and the key hint.
 void D4Window::addCommands(QWidget* panel, QVBoxLayout* column) {
   auto* commandRow = new QHBoxLayout;
-  Command1 = framework::makeButton(panel, "Command1", QStringLiteral("&Start"));
+  Command1 = framework::makeButton(panel, "startButton", QStringLiteral("&Start"));
   Image1 = ui::makeLabel(panel, "Image1");
   Image1->setPixmap(ui::personPicture(1, devicePixelRatioF()));
   Image1->setAccessibleName(QStringLiteral("First-person sign"));
@@ -138,10 +138,10 @@ void D4Window::addCommands(QWidget* panel, QVBoxLayout* column) {
   Image1->setFixedSize(615 / twipsPerPixel, 615 / twipsPerPixel);
   ui::keepPlaceWhenHidden(Image1);
   Image1->hide();
-  Command2 = framework::makeButton(panel, "Command2", QStringLiteral("&Next"));
+  Command2 = framework::makeButton(panel, "nextButton", QStringLiteral("&Next"));
   Command2->setDefault(true);
-  Command8 = framework::makeButton(panel, "Command8", QStringLiteral("So&lution"));
-  Plus = framework::makeButton(panel, "Plus", QStringLiteral("&Plus"));
+  Command8 = framework::makeButton(panel, "solutionButton", QStringLiteral("So&lution"));
+  Plus = framework::makeButton(panel, "plusButton", QStringLiteral("&Plus"));
   ui::keepPlaceWhenHidden(Plus);
   commandRow->addWidget(Command1);
   commandRow->addStretch(1);
@@ -167,13 +167,13 @@ void D4Window::addCommands(QWidget* panel, QVBoxLayout* column) {
         Destination::exercise3, Destination::exercise4})
     goToRow->addButton(destination);
   goToAndCommon->addWidget(goToRow, 1);
-  Command4 = framework::makeButton(panel, "Command4", QStringLiteral("&Help"));
-  Command9 = framework::makeButton(panel, "Command9", QStringLiteral("&Char"));
-  Command3 = framework::makeButton(panel, "Command3", QStringLiteral("&Exit"));
+  Command4 = framework::makeButton(panel, "helpButton", QStringLiteral("&Help"));
+  Command9 = framework::makeButton(panel, "charButton", QStringLiteral("&Char"));
+  Command3 = framework::makeButton(panel, "exitButton", QStringLiteral("&Exit"));
   for (QPushButton* button : {Command4, Command9, Command3}) goToAndCommon->addWidget(button);
   column->addLayout(goToAndCommon);
 
-  Label5 = ui::makeLabel(panel, "Label5", common::keyHint);
+  Label5 = ui::makeLabel(panel, "keyHint", common::keyHint);
   Label5->setAlignment(Qt::AlignCenter);
   ui::keepPlaceWhenHidden(Label5);
   Label5->hide();

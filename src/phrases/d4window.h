@@ -53,7 +53,7 @@ class D4Window : public framework::ExerciseWindow {
   explicit D4Window(D4State& state);
 
   // The window's name in the registry.
-  static QString name() { return QStringLiteral("d4"); }
+  static QString name() { return QStringLiteral("phraseWindow"); }
   // Opens the window for exercise 3 or 4: sets the exercise code, shows the window, marks the
   // exercise as the current one and shows its instruction. nullptr when it is not defined.
   static D4Window* openFor(int exercise);

@@ -93,8 +93,8 @@ void D1Window::buildScreen() {
   Label7->setFont(bold);
   Label7->setMinimumWidth(44);
   Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label2 =
-      ui::makeLabel(this, "Label2", QStringLiteral("Put in the correct  possessive suffixes:"));
+  Label2 = ui::makeLabel(this, "instruction",
+                         QStringLiteral("Put in the correct  possessive suffixes:"));
   Label2->setWordWrap(true);
   Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Label2->setMinimumHeight(2 * Label2->fontMetrics().lineSpacing());
@@ -135,7 +135,7 @@ void D1Window::buildScreen() {
   Label8->setMinimumHeight(Label8->fontMetrics().height() + 4);
   ui::showNamedText(Label8, nounMeaning, {});
   Text1 = new ui::AnswerBox(this);
-  Text1->setObjectName(QStringLiteral("Text1"));
+  Text1->setObjectName(QStringLiteral("answerBox"));
   Text1->setAccessibleName(QStringLiteral("Answer: the possessive form of the noun"));
   QFont answerFont = Text1->font();
   answerFont.setPointSizeF(answerFont.pointSizeF() * 1.2);
@@ -145,9 +145,9 @@ void D1Window::buildScreen() {
   nounAndAnswer->addWidget(Label8);
   nounAndAnswer->addWidget(Text1);
 
-  Command2 = framework::makeButton(this, "Command2", QStringLiteral("&Next"));
+  Command2 = framework::makeButton(this, "nextButton", QStringLiteral("&Next"));
   Command2->setDefault(true);
-  Command4 = framework::makeButton(this, "Command4", QStringLiteral("S&olution"));
+  Command4 = framework::makeButton(this, "solutionButton", QStringLiteral("S&olution"));
   auto* questionRow = new QHBoxLayout;
   questionRow->addWidget(pictureHolder, 0, Qt::AlignBottom);
   questionRow->addLayout(nounAndAnswer, 1);
@@ -155,7 +155,7 @@ void D1Window::buildScreen() {
   questionRow->addWidget(Command4, 0, Qt::AlignBottom);
 
   // Start and the counts of the extended variant.
-  Command1 = framework::makeButton(this, "Command1", QStringLiteral("&Start"));
+  Command1 = framework::makeButton(this, "startButton", QStringLiteral("&Start"));
   Label10 = ui::makeLabel(this, "Label10", QStringLiteral("Helyes:"));
   Label1 = makeCount(this, "Label1", 0x80FFFF, 0x008080);
   Label11 = ui::makeLabel(this, "Label11", QStringLiteral("Hiba:"));
@@ -188,14 +188,14 @@ void D1Window::buildScreen() {
   Text3->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Text3->setFixedHeight(5 * Text3->fontMetrics().lineSpacing() + 12);
 
-  Label6 = ui::makeLabel(this, "Label6", common::keyHint);
+  Label6 = ui::makeLabel(this, "keyHint", common::keyHint);
   ui::keepPlaceWhenHidden(Label6);
   Label6->hide();
 
   Label5 = ui::makeLabel(this, "Label5", plusOffer);
   Label5->setWordWrap(true);
   ui::keepPlaceWhenHidden(Label5);
-  Command9 = framework::makeButton(this, "Command9", QStringLiteral("&Plus"));
+  Command9 = framework::makeButton(this, "plusButton", QStringLiteral("&Plus"));
   ui::keepPlaceWhenHidden(Command9);
   auto* plusRow = new QHBoxLayout;
   plusRow->addWidget(Label5, 1);
@@ -211,9 +211,9 @@ void D1Window::buildScreen() {
         framework::Destination::exercise4})
     goToRow->addButton(destination);
 
-  Command11 = framework::makeButton(this, "Command11", QStringLiteral("&Char"));
-  Command12 = framework::makeButton(this, "Command12", QStringLiteral("&Help"));
-  Command3 = framework::makeButton(this, "Command3", QStringLiteral("&Exit"));
+  Command11 = framework::makeButton(this, "charButton", QStringLiteral("&Char"));
+  Command12 = framework::makeButton(this, "helpButton", QStringLiteral("&Help"));
+  Command3 = framework::makeButton(this, "exitButton", QStringLiteral("&Exit"));
   auto* commandRow = new QHBoxLayout;
   commandRow->addWidget(Command11);
   commandRow->addWidget(Command12);

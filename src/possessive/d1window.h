@@ -33,7 +33,7 @@ class D1Window : public framework::ExerciseWindow {
   explicit D1Window(D1State& state);
 
   // The window's name in the registry.
-  static QString name() { return QStringLiteral("d1"); }
+  static QString name() { return QStringLiteral("possessiveWindow"); }
   // Opens the window for the sub-exercise: sets the exercise code, shows the window and shows the
   // sub-exercise as chosen. nullptr when the window is not defined.
   static D1Window* openFor(const SubExercise& sub);

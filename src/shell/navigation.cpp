@@ -15,7 +15,7 @@ QWidget* open(framework::Destination destination) {
   using framework::Destination;
   switch (destination) {
     case Destination::exercise2:
-      return gaptext::D5Window::openExercise();
+      return gaptext::GapTextWindow::openExercise();
     case Destination::exercise3:
       return phrases::D4Window::openFor(3);
     case Destination::exercise4:

@@ -81,7 +81,7 @@ class D4WindowTest : public QObject {
   template <typename T = QWidget>
   T* child(const char* name) const;
   QPushButton* button(const char* name) const { return child<QPushButton>(name); }
-  ui::AnswerBox* answerBox() const { return child<ui::AnswerBox>("Text1"); }
+  ui::AnswerBox* answerBox() const { return child<ui::AnswerBox>("answerBox"); }
   QTextEdit* record() const { return child<QTextEdit>("Text4"); }
   void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
   QPushButton* goToButton(Destination destination) const {
@@ -119,7 +119,7 @@ void D4WindowTest::cleanup() {
 
 QWidget* D4WindowTest::open(int code) {
   common::excode = code;
-  window = ui::Windows::show(QStringLiteral("d4"));
+  window = ui::Windows::show(QStringLiteral("phraseWindow"));
   if (window && !QTest::qWaitForWindowActive(window)) return nullptr;
   return window;
 }
@@ -172,21 +172,21 @@ void D4WindowTest::opening() {
   QFETCH(QString, suffix);
   QFETCH(bool, verbRow);
   QVERIFY(open(code));
-  QCOMPARE(child<QLabel>("Label2")->text(), instruction);
+  QCOMPARE(child<QLabel>("instruction")->text(), instruction);
   QCOMPARE(window->windowTitle(), common::apptitle + suffix);
   for (int i = 0; i < phrases::verbCount; ++i) {
     QCOMPARE(child<QLabel>(QStringLiteral("Label6_%1").arg(i).toLatin1().constData())->isVisible(),
              verbRow);
     QCOMPARE(verbColour(i), ui::bgr(0x808080));
   }
-  QCOMPARE(button("Plus")->isVisible(), !verbRow);
+  QCOMPARE(button("plusButton")->isVisible(), !verbRow);
   QCOMPARE(child<QLabel>("Label1")->isVisible(), !verbRow);
-  QCOMPARE(button("Command1")->text(), QString("&Start"));
-  QVERIFY(button("Command1")->isEnabled());
-  QTRY_VERIFY(button("Command1")->hasFocus());
-  QVERIFY(button("Command2")->isDefault());
+  QCOMPARE(button("startButton")->text(), QString("&Start"));
+  QVERIFY(button("startButton")->isEnabled());
+  QTRY_VERIFY(button("startButton")->hasFocus());
+  QVERIFY(button("nextButton")->isDefault());
   QVERIFY(!child<QLabel>("Image1")->isVisible());
-  QVERIFY(!child<QLabel>("Label5")->isVisible());
+  QVERIFY(!child<QLabel>("keyHint")->isVisible());
 
   // Beginning, answer and ending stand side by side on one line, none cut off.
   const QRect beginning = child<QLineEdit>("Text2")->geometry();
@@ -211,7 +211,7 @@ void D4WindowTest::openingForgetsTheLastVisit() {
   QVERIFY(!d4State().plus);
   QCOMPARE(d4State().szaml, 0);
   QVERIFY(d4State().lists.zaro.at(25).isEmpty());
-  click("Command1");
+  click("startButton");
   QCOMPARE(d4State().ssz, 9);
   QCOMPARE(d4State().hatar, 10);
 }
@@ -221,18 +221,18 @@ void D4WindowTest::escapeClosesNothingButTheFrameDoes() {
   QTest::keyClick(window, Qt::Key_Escape);
   QTest::keyClick(answerBox(), Qt::Key_Escape);
   QVERIFY(window->isVisible());
-  QVERIFY(ui::Windows::find(QStringLiteral("d4")));
+  QVERIFY(ui::Windows::find(QStringLiteral("phraseWindow")));
   QVERIFY(window->close());
-  QVERIFY(!ui::Windows::find(QStringLiteral("d4")));
+  QVERIFY(!ui::Windows::find(QStringLiteral("phraseWindow")));
 }
 
 void D4WindowTest::nextAndSolutionWaitForStart() {
   testsupport::Recorder recorder;
   QVERIFY(open(3));
-  QVERIFY(!button("Command2")->isEnabled());
-  QVERIFY(!button("Command8")->isEnabled());
+  QVERIFY(!button("nextButton")->isEnabled());
+  QVERIFY(!button("solutionButton")->isEnabled());
   answer(QStringLiteral("két óráig tart"));
-  click("Command8");
+  click("solutionButton");
   QVERIFY(recorder.messages.isEmpty());
   QCOMPARE(recorder.beeps, 0);
   QVERIFY(record()->toPlainText().isEmpty());
@@ -242,16 +242,16 @@ void D4WindowTest::nextAndSolutionWaitForStart() {
 void D4WindowTest::enterOnStartBeginsARun() {
   testsupport::Recorder recorder;
   QVERIFY(open(3));
-  QCOMPARE(QApplication::focusWidget(), button("Command1"));
-  QTest::keyClick(button("Command1"), Qt::Key_Return);
-  QVERIFY(!button("Command1")->isEnabled());
-  QVERIFY(button("Command2")->isEnabled());
+  QCOMPARE(QApplication::focusWidget(), button("startButton"));
+  QTest::keyClick(button("startButton"), Qt::Key_Return);
+  QVERIFY(!button("startButton")->isEnabled());
+  QVERIFY(button("nextButton")->isEnabled());
   QVERIFY(!child<QLineEdit>("Text2")->text().isEmpty());
   for (int question = 0; question < 9; ++question) answerRight();
-  QCOMPARE(button("Command1")->text(), QStringLiteral("&Restart"));
-  QCOMPARE(QApplication::focusWidget(), button("Command1"));
-  QTest::keyClick(button("Command1"), Qt::Key_Return);
-  QVERIFY(!button("Command1")->isEnabled());
+  QCOMPARE(button("startButton")->text(), QStringLiteral("&Restart"));
+  QCOMPARE(QApplication::focusWidget(), button("startButton"));
+  QTest::keyClick(button("startButton"), Qt::Key_Return);
+  QVERIFY(!button("startButton")->isEnabled());
   QVERIFY(record()->toPlainText().isEmpty());
   QCOMPARE(QApplication::focusWidget(), answerBox());
 }
@@ -268,10 +268,10 @@ void D4WindowTest::exercise3AsksEachEntryOnce() {
   ui::seedRandom(seed);
   testsupport::Recorder recorder;
   QVERIFY(open(3));
-  click("Command1");
-  QVERIFY(!button("Command1")->isEnabled());
-  QVERIFY(button("Command2")->isEnabled());
-  QVERIFY(button("Command8")->isEnabled());
+  click("startButton");
+  QVERIFY(!button("startButton")->isEnabled());
+  QVERIFY(button("nextButton")->isEnabled());
+  QVERIFY(button("solutionButton")->isEnabled());
   QTRY_VERIFY(answerBox()->hasFocus());
   QList<int> asked;
   for (int step = 0; step < 9; ++step) {
@@ -302,13 +302,13 @@ void D4WindowTest::exercise3AsksEachEntryOnce() {
   QCOMPARE(recorder.last().prompt, accomplished);
   QCOMPARE(recorder.last().style, 16);
   QCOMPARE(recorder.last().title, common::apptitle);
-  QCOMPARE(button("Command1")->text(), QString("&Restart"));
-  QVERIFY(button("Command1")->isEnabled());
-  QVERIFY(!button("Command2")->isEnabled());
-  QVERIFY(!button("Command2")->isDefault());
-  QVERIFY(!button("Command8")->isEnabled());
-  QVERIFY(!button("Plus")->isVisible());
-  for (const char* box : {"Text1", "Text2", "Text3"})
+  QCOMPARE(button("startButton")->text(), QString("&Restart"));
+  QVERIFY(button("startButton")->isEnabled());
+  QVERIFY(!button("nextButton")->isEnabled());
+  QVERIFY(!button("nextButton")->isDefault());
+  QVERIFY(!button("solutionButton")->isEnabled());
+  QVERIFY(!button("plusButton")->isVisible());
+  for (const char* box : {"answerBox", "Text2", "Text3"})
     QVERIFY(child<QLineEdit>(box)->text().isEmpty());
   QVERIFY(child<QLabel>("Label3")->text().isEmpty());
   const QStringList lines = recordLines();
@@ -332,7 +332,7 @@ void D4WindowTest::verbRowMarksDoneVerbs() {
   ui::seedRandom(seed);
   testsupport::Recorder recorder;
   QVERIFY(open(3));
-  click("Command1");
+  click("startButton");
   std::set<int> answered;
   for (int step = 0; step < 9; ++step) {
     answered.insert(d4State().ssz);
@@ -345,23 +345,23 @@ void D4WindowTest::verbRowMarksDoneVerbs() {
   }
   QCOMPARE(recorder.last().prompt, accomplished);
 
-  click("Command1");
+  click("startButton");
   QVERIFY(record()->toPlainText().isEmpty());
   for (int label = 0; label < phrases::verbCount; ++label)
     QCOMPARE(verbColour(label), ui::bgr(0x808080));
   for (int i = 0; i <= 8; ++i) QVERIFY(!d4State().lists.zaro.at(i).isEmpty());
   QCOMPARE(d4State().szaml, 1);
-  QVERIFY(button("Command2")->isDefault());
-  QVERIFY(button("Command2")->isEnabled());
-  QVERIFY(!button("Command1")->isEnabled());
-  QCOMPARE(button("Command1")->text(), QString("&Restart"));
+  QVERIFY(button("nextButton")->isDefault());
+  QVERIFY(button("nextButton")->isEnabled());
+  QVERIFY(!button("startButton")->isEnabled());
+  QCOMPARE(button("startButton")->text(), QString("&Restart"));
 }
 
 void D4WindowTest::exercise4AsksInOrder() {
   testsupport::Recorder recorder;
   QVERIFY(open(4));
-  click("Command1");
-  QVERIFY(!button("Plus")->isVisible());
+  click("startButton");
+  QVERIFY(!button("plusButton")->isVisible());
   for (int ssz = 9; ssz <= 18; ++ssz) {
     QCOMPARE(d4State().ssz, ssz);
     QCOMPARE(child<QLabel>("Label3")->text(), d4State().lists.kerd1.at(ssz));
@@ -371,7 +371,7 @@ void D4WindowTest::exercise4AsksInOrder() {
   }
   QCOMPARE(recorder.messages.size(), 1);
   QCOMPARE(recorder.last().prompt, accomplished);
-  QVERIFY(button("Plus")->isVisible());
+  QVERIFY(button("plusButton")->isVisible());
   QVERIFY(child<QLabel>("Label1")->isVisible());
 }
 
@@ -440,8 +440,8 @@ void D4WindowTest::finishedRecord() {
   ui::seedRandom(seed);
   testsupport::Recorder recorder;
   QVERIFY(open(code));
-  if (extended) click("Plus");
-  click("Command1");
+  if (extended) click("plusButton");
+  click("startButton");
   const int first = code == 3 ? 0 : extended ? 19 : 9;
   QStringList expected;
   for (qsizetype step = 0; step < entries.size(); ++step) {
@@ -487,7 +487,7 @@ void D4WindowTest::familyAlternatives() {
   QFETCH(bool, accepted18);
   testsupport::Recorder recorder;
   QVERIFY(open(4));
-  click("Command1");
+  click("startButton");
   for (int step = 0; step < 7; ++step) answerRight();
   QCOMPARE(d4State().ssz, 16);
   answer(at16);
@@ -498,7 +498,7 @@ void D4WindowTest::familyAlternatives() {
     QCOMPARE(recorder.messages.size(), 1);
     QCOMPARE(recorder.last().prompt, common::msgwrong);
     // Solution names the parent not named yet, and that word is taken.
-    click("Command8");
+    click("solutionButton");
     QVERIFY(recorder.last().prompt.endsWith(at16 == u"apósom" ? u"anyósom" : u"apósom"));
     recorder.messages.clear();
     QTest::keyClick(answerBox(), Qt::Key_A, Qt::ControlModifier);
@@ -515,9 +515,9 @@ void D4WindowTest::familyAlternatives() {
 void D4WindowTest::solutionShowsTheListedAnswer() {
   testsupport::Recorder recorder;
   QVERIFY(open(4));
-  click("Command1");
+  click("startButton");
   for (int step = 0; step < 7; ++step) answerRight();
-  click("Command8");
+  click("solutionButton");
   QCOMPARE(recorder.messages.size(), 1);
   QCOMPARE(recorder.last().prompt, QString("The correct solution is: anyósom"));
   QCOMPARE(recorder.last().style, 64);
@@ -525,7 +525,7 @@ void D4WindowTest::solutionShowsTheListedAnswer() {
   QTRY_VERIFY(answerBox()->hasFocus());
   answerRight();
   answerRight();
-  click("Command8");
+  click("solutionButton");
   QCOMPARE(recorder.last().prompt, QString("The correct solution is: testvére"));
   QCOMPARE(d4State().ssz, 18);
 }
@@ -555,7 +555,7 @@ void D4WindowTest::answerForms() {
   QFETCH(QString, boxAfter);
   testsupport::Recorder recorder;
   QVERIFY(open(3));
-  click("Command1");
+  click("startButton");
   answerUntil(ssz);
   QCOMPARE(d4State().ssz, ssz);
   recorder.clear();
@@ -575,7 +575,7 @@ void D4WindowTest::switchingToExercise4MidRun() {
   ui::seedRandom(9);
   testsupport::Recorder recorder;
   QVERIFY(open(3));
-  click("Command1");
+  click("startButton");
   answerUntil(1);
   QCOMPARE(d4State().ssz, 1);
   QVERIFY(d4State().szaml > 2);  // this seed asks entry 1 after some others
@@ -587,38 +587,38 @@ void D4WindowTest::switchingToExercise4MidRun() {
 
   goTo(Destination::exercise4);
   QCOMPARE(common::excode, 4);
-  for (const char* box : {"Text1", "Text2", "Text3"})
+  for (const char* box : {"answerBox", "Text2", "Text3"})
     QVERIFY(child<QLineEdit>(box)->text().isEmpty());
   QVERIFY(record()->toPlainText().isEmpty());
   QVERIFY(child<QLabel>("Label3")->text().isEmpty());
-  QCOMPARE(child<QLabel>("Label2")->text(), QString("4. Put in the right word."));
+  QCOMPARE(child<QLabel>("instruction")->text(), QString("4. Put in the right word."));
   QCOMPARE(window->windowTitle(), common::apptitle + ": 4. ");
   QVERIFY(!child<QLabel>("Image1")->isVisible());
   QVERIFY(!child<QLabel>("Label6_0")->isVisible());
-  QCOMPARE(button("Command1")->text(), QString("&Start"));
-  QVERIFY(button("Command1")->isEnabled());
-  QVERIFY(button("Command1")->hasFocus());
+  QCOMPARE(button("startButton")->text(), QString("&Start"));
+  QVERIFY(button("startButton")->isEnabled());
+  QVERIFY(button("startButton")->hasFocus());
   QVERIFY(!goToButton(Destination::exercise4)->isEnabled());
   QVERIFY(goToButton(Destination::exercise3)->isEnabled());
-  QVERIFY(!button("Command2")->isEnabled());
-  QVERIFY(!button("Command8")->isEnabled());
-  QVERIFY(button("Plus")->isVisible());
+  QVERIFY(!button("nextButton")->isEnabled());
+  QVERIFY(!button("solutionButton")->isEnabled());
+  QVERIFY(button("plusButton")->isVisible());
 
   goTo(Destination::exercise3);
   QCOMPARE(common::excode, 3);
   QCOMPARE(window->windowTitle(), common::apptitle + ": 3. ");
-  QCOMPARE(child<QLabel>("Label2")->text(),
+  QCOMPARE(child<QLabel>("instruction")->text(),
            QString("3. Select the right verb and complete the phrase."));
   QVERIFY(!goToButton(Destination::exercise3)->isEnabled());
   QVERIFY(goToButton(Destination::exercise4)->isEnabled());
-  QVERIFY(!button("Plus")->isVisible());
+  QVERIFY(!button("plusButton")->isVisible());
   for (int i = 0; i < phrases::verbCount; ++i) {
     QVERIFY(child<QLabel>(QStringLiteral("Label6_%1").arg(i).toLatin1().constData())->isVisible());
     QCOMPARE(verbColour(i), colours.at(i));
   }
 
   goTo(Destination::exercise4);
-  click("Command1");
+  click("startButton");
   QCOMPARE(d4State().ssz, 9);
   QCOMPARE(d4State().hatar, 10);
   QVERIFY(recorder.messages.isEmpty());
@@ -627,11 +627,11 @@ void D4WindowTest::switchingToExercise4MidRun() {
 void D4WindowTest::extendedVariant() {
   testsupport::Recorder recorder;
   QVERIFY(open(4));
-  click("Plus");
-  QVERIFY(!button("Plus")->isVisible());
+  click("plusButton");
+  QVERIFY(!button("plusButton")->isVisible());
   QVERIFY(!child<QLabel>("Label1")->isVisible());
-  QVERIFY(button("Command1")->isEnabled());
-  click("Command1");
+  QVERIFY(button("startButton")->isEnabled());
+  click("startButton");
   for (int ssz = 19; ssz <= 32; ++ssz) {
     QCOMPARE(d4State().ssz, ssz);
     QCOMPARE(child<QLabel>("Label3")->text(), d4State().lists.kerd1.at(ssz));
@@ -645,19 +645,19 @@ void D4WindowTest::extendedVariant() {
   QCOMPARE(lines.first(), QString("Nektek most van a névnapotok?"));
   QCOMPARE(lines.at(7), QString("Nektek is van erkélyetek?"));
   QCOMPARE(lines.last(), QString("Nektek hány vendégetek van?"));
-  QVERIFY(button("Plus")->isVisible());
+  QVERIFY(button("plusButton")->isVisible());
 
   // Restart without Plus runs the ordinary exercise.
-  click("Command1");
+  click("startButton");
   QCOMPARE(d4State().ssz, 9);
   QVERIFY(record()->toPlainText().isEmpty());
 
   // Plus after a finished ordinary run: the record goes, the extended run follows.
   for (int step = 0; step < 10; ++step) answerRight();
   QVERIFY(!record()->toPlainText().isEmpty());
-  click("Plus");
+  click("plusButton");
   QVERIFY(record()->toPlainText().isEmpty());
-  click("Command1");
+  click("startButton");
   QCOMPARE(d4State().ssz, 19);
   QCOMPARE(d4State().hatar, 14);
 }
@@ -672,18 +672,18 @@ void D4WindowTest::plusChoiceIsLost() {
   QFETCH(bool, reopen);
   testsupport::Recorder recorder;
   QVERIFY(open(4));
-  click("Plus");
+  click("plusButton");
   if (reopen) {
     QVERIFY(window->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(open(4));
   } else {
     goTo(Destination::exercise3);
-    QVERIFY(!button("Plus")->isVisible());
+    QVERIFY(!button("plusButton")->isVisible());
     goTo(Destination::exercise4);
   }
-  QVERIFY(button("Plus")->isVisible());
-  click("Command1");
+  QVERIFY(button("plusButton")->isVisible());
+  click("startButton");
   QCOMPARE(d4State().ssz, 9);
   QCOMPARE(child<QLabel>("Label3")->text(), QString("Te az unokatestvérem vagy."));
 }
@@ -701,8 +701,8 @@ void D4WindowTest::runStopsAtItsLastEntry() {
   QFETCH(int, answers);
   testsupport::Recorder recorder;
   QVERIFY(open(4));
-  if (extended) click("Plus");
-  click("Command1");
+  if (extended) click("plusButton");
+  click("startButton");
   d4State().hatar = 99;
   for (int step = 0; step < answers; ++step) answerRight();
   QCOMPARE(recorder.messages.size(), 1);
@@ -714,20 +714,20 @@ void D4WindowTest::runStopsAtItsLastEntry() {
 void D4WindowTest::drawEndsWhenNothingIsLeft() {
   testsupport::Recorder recorder;
   QVERIFY(open(3));
-  click("Command1");
+  click("startButton");
   for (int i = 0; i <= 8; ++i)
     if (i != d4State().ssz) d4State().lists.zaro.at(i).clear();
   answerRight();
   QCOMPARE(d4State().szaml, 1);
   QCOMPARE(recorder.messages.size(), 1);
   QCOMPARE(recorder.last().prompt, accomplished);
-  QCOMPARE(button("Command1")->text(), QString("&Restart"));
+  QCOMPARE(button("startButton")->text(), QString("&Restart"));
 }
 
 void D4WindowTest::caretRules() {
   testsupport::Recorder recorder;
   QVERIFY(open(3));
-  click("Command1");
+  click("startButton");
   // The learner looks back at the top of the record; the next phrase brings the end into view.
   for (int step = 0; step < 8; ++step) {
     record()->moveCursor(QTextCursor::Start);
@@ -738,7 +738,7 @@ void D4WindowTest::caretRules() {
   QVERIFY(record()->viewport()->rect().contains(record()->cursorRect()));
   answerBox()->setText(QStringLiteral("két óráig"));
   answerBox()->setCursorPosition(0);
-  click("Command4");
+  click("helpButton");
   QTRY_VERIFY(answerBox()->hasFocus());
   QTRY_COMPARE(answerBox()->cursorPosition(), 9);
 
@@ -776,7 +776,7 @@ void D4WindowTest::wrongPartIsSelected() {
   QFETCH(bool, realBox);
   auto recorder = std::make_unique<testsupport::Recorder>();
   QVERIFY(open(3));
-  click("Command1");
+  click("startButton");
   answerUntil(ssz);
   QCOMPARE(d4State().ssz, ssz);
   const QString recordBefore = record()->toPlainText();
@@ -804,19 +804,19 @@ void D4WindowTest::wrongPartIsSelected() {
 void D4WindowTest::commonCommands() {
   testsupport::Recorder recorder;
   QVERIFY(open(3));
-  auto* hint = child<QLabel>("Label5");
-  click("Command9");
+  auto* hint = child<QLabel>("keyHint");
+  click("charButton");
   QVERIFY(hint->isVisible());
   QCOMPARE(hint->text(), common::keyHint);
-  click("Command9");
+  click("charButton");
   QVERIFY(!hint->isVisible());
-  click("Command4");
+  click("helpButton");
   QCOMPARE(recorder.last().style, 64);
   QVERIFY(recorder.last().prompt.startsWith(
       "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" "
       "key. Go on.\r\n\r\nIf you want"));
-  click("Command3");
-  QVERIFY(!ui::Windows::find(QStringLiteral("d4")));
+  click("exitButton");
+  QVERIFY(!ui::Windows::find(QStringLiteral("phraseWindow")));
 }
 
 void D4WindowTest::openingForAnExercise_data() {
@@ -839,7 +839,7 @@ void D4WindowTest::openingForAnExercise() {
   QCOMPARE(ui::Windows::find(phrases::D4Window::name()), window);
   QCOMPARE(common::excode, std::optional<int>(exercise));
   QCOMPARE(window->windowTitle(), common::apptitle + QStringLiteral(": %1. ").arg(exercise));
-  QCOMPARE(child<QLabel>("Label2")->text(), instruction);
+  QCOMPARE(child<QLabel>("instruction")->text(), instruction);
   QList<Destination> disabled;
   for (const auto destination :
        {Destination::exercise1Mixed, Destination::exercise1Plus, Destination::exercise2,

@@ -124,7 +124,7 @@ void TestD1Window::cleanup() {
 
 QDialog* TestD1Window::open(int code) {
   common::excode = code;
-  window = qobject_cast<QDialog*>(ui::Windows::show(QStringLiteral("d1")));
+  window = qobject_cast<QDialog*>(ui::Windows::show(QStringLiteral("possessiveWindow")));
   if (window && !QTest::qWaitForWindowActive(window)) return nullptr;
   return window;
 }
@@ -151,7 +151,7 @@ void TestD1Window::goTo(Destination destination) {
 
 // Replaces the answer box's text by typing, Hungarian letters through their English keys.
 void TestD1Window::typeAnswer(const QString& text) {
-  auto* box = child<ui::AnswerBox>("Text1");
+  auto* box = child<ui::AnswerBox>("answerBox");
   QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(box, Qt::Key_Delete);
   for (QChar letter : text) QTest::keyClick(box, keyFor(letter));
@@ -159,7 +159,7 @@ void TestD1Window::typeAnswer(const QString& text) {
 
 void TestD1Window::answer(const QString& text) {
   typeAnswer(text);
-  QTest::keyClick(child<ui::AnswerBox>("Text1"), Qt::Key_Return);
+  QTest::keyClick(child<ui::AnswerBox>("answerBox"), Qt::Key_Return);
   QCoreApplication::processEvents();
 }
 
@@ -176,15 +176,15 @@ int TestD1Window::shownPerson() const {
 void TestD1Window::opensReadyToChooseInTheStandardVariant() {
   QVERIFY(open(7));
   QCOMPARE(window->windowTitle(), common::apptitle + QStringLiteral(": 1. "));
-  QCOMPARE(child<QLabel>("Label2")->text(),
+  QCOMPARE(child<QLabel>("instruction")->text(),
            QStringLiteral("Put in the correct possesive suffixes."));
   QVERIFY(!window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-  QVERIFY(child<QPushButton>("Command2")->isDefault());
-  QVERIFY(!child<QPushButton>("Command2")->isEnabled());
-  QCOMPARE(child<QPushButton>("Command1")->text(), QStringLiteral("&Start"));
-  QVERIFY(child<QPushButton>("Command9")->isVisible());
+  QVERIFY(child<QPushButton>("nextButton")->isDefault());
+  QVERIFY(!child<QPushButton>("nextButton")->isEnabled());
+  QCOMPARE(child<QPushButton>("startButton")->text(), QStringLiteral("&Start"));
+  QVERIFY(child<QPushButton>("plusButton")->isVisible());
   QVERIFY(child<QLabel>("Label5")->isVisible());
-  for (const char* count : {"Label1", "Label9", "Label10", "Label11", "Label6"})
+  for (const char* count : {"Label1", "Label9", "Label10", "Label11", "keyHint"})
     QVERIFY2(!child<QLabel>(count)->isVisible(), count);
   QVERIFY(!child<QLineEdit>("Text2")->isVisible());
   QVERIFY(child<QPlainTextEdit>("Text3")->isReadOnly());
@@ -199,15 +199,15 @@ void TestD1Window::opensReadyToChooseInTheStandardVariant() {
 void TestD1Window::firstTryRightAnswerIsRecordedAndLeavesPlay() {
   QVERIFY(open(8));
   goTo(Destination::exercise1a);
-  click("Command1");
+  click("startButton");
   D1State& s = d1State();
   QCOMPARE(window->windowTitle(), common::apptitle + QStringLiteral(": 1."));
   QCOMPARE(child<QLabel>("Label7")->text(), QStringLiteral("1a."));
-  QVERIFY(!child<QPushButton>("Command1")->isEnabled());
-  QVERIFY(child<QPushButton>("Command2")->isEnabled());
+  QVERIFY(!child<QPushButton>("startButton")->isEnabled());
+  QVERIFY(child<QPushButton>("nextButton")->isEnabled());
   QCOMPARE(s.target, 46);
   const QString noun = nounAt(s.nouns, s.nounIndex);
-  auto* box = child<ui::AnswerBox>("Text1");
+  auto* box = child<ui::AnswerBox>("answerBox");
   QCOMPARE(box->text(), QStringLiteral(" ") + noun);
   QCOMPARE(child<QLabel>("Label8")->text(), QStringLiteral("  ") + noun);
   QCOMPARE(shownPerson(), 1);
@@ -220,7 +220,7 @@ void TestD1Window::firstTryRightAnswerIsRecordedAndLeavesPlay() {
   QVERIFY(!box->hasSelectedText());
   // Coming back by Tab, too, the caret goes after the last character instead of selecting all.
   box->setCursorPosition(0);
-  child<QPushButton>("Command12")->setFocus();
+  child<QPushButton>("helpButton")->setFocus();
   box->setFocus(Qt::TabFocusReason);
   QCoreApplication::processEvents();
   QCOMPARE(box->cursorPosition(), box->text().size());
@@ -243,7 +243,7 @@ void TestD1Window::firstTryRightAnswerIsRecordedAndLeavesPlay() {
 
 void TestD1Window::wrongThenRightCountsOneMissAndKeepsTheNoun() {
   QVERIFY(open(7));
-  click("Command1");
+  click("startButton");
   D1State& s = d1State();
   const int asked = s.nounIndex;
   const QString expected = s.solution;
@@ -257,7 +257,7 @@ void TestD1Window::wrongThenRightCountsOneMissAndKeepsTheNoun() {
   QCOMPARE(recorder->last().title, common::apptitle);
   // The question stays with what the learner typed.
   QCOMPARE(s.nounIndex, asked);
-  QCOMPARE(child<ui::AnswerBox>("Text1")->text(), QStringLiteral("xyzw"));
+  QCOMPARE(child<ui::AnswerBox>("answerBox")->text(), QStringLiteral("xyzw"));
   QVERIFY(record().isEmpty());
 
   answer(expected);
@@ -293,8 +293,8 @@ void TestD1Window::runCompletesAfterEveryNounInPlay() {
   QFETCH(int, questions);
   QFETCH(int, last);
   QVERIFY(open(code));
-  if (extended) click("Command9");
-  click("Command1");
+  if (extended) click("plusButton");
+  click("startButton");
   D1State& s = d1State();
   QCOMPARE(s.target, questions);
 
@@ -328,45 +328,45 @@ void TestD1Window::runCompletesAfterEveryNounInPlay() {
   QVERIFY(text3->textCursor().atEnd());
   QCOMPARE(text3->verticalScrollBar()->value(), text3->verticalScrollBar()->maximum());
 
-  auto* start = child<QPushButton>("Command1");
-  QVERIFY(!child<QPushButton>("Command2")->isEnabled());
+  auto* start = child<QPushButton>("startButton");
+  QVERIFY(!child<QPushButton>("nextButton")->isEnabled());
   QVERIFY(start->isEnabled());
   QCOMPARE(start->text(), QStringLiteral("&Restart"));
   QTRY_VERIFY(start->hasFocus());
-  QVERIFY(child<ui::AnswerBox>("Text1")->text().isEmpty());
+  QVERIFY(child<ui::AnswerBox>("answerBox")->text().isEmpty());
   QVERIFY(child<QLabel>("Label8")->text().isEmpty());
 
   // Enter does nothing until Restart.
   const QString finished = record();
-  QTest::keyClick(child<ui::AnswerBox>("Text1"), Qt::Key_Return);
+  QTest::keyClick(child<ui::AnswerBox>("answerBox"), Qt::Key_Return);
   QTest::keyClick(window, Qt::Key_Return);
   QCOMPARE(recorder->messages.size(), 1);
   QCOMPARE(record(), finished);
 
   // Restart: all nouns back, empty record, the miss count goes on.
-  click("Command1");
+  click("startButton");
   QVERIFY(record().isEmpty());
   QCOMPARE(countInPlay(s.nouns, 0, last), questions);
   QCOMPARE(s.target, questions);
   QCOMPARE(s.rightFirstTry, 0);
   QCOMPARE(s.rightAfterMistake, 1);
-  QVERIFY(child<QPushButton>("Command2")->isEnabled());
+  QVERIFY(child<QPushButton>("nextButton")->isEnabled());
   answerRight();
   QCOMPARE(s.rightFirstTry, 1);
 }
 
 void TestD1Window::plusShowsTheCountsAndSubExerciseChoiceHidesThem() {
   QVERIFY(open(8));
-  click("Command9");
+  click("plusButton");
   D1State& s = d1State();
   QVERIFY(s.extended);
-  QVERIFY(!child<QPushButton>("Command9")->isVisible());
+  QVERIFY(!child<QPushButton>("plusButton")->isVisible());
   QVERIFY(!child<QLabel>("Label5")->isVisible());
   for (const char* count : {"Label1", "Label9", "Label10", "Label11"})
     QVERIFY2(child<QLabel>(count)->isVisible(), count);
-  QTRY_VERIFY(child<QPushButton>("Command1")->hasFocus());
+  QTRY_VERIFY(child<QPushButton>("startButton")->hasFocus());
 
-  click("Command1");
+  click("startButton");
   QCOMPARE(s.target, 185);
   answer(QStringLiteral("nem"));  // a miss left open when the learner switches
   answerRight();
@@ -384,10 +384,10 @@ void TestD1Window::plusShowsTheCountsAndSubExerciseChoiceHidesThem() {
     QVERIFY2(!child<QLabel>(count)->isVisible(), count);
   QVERIFY(child<QLabel>("Label1")->text().isEmpty());
   QVERIFY(child<QLabel>("Label9")->text().isEmpty());
-  QVERIFY(child<QPushButton>("Command9")->isVisible());
+  QVERIFY(child<QPushButton>("plusButton")->isVisible());
   QVERIFY(child<QLabel>("Label5")->isVisible());
   QCOMPARE(child<QLabel>("Label7")->text(), QStringLiteral("1c."));
-  QCOMPARE(child<QLabel>("Label2")->text(),
+  QCOMPARE(child<QLabel>("instruction")->text(),
            QStringLiteral(
                "Put in the correct plural possessive suffixes. (Possessor: singular 3rd person)"));
   QVERIFY(!goToButton(Destination::exercise1c)->isEnabled());
@@ -398,13 +398,13 @@ void TestD1Window::plusShowsTheCountsAndSubExerciseChoiceHidesThem() {
         Destination::exercise4})
     QVERIFY(goToButton(other)->isEnabled());
   QVERIFY(record().isEmpty());
-  QVERIFY(child<ui::AnswerBox>("Text1")->text().isEmpty());
-  QVERIFY(!child<QPushButton>("Command2")->isEnabled());
-  QCOMPARE(child<QPushButton>("Command1")->text(), QStringLiteral("&Start"));
+  QVERIFY(child<ui::AnswerBox>("answerBox")->text().isEmpty());
+  QVERIFY(!child<QPushButton>("nextButton")->isEnabled());
+  QCOMPARE(child<QPushButton>("startButton")->text(), QStringLiteral("&Start"));
   QCOMPARE(shownPerson(), 0);
 
   // The new run is standard, and the miss of the old one does not mark its first answer.
-  click("Command1");
+  click("startButton");
   QCOMPARE(s.target, 46);
   const QString expected = s.solution;
   answerRight();
@@ -435,7 +435,7 @@ void TestD1Window::subExercisesFixOrDrawThePerson() {
   goTo(button);
   QCOMPARE(common::excode, std::optional<int>(code));
   QCOMPARE(child<QLabel>("Label7")->text(), label);
-  click("Command1");
+  click("startButton");
   QCOMPARE(child<QLabel>("Label7")->text(), label);
   QSet<int> persons;
   for (int question = 0; question < 15; ++question) {
@@ -453,14 +453,14 @@ void TestD1Window::subExercisesFixOrDrawThePerson() {
 void TestD1Window::enterAnywherePressesNextOnlyWhileAQuestionShows() {
   QVERIFY(open(7));
   // Before Start there is nothing to judge.
-  QTest::keyClick(child<ui::AnswerBox>("Text1"), Qt::Key_Return);
+  QTest::keyClick(child<ui::AnswerBox>("answerBox"), Qt::Key_Return);
   QVERIFY(recorder->messages.isEmpty());
   QVERIFY(record().isEmpty());
 
-  click("Command1");
+  click("startButton");
   typeAnswer(d1State().solution);
   // Enter with the focus on another button still presses Next.
-  auto* help = child<QPushButton>("Command12");
+  auto* help = child<QPushButton>("helpButton");
   help->setFocus();
   QVERIFY(help->hasFocus());
   QTest::keyClick(help, Qt::Key_Return);
@@ -470,12 +470,12 @@ void TestD1Window::enterAnywherePressesNextOnlyWhileAQuestionShows() {
 
 void TestD1Window::solutionShowsTheExpectedAnswer() {
   QVERIFY(open(7));
-  click("Command4");
+  click("solutionButton");
   QCOMPARE(recorder->last().prompt, QStringLiteral("The correct solution is: "));
 
-  click("Command1");
+  click("startButton");
   const QString expected = d1State().solution;
-  click("Command4");
+  click("solutionButton");
   QCOMPARE(recorder->last().prompt, QStringLiteral("The correct solution is: ") + expected);
   QCOMPARE(recorder->last().style, 48);
   QCOMPARE(recorder->last().title, common::apptitle);
@@ -490,9 +490,9 @@ void TestD1Window::solutionShowsTheExpectedAnswer() {
 // after it counts as right at the first try.
 void TestD1Window::oneAltOShowsTheSolution() {
   QVERIFY(open(8));
-  click("Command1");
+  click("startButton");
   const QString expected = d1State().solution;
-  auto* box = child<ui::AnswerBox>("Text1");
+  auto* box = child<ui::AnswerBox>("answerBox");
   QTest::keyClick(box, Qt::Key_O, Qt::AltModifier);
   QTRY_COMPARE(recorder->messages.size(), 1);
   QCOMPARE(recorder->last().prompt, QStringLiteral("The correct solution is: ") + expected);
@@ -521,12 +521,12 @@ void TestD1Window::wrongPartIsSelected() {
   QFETCH(bool, selected);
   QFETCH(bool, realBox);
   QVERIFY(open(7));
-  click("Command1");
+  click("startButton");
   const D1State& s = d1State();
   const QString expected = s.solution;
   const qsizetype kept = keep < 0 ? expected.size() + keep : keep;
   typeAnswer(expected.left(kept) + tail);
-  auto* box = child<ui::AnswerBox>("Text1");
+  auto* box = child<ui::AnswerBox>("answerBox");
   testsupport::enterWrongAnswer(window, box, recorder, realBox, common::msgwrong);
   if (QTest::currentTestFailed()) return;
   QTRY_VERIFY(box->hasFocus());
@@ -551,16 +551,16 @@ void TestD1Window::wrongPartIsSelected() {
 
 void TestD1Window::charAndHelp() {
   QVERIFY(open(7));
-  click("Command1");
-  auto* hint = child<QLabel>("Label6");
-  click("Command11");
+  click("startButton");
+  auto* hint = child<QLabel>("keyHint");
+  click("charButton");
   QVERIFY(hint->isVisible());
   QCOMPARE(hint->text(), common::keyHint);
-  QTRY_VERIFY(child<ui::AnswerBox>("Text1")->hasFocus());
-  click("Command11");
+  QTRY_VERIFY(child<ui::AnswerBox>("answerBox")->hasFocus());
+  click("charButton");
   QVERIFY(!hint->isVisible());
 
-  click("Command12");
+  click("helpButton");
   QCOMPARE(recorder->last().style, 64);
   QVERIFY(recorder->last().prompt.startsWith(
       QStringLiteral("Click the \"Start\" button and put your solution in the gap. Then press the "
@@ -569,13 +569,13 @@ void TestD1Window::charAndHelp() {
 
 void TestD1Window::exitReturnsToTheChooserAndKeepsTheVariables() {
   QVERIFY(open(7));
-  click("Command1");
+  click("startButton");
   answer(QStringLiteral("nem"));
   answerRight();
   const QString expected = d1State().solution;
-  click("Command3");
+  click("exitButton");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QVERIFY(!ui::Windows::isLoaded(QStringLiteral("d1")));
+  QVERIFY(!ui::Windows::isLoaded(QStringLiteral("possessiveWindow")));
   QVERIFY(window.isNull());
   QWidget* chooser = ui::Windows::find(QStringLiteral("alap"));
   QVERIFY(chooser && chooser->isVisible());
@@ -586,12 +586,12 @@ void TestD1Window::exitReturnsToTheChooserAndKeepsTheVariables() {
 
 void TestD1Window::reopeningAfterAnExtendedRunStartsStandard() {
   QVERIFY(open(8));
-  click("Command9");
-  click("Command1");
+  click("plusButton");
+  click("startButton");
   answer(QStringLiteral("nem"));
   answerRight();
   answer(QStringLiteral("nem"));  // a miss left open
-  click("Command3");
+  click("exitButton");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
   QVERIFY(open(8));
@@ -600,11 +600,11 @@ void TestD1Window::reopeningAfterAnExtendedRunStartsStandard() {
   QCOMPARE(s.rightAfterMistake, 0);
   QVERIFY(!s.answeredWrongOnce);
   QCOMPARE(s.rightFirstTry, 0);
-  QVERIFY(child<QPushButton>("Command9")->isVisible());
+  QVERIFY(child<QPushButton>("plusButton")->isVisible());
   QVERIFY(!child<QLabel>("Label1")->isVisible());
-  QVERIFY(!child<QPushButton>("Command2")->isEnabled());
+  QVERIFY(!child<QPushButton>("nextButton")->isEnabled());
   QVERIFY(record().isEmpty());
-  click("Command1");
+  click("startButton");
   QCOMPARE(s.target, 46);
   const QString expected = s.solution;
   answerRight();
@@ -635,7 +635,7 @@ void TestD1Window::openingForASubExerciseShowsItChosen() {
   QCOMPARE(ui::Windows::find(D1Window::name()), window.data());
   QCOMPARE(common::excode, std::optional<int>(code));
   QCOMPARE(child<QLabel>("Label7")->text(), label);
-  QCOMPARE(child<QLabel>("Label2")->text(), instruction);
+  QCOMPARE(child<QLabel>("instruction")->text(), instruction);
   QVERIFY(child<QFrame>("Picture1")->isVisible());
   QVERIFY(!child<QLabel>("Label3")->isVisible());
   const auto buttons = window->findChild<framework::GoToRow*>()->findChildren<QPushButton*>();
@@ -647,9 +647,9 @@ void TestD1Window::openingForASubExerciseShowsItChosen() {
 
   // The sub-exercise runs with Start.
   QVERIFY(QTest::qWaitForWindowActive(window));
-  click("Command1");
+  click("startButton");
   QCOMPARE(child<QLabel>("Label7")->text(), label);
-  QVERIFY(child<QPushButton>("Command2")->isEnabled());
+  QVERIFY(child<QPushButton>("nextButton")->isEnabled());
 }
 
 void TestD1Window::otherExercisesAreRequested_data() {

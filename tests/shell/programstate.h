@@ -12,7 +12,7 @@ namespace testsupport {
 inline void resetProgramState() {
   possessive::d1State() = {};
   phrases::d4State() = {};
-  gaptext::d5State() = {};
+  gaptext::gapTextState() = {};
   common::excode.reset();
   common::aboutflag = 1;
 }

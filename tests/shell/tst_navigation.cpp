@@ -20,7 +20,7 @@
 
 namespace {
 
-const QStringList mainWindows{"alap", "d1", "d4", "d5"};
+const QStringList mainWindows{"alap", "possessiveWindow", "phraseWindow", "gapTextWindow"};
 
 QStringList openMainWindows() {
   QStringList open;
@@ -53,7 +53,7 @@ QAbstractButton* button(const QString& window, const QString& name) {
 // or the window's Exit for "exit".
 QAbstractButton* buttonFor(const QString& window, const QString& caption) {
   if (window == "alap") return button(window, launchButtons.value(caption));
-  if (caption == "exit") return button(window, "Command3");
+  if (caption == "exit") return button(window, "exitButton");
   QWidget* w = ui::Windows::find(window);
   auto* row = w ? w->findChild<framework::GoToRow*>() : nullptr;
   return row ? row->button(destinations.value(caption)) : nullptr;
@@ -137,21 +137,21 @@ class NavigationTest : public QObject {
           << QString(from) << QString(pressed) << code << QString(target) << QString(disabled)
           << label7 << label2;
     };
-    row("alap", "1a-f", 8, "d1", "&1a-f", "1a-f.", mixed);
-    row("alap", "1+", 7, "d1", "1 &+", "1+.", plus);
-    row("alap", "2", -1, "d5", "&2", {}, gaps);
-    row("alap", "3", 3, "d4", "&3", {}, verbs);
-    row("alap", "4", 4, "d4", "&4", {}, words);
-    row("d1", "2", -1, "d5", "&2", {}, gaps);
-    row("d1", "3", 3, "d4", "&3", {}, verbs);
-    row("d1", "4", 4, "d4", "&4", {}, words);
-    row("d4", "1a-f", 8, "d1", "&1a-f", "1a-f.", mixed);
-    row("d4", "1+", 7, "d1", "1 &+", "1+.", plus);
-    row("d4", "2", -1, "d5", "&2", {}, gaps);
-    row("d5", "1a-f", 8, "d1", "&1a-f", "1a-f.", mixed);
-    row("d5", "1+", 7, "d1", "1 &+", "1+.", plus);
-    row("d5", "3", 3, "d4", "&3", {}, verbs);
-    row("d5", "4", 4, "d4", "&4", {}, words);
+    row("alap", "1a-f", 8, "possessiveWindow", "&1a-f", "1a-f.", mixed);
+    row("alap", "1+", 7, "possessiveWindow", "1 &+", "1+.", plus);
+    row("alap", "2", -1, "gapTextWindow", "&2", {}, gaps);
+    row("alap", "3", 3, "phraseWindow", "&3", {}, verbs);
+    row("alap", "4", 4, "phraseWindow", "&4", {}, words);
+    row("possessiveWindow", "2", -1, "gapTextWindow", "&2", {}, gaps);
+    row("possessiveWindow", "3", 3, "phraseWindow", "&3", {}, verbs);
+    row("possessiveWindow", "4", 4, "phraseWindow", "&4", {}, words);
+    row("phraseWindow", "1a-f", 8, "possessiveWindow", "&1a-f", "1a-f.", mixed);
+    row("phraseWindow", "1+", 7, "possessiveWindow", "1 &+", "1+.", plus);
+    row("phraseWindow", "2", -1, "gapTextWindow", "&2", {}, gaps);
+    row("gapTextWindow", "1a-f", 8, "possessiveWindow", "&1a-f", "1a-f.", mixed);
+    row("gapTextWindow", "1+", 7, "possessiveWindow", "1 &+", "1+.", plus);
+    row("gapTextWindow", "3", 3, "phraseWindow", "&3", {}, verbs);
+    row("gapTextWindow", "4", 4, "phraseWindow", "&4", {}, words);
   }
 
   void everyButtonLeadsWhereItsRowSays() {
@@ -164,7 +164,8 @@ class NavigationTest : public QObject {
     QFETCH(QString, label2);
 
     // Reach the window that holds the button: d1 through "1 &+", d4 through "&3", d5 through "&2".
-    const QHash<QString, QString> wayIn{{"d1", "1+"}, {"d4", "3"}, {"d5", "2"}};
+    const QHash<QString, QString> wayIn{
+        {"possessiveWindow", "1+"}, {"phraseWindow", "3"}, {"gapTextWindow", "2"}};
     if (from != "alap") press("alap", wayIn.value(from));
     QCOMPARE(openMainWindows(), QStringList{from});
     // A code no button sets, so that a row without a code shows it unchanged.
@@ -174,10 +175,10 @@ class NavigationTest : public QObject {
     QCOMPARE(openMainWindows(), QStringList{target});
     QCOMPARE(common::excode.value_or(-99), code == -1 ? 22 : code);
     QCOMPARE(disabledGoToButtons(target), QStringList{disabled});
-    QCOMPARE(caption(target, "Label2"), label2);
-    if (target == "d1") {
+    QCOMPARE(caption(target, "instruction"), label2);
+    if (target == "possessiveWindow") {
       QCOMPARE(caption(target, "Label7"), label7);
-      QWidget* d1 = ui::Windows::find("d1");
+      QWidget* d1 = ui::Windows::find("possessiveWindow");
       QVERIFY(!d1->findChild<QWidget*>("Label3")->isVisible());
       QVERIFY(d1->findChild<QWidget*>("Picture1")->isVisible());
     }
@@ -189,13 +190,16 @@ class NavigationTest : public QObject {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("titleEnd");
     QTest::newRow("4, then 2, then 3 opens d4 as exercise 3")
-        << QStringList{"alap.4", "d4.2", "d5.3"} << "d4" << 3 << ": 3. ";
+        << QStringList{"alap.4", "phraseWindow.2", "gapTextWindow.3"} << "phraseWindow" << 3
+        << ": 3. ";
     QTest::newRow("1+, then 2, then 1a-f opens d1 with code 8")
-        << QStringList{"alap.1+", "d1.2", "d5.1a-f"} << "d1" << 8 << ": 1. ";
+        << QStringList{"alap.1+", "possessiveWindow.2", "gapTextWindow.1a-f"} << "possessiveWindow"
+        << 8 << ": 1. ";
     QTest::newRow("1c in d1, then 4 opens d4 as exercise 4")
-        << QStringList{"alap.1a-f", "d1.1c", "d1.4"} << "d4" << 4 << ": 4. ";
+        << QStringList{"alap.1a-f", "possessiveWindow.1c", "possessiveWindow.4"} << "phraseWindow"
+        << 4 << ": 4. ";
     QTest::newRow("exit and exercise 2 keep the code")
-        << QStringList{"alap.3", "d4.exit", "alap.2"} << "d5" << 3 << ": 2. ";
+        << QStringList{"alap.3", "phraseWindow.exit", "alap.2"} << "gapTextWindow" << 3 << ": 2. ";
   }
 
   void exerciseCodeFollowsTheJourney() {
@@ -212,7 +216,8 @@ class NavigationTest : public QObject {
     QCOMPARE(common::excode.value_or(-1), code);
     QVERIFY2(ui::Windows::find(window)->windowTitle().endsWith(titleEnd),
              qPrintable(ui::Windows::find(window)->windowTitle()));
-    if (window == "d1") QCOMPARE(caption("d1", "Label7"), QStringLiteral("1a-f."));
+    if (window == "possessiveWindow")
+      QCOMPARE(caption("possessiveWindow", "Label7"), QStringLiteral("1a-f."));
   }
 
   void twoQuickMnemonicsOpenOneWindow() {
@@ -256,10 +261,10 @@ class NavigationTest : public QObject {
     QFETCH(bool, started);
     const quint64 firstClick = 1000000;
     clickAt(button("alap", "AniButton1"), firstClick);
-    QWidget* d4 = ui::Windows::find("d4");
+    QWidget* d4 = ui::Windows::find("phraseWindow");
     QVERIFY(d4);
     QVERIFY(QTest::qWaitForWindowActive(d4));
-    auto* start = d4->findChild<QPushButton*>("Command1");
+    auto* start = d4->findChild<QPushButton*>("startButton");
     if (byKeyboard)
       QTest::keyClick(start, Qt::Key_Space);
     else
@@ -274,12 +279,12 @@ class NavigationTest : public QObject {
   void exitReturnsToTheChooserFromEveryWindow_data() {
     QTest::addColumn<QString>("launch");
     QTest::addColumn<QString>("window");
-    QTest::newRow("d1") << "1a-f"
-                        << "d1";
-    QTest::newRow("d4") << "4"
-                        << "d4";
-    QTest::newRow("d5") << "2"
-                        << "d5";
+    QTest::newRow("possessiveWindow") << "1a-f"
+                                      << "possessiveWindow";
+    QTest::newRow("phraseWindow") << "4"
+                                  << "phraseWindow";
+    QTest::newRow("gapTextWindow") << "2"
+                                   << "gapTextWindow";
   }
 
   void exitReturnsToTheChooserFromEveryWindow() {
@@ -295,10 +300,10 @@ class NavigationTest : public QObject {
   void closingD4OrD5ByTheFrameLeavesOnlyTheBackground_data() {
     QTest::addColumn<QString>("launch");
     QTest::addColumn<QString>("window");
-    QTest::newRow("d4") << "3"
-                        << "d4";
-    QTest::newRow("d5") << "2"
-                        << "d5";
+    QTest::newRow("phraseWindow") << "3"
+                                  << "phraseWindow";
+    QTest::newRow("gapTextWindow") << "2"
+                                   << "gapTextWindow";
   }
 
   void closingD4OrD5ByTheFrameLeavesOnlyTheBackground() {

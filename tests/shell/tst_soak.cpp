@@ -21,7 +21,7 @@
 
 namespace {
 
-const QStringList mainWindows{"alap", "d1", "d4", "d5"};
+const QStringList mainWindows{"alap", "possessiveWindow", "phraseWindow", "gapTextWindow"};
 
 // What a learner may type: letters, accented letters, the keys of the key map, digits, spaces.
 const QString typingPool =
@@ -167,7 +167,7 @@ class Soak {
         }
         const int which = random.bounded(8);
         const QString name = which == 0 ? QStringLiteral("hatter") : window->objectName();
-        if (name != "d4" && name != "d5" && name != "hatter")
+        if (name != "phraseWindow" && name != "gapTextWindow" && name != "hatter")
           return QStringLiteral("nothing to close");
         if (QWidget* closing = ui::Windows::find(name)) closing->close();
         return QStringLiteral("close ") + name + QStringLiteral(" by its frame");
@@ -178,22 +178,22 @@ class Soak {
   // Exit, and the go-to buttons of the exercises that other windows serve.
   static bool leavesWindow(QWidget* window, QAbstractButton* button) {
     static const QHash<QString, QStringList> leavingGoTo{
-        {"d1", {"&2", "&3", "&4"}},
-        {"d4", {"&1a-f", "1&+", "&2"}},
-        {"d5", {"&1a-f", "1&+", "&3", "&4"}},
+        {"possessiveWindow", {"&2", "&3", "&4"}},
+        {"phraseWindow", {"&1a-f", "1&+", "&2"}},
+        {"gapTextWindow", {"&1a-f", "1&+", "&3", "&4"}},
     };
-    if (button->objectName() == QStringLiteral("Command3")) return true;
+    if (button->objectName() == QStringLiteral("exitButton")) return true;
     return qobject_cast<framework::GoToRow*>(button->parentWidget()) &&
            leavingGoTo.value(window->objectName()).contains(button->text());
   }
 
   static QString expectedAnswer(QWidget* window) {
     const QString name = window->objectName();
-    if (name == "d1") return possessive::d1State().solution;
-    if (name == "d4") return phrases::d4State().expectedAnswer();
-    if (name == "d5") {
-      const gaptext::D5State& s = gaptext::d5State();
-      return s.solutions.value(s.curbox);
+    if (name == "possessiveWindow") return possessive::d1State().solution;
+    if (name == "phraseWindow") return phrases::d4State().expectedAnswer();
+    if (name == "gapTextWindow") {
+      const gaptext::GapTextState& s = gaptext::gapTextState();
+      return s.solutions.value(s.currentGap);
     }
     return {};
   }
@@ -204,9 +204,9 @@ class Soak {
       if (ui::Windows::isLoaded(name)) open << name;
     if (open.size() > 1) return QStringLiteral("open together: ") + open.join(' ');
 
-    if (QWidget* d1 = ui::Windows::find(QStringLiteral("d1"))) {
-      const auto* start = d1->findChild<QAbstractButton*>(QStringLiteral("Command1"));
-      const auto* next = d1->findChild<QAbstractButton*>(QStringLiteral("Command2"));
+    if (QWidget* d1 = ui::Windows::find(QStringLiteral("possessiveWindow"))) {
+      const auto* start = d1->findChild<QAbstractButton*>(QStringLiteral("startButton"));
+      const auto* next = d1->findChild<QAbstractButton*>(QStringLiteral("nextButton"));
       const possessive::D1State& s = possessive::d1State();
       if (start && next && !start->isEnabled() && next->isEnabled()) {
         const int last = s.extended ? possessive::extendedLast : possessive::standardLast;
@@ -218,16 +218,16 @@ class Soak {
               .arg(s.rightFirstTry);
       }
     }
-    if (QWidget* d5 = ui::Windows::find(QStringLiteral("d5"))) {
+    if (QWidget* d5 = ui::Windows::find(QStringLiteral("gapTextWindow"))) {
       int closed = 0;
       for (QLineEdit* box : d5->findChildren<ui::AnswerBox*>())
         if (!box->isEnabled()) ++closed;
-      if (gaptext::d5State().rightcount != closed)
-        return QStringLiteral("d5: rightcount %1, closed boxes %2")
-            .arg(gaptext::d5State().rightcount)
+      if (gaptext::gapTextState().gapsClosed != closed)
+        return QStringLiteral("gap text: %1 gaps counted closed, %2 disabled")
+            .arg(gaptext::gapTextState().gapsClosed)
             .arg(closed);
     }
-    if (ui::Windows::isLoaded(QStringLiteral("d4"))) {
+    if (ui::Windows::isLoaded(QStringLiteral("phraseWindow"))) {
       const phrases::D4State& s = phrases::d4State();
       if (s.szaml > s.hatar)
         return QStringLiteral("d4: szaml %1 over hatar %2").arg(s.szaml).arg(s.hatar);
