@@ -264,17 +264,17 @@ std::vector<double> runExercise2(int runs) {
 // Exercise 3: the nine phrases, in several runs.
 std::vector<double> runExercise3(int runs) {
   QWidget* d4 = openFromChooser("AniButton1", QStringLiteral("phraseWindow"));
-  const phrases::D4State& s = phrases::d4State();
+  const phrases::PhraseState& s = phrases::phraseState();
   auto* box = child<ui::AnswerBox>(d4, QStringLiteral("answerBox"));
   std::vector<double> samples;
   for (int run = 0; run < runs; ++run) {
     click(d4, "startButton");  // Start, or Restart
-    if (s.hatar != 9) fail(QStringLiteral("exercise 3 has %1 phrases, not 9").arg(s.hatar));
-    for (int phrase = 1; phrase < s.hatar; ++phrase) {
+    if (s.runLength != 9) fail(QStringLiteral("exercise 3 has %1 phrases, not 9").arg(s.runLength));
+    for (int phrase = 1; phrase < s.runLength; ++phrase) {
       typeAnswer(box, s.expectedAnswer());
-      const int shown = s.szaml;
+      const int shown = s.questionsShown;
       samples.push_back(timedEnter(
-          box, [&] { return s.szaml == shown + 1; },
+          box, [&] { return s.questionsShown == shown + 1; },
           QStringLiteral("exercise 3, phrase %1").arg(phrase)));
     }
     const int before = static_cast<int>(messages().size());

@@ -17,9 +17,9 @@ QWidget* open(framework::Destination destination) {
     case Destination::exercise2:
       return gaptext::GapTextWindow::openExercise();
     case Destination::exercise3:
-      return phrases::D4Window::openFor(3);
+      return phrases::PhraseWindow::openFor(3);
     case Destination::exercise4:
-      return phrases::D4Window::openFor(4);
+      return phrases::PhraseWindow::openFor(4);
     default:
       const possessive::SubExercise* sub = possessive::subExerciseFor(destination);
       return sub ? possessive::D1Window::openFor(*sub) : nullptr;

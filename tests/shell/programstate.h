@@ -11,7 +11,7 @@ namespace testsupport {
 // its start-up window.
 inline void resetProgramState() {
   possessive::d1State() = {};
-  phrases::d4State() = {};
+  phrases::phraseState() = {};
   gaptext::gapTextState() = {};
   common::excode.reset();
   common::aboutflag = 1;

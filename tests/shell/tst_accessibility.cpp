@@ -117,7 +117,7 @@ QWidget* window(const QString& name) {
 // The expected answer of the question on screen, wherever the focus is.
 QString expectedAnswer() {
   if (window("possessiveWindow")) return possessive::d1State().solution;
-  if (window("phraseWindow")) return phrases::d4State().expectedAnswer();
+  if (window("phraseWindow")) return phrases::phraseState().expectedAnswer();
   const gaptext::GapTextState& s = gaptext::gapTextState();
   return s.solutions.value(s.currentGap);
 }

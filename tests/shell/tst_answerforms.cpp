@@ -48,20 +48,20 @@ ui::AnswerBox* askGap(int gap) {
   return gaptext::gapTextState().currentGap == gap ? box : nullptr;
 }
 
-// d4 with entry ssz on screen, reached by right answers to the entries before it.
-ui::AnswerBox* askEntry(int code, int ssz) {
+// The phrase window with the entry on screen, reached by right answers to the entries before it.
+ui::AnswerBox* askEntry(int code, int entry) {
   common::excode = code;
   QWidget* window = ui::Windows::show(QStringLiteral("phraseWindow"));
   if (!window || !QTest::qWaitForWindowActive(window)) return nullptr;
-  if (ssz >= 19)
+  if (entry >= 19)
     QTest::mouseClick(window->findChild<QAbstractButton*>("plusButton"), Qt::LeftButton);
   QTest::mouseClick(window->findChild<QAbstractButton*>("startButton"), Qt::LeftButton);
   auto* box = window->findChild<ui::AnswerBox*>("answerBox");
-  for (int step = 0; step < 14 && phrases::d4State().ssz != ssz; ++step) {
-    box->setText(phrases::d4State().expectedAnswer());
+  for (int step = 0; step < 14 && phrases::phraseState().question != entry; ++step) {
+    box->setText(phrases::phraseState().expectedAnswer());
     QTest::keyClick(box, Qt::Key_Return);
   }
-  return phrases::d4State().ssz == ssz ? box : nullptr;
+  return phrases::phraseState().question == entry ? box : nullptr;
 }
 
 }  // namespace
@@ -93,8 +93,9 @@ class AnswerFormsTest : public QObject {
     const auto d5 = [](const char* name, int gap, const QString& answer, bool accepted) {
       QTest::newRow(name) << "gapTextWindow" << 0 << gap << 0 << answer << accepted;
     };
-    const auto d4 = [](const char* name, int code, int ssz, const QString& answer, bool accepted) {
-      QTest::newRow(name) << "phraseWindow" << code << ssz << 0 << answer << accepted;
+    const auto d4 = [](const char* name, int code, int entry, const QString& answer,
+                       bool accepted) {
+      QTest::newRow(name) << "phraseWindow" << code << entry << 0 << answer << accepted;
     };
     constexpr int folyo = 134;
     constexpr int dolog = 3;

@@ -41,7 +41,7 @@ ui::AnswerBox* openBox(const QString& kind) {
 
 QString expectedAnswer(const QString& kind) {
   if (kind == "possessiveWindow") return possessive::d1State().solution;
-  if (kind == "phraseWindow") return phrases::d4State().expectedAnswer();
+  if (kind == "phraseWindow") return phrases::phraseState().expectedAnswer();
   return gaptext::gapTextState().solutions.value(gaptext::gapTextState().currentGap);
 }
 

@@ -246,10 +246,10 @@ class KeyboardTest : public QObject {
     QTRY_VERIFY(isActive("phraseWindow"));
     if (extended) {
       QVERIFY(alt(Qt::Key_P));
-      QTRY_VERIFY(phrases::d4State().plus);
+      QTRY_VERIFY(phrases::phraseState().extendedChosen);
     }
     QVERIFY(alt(Qt::Key_S));
-    QTRY_VERIFY(phrases::d4State().hatar > 0);
+    QTRY_VERIFY(phrases::phraseState().runLength > 0);
 
     QTRY_COMPARE(focusName(), QStringLiteral("answerBox"));
     QVERIFY(answer(QStringLiteral("x")));
@@ -257,7 +257,7 @@ class KeyboardTest : public QObject {
     int answered = 0;
     for (; answered < phrases + 1 && count(recorder, d4Completed) == 0; ++answered) {
       QTRY_COMPARE(focusName(), QStringLiteral("answerBox"));
-      QVERIFY(answer(phrases::d4State().expectedAnswer()));
+      QVERIFY(answer(phrases::phraseState().expectedAnswer()));
     }
     QCOMPARE(answered, phrases);
     QCOMPARE(count(recorder, d4Completed), 1);
@@ -291,7 +291,7 @@ class KeyboardTest : public QObject {
     }
     phrases::Lists lists;
     lists.load();
-    for (const QString& expected : lists.kerd2) answers << expected;
+    for (const QString& expected : lists.solutions) answers << expected;
     answers += gaptext::solutionList();
     for (int gap = 0; gap < gaptext::gapCount; ++gap) answers << gaptext::alsoRight(gap);
 

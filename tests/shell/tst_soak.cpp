@@ -190,7 +190,7 @@ class Soak {
   static QString expectedAnswer(QWidget* window) {
     const QString name = window->objectName();
     if (name == "possessiveWindow") return possessive::d1State().solution;
-    if (name == "phraseWindow") return phrases::d4State().expectedAnswer();
+    if (name == "phraseWindow") return phrases::phraseState().expectedAnswer();
     if (name == "gapTextWindow") {
       const gaptext::GapTextState& s = gaptext::gapTextState();
       return s.solutions.value(s.currentGap);
@@ -228,9 +228,11 @@ class Soak {
             .arg(closed);
     }
     if (ui::Windows::isLoaded(QStringLiteral("phraseWindow"))) {
-      const phrases::D4State& s = phrases::d4State();
-      if (s.szaml > s.hatar)
-        return QStringLiteral("d4: szaml %1 over hatar %2").arg(s.szaml).arg(s.hatar);
+      const phrases::PhraseState& s = phrases::phraseState();
+      if (s.questionsShown > s.runLength)
+        return QStringLiteral("phrases: %1 questions shown in a run of %2")
+            .arg(s.questionsShown)
+            .arg(s.runLength);
     }
     return {};
   }
