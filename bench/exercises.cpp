@@ -212,12 +212,12 @@ double timedEnter(QWidget* box, const std::function<bool()>& nextShown, const QS
 
 // Exercise 1: one whole extended run of 1a-f.
 std::vector<double> runExercise1() {
-  QWidget* d1 = openFromChooser("AniPushButton5", QStringLiteral("possessiveWindow"));
-  click(d1, "plusButton");
-  click(d1, "startButton");
-  const possessive::D1State& s = possessive::d1State();
-  auto* box = child<ui::AnswerBox>(d1, QStringLiteral("answerBox"));
-  auto* next = child<QAbstractButton>(d1, QStringLiteral("nextButton"));
+  QWidget* possessiveWindow = openFromChooser("AniPushButton5", QStringLiteral("possessiveWindow"));
+  click(possessiveWindow, "plusButton");
+  click(possessiveWindow, "startButton");
+  const possessive::D1State& s = possessive::possessiveState();
+  auto* box = child<ui::AnswerBox>(possessiveWindow, QStringLiteral("answerBox"));
+  auto* next = child<QAbstractButton>(possessiveWindow, QStringLiteral("nextButton"));
   if (s.target != 185)
     fail(QStringLiteral("the extended run has %1 questions, not 185").arg(s.target));
   std::vector<double> samples;
@@ -237,13 +237,13 @@ std::vector<double> runExercise1() {
 
 // Exercise 2: the gaps in order, in several runs.
 std::vector<double> runExercise2(int runs) {
-  QWidget* d5 = openFromChooser("AniButton4", QStringLiteral("gapTextWindow"));
+  QWidget* gapTextWindow = openFromChooser("AniButton4", QStringLiteral("gapTextWindow"));
   const gaptext::GapTextState& s = gaptext::gapTextState();
   std::vector<double> samples;
   for (int run = 0; run < runs; ++run) {
-    click(d5, "startButton");  // Start, or Restart
+    click(gapTextWindow, "startButton");  // Start, or Restart
     for (int gap = 0; gap < gaptext::gapCount; ++gap) {
-      auto* box = child<ui::AnswerBox>(d5, QStringLiteral("gap_%1").arg(gap));
+      auto* box = child<ui::AnswerBox>(gapTextWindow, QStringLiteral("gap_%1").arg(gap));
       if (s.currentGap != gap || !box->hasFocus())
         fail(QStringLiteral("exercise 2: gap %1 is not the current one").arg(gap));
       typeAnswer(box, s.solutions.at(gap));
@@ -251,7 +251,7 @@ std::vector<double> runExercise2(int runs) {
         QTest::keyClick(box, Qt::Key_Return);
         break;
       }
-      auto* following = child<ui::AnswerBox>(d5, QStringLiteral("gap_%1").arg(gap + 1));
+      auto* following = child<ui::AnswerBox>(gapTextWindow, QStringLiteral("gap_%1").arg(gap + 1));
       samples.push_back(timedEnter(
           box, [&] { return s.currentGap == gap + 1 && following->hasFocus(); },
           QStringLiteral("exercise 2, gap %1").arg(gap)));
@@ -263,12 +263,12 @@ std::vector<double> runExercise2(int runs) {
 
 // Exercise 3: the nine phrases, in several runs.
 std::vector<double> runExercise3(int runs) {
-  QWidget* d4 = openFromChooser("AniButton1", QStringLiteral("phraseWindow"));
+  QWidget* phraseWindow = openFromChooser("AniButton1", QStringLiteral("phraseWindow"));
   const phrases::PhraseState& s = phrases::phraseState();
-  auto* box = child<ui::AnswerBox>(d4, QStringLiteral("answerBox"));
+  auto* box = child<ui::AnswerBox>(phraseWindow, QStringLiteral("answerBox"));
   std::vector<double> samples;
   for (int run = 0; run < runs; ++run) {
-    click(d4, "startButton");  // Start, or Restart
+    click(phraseWindow, "startButton");  // Start, or Restart
     if (s.runLength != 9) fail(QStringLiteral("exercise 3 has %1 phrases, not 9").arg(s.runLength));
     for (int phrase = 1; phrase < s.runLength; ++phrase) {
       typeAnswer(box, s.expectedAnswer());

@@ -17,7 +17,7 @@ class QVBoxLayout;
 
 namespace framework {
 
-// What the exercise windows d1, d4 and d5 share: a modeless dialog with the "&Options" menu and
+// What the three exercise windows share: a modeless dialog with the "&Options" menu and
 // its items "On&Top" and "&Speak Hungarian", the opening steps and the Char, Help and Exit
 // commands. Escape closes nothing; only a window built as closable can be closed by its frame.
 // Closing the window silences the voice.
@@ -28,9 +28,9 @@ class ExerciseWindow : public QDialog, public ui::Form {
   explicit ExerciseWindow(bool closableByFrame);
 
   // The menu item "On&Top"; checked while the window stays above all others.
-  QAction* onTopItem() const { return mnuOntop; }
+  QAction* onTopItem() const { return onTopAction; }
   // The menu item "&Speak Hungarian"; checked while right answers and solutions are spoken.
-  QAction* speakItem() const { return mnuSpeak; }
+  QAction* speakItem() const { return speakAction; }
 
   // Centre the window, run On Top once and set the title to apptitle + suffix. The second click of
   // a double-click that opened the window does nothing in it.
@@ -83,12 +83,12 @@ class ExerciseWindow : public QDialog, public ui::Form {
 
   bool closable;
   QMenuBar* menuBar;
-  QMenu* mnuOptions;
-  QAction* mnuOntop;
-  QAction* mnuSpeak;
+  QMenu* optionsMenu;
+  QAction* onTopAction;
+  QAction* speakAction;
   QVBoxLayout* bodyLayout;
   QPointer<QPushButton> menuRival;
-  QPointer<QPushButton> startButton;
+  QPointer<QPushButton> startCommand;
 };
 
 // The first paragraph of Help in the windows with one answer box.

@@ -3,7 +3,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
@@ -27,7 +26,7 @@ namespace {
 const QString completedText = QStringLiteral(
     "The exercise has been accomplished. If you want to restart it, click the \"Restart\" "
     "button.");
-const QString plusOffer = QStringLiteral(
+const QString plusOfferText = QStringLiteral(
     " If you want to practise with an extended variant  of this exercise, click the \"Plus\" "
     "button:");
 
@@ -60,146 +59,147 @@ QLabel* makeCount(QWidget* parent, const char* name, std::uint32_t fore, std::ui
 
 }  // namespace
 
-D1State& d1State() {
+D1State& possessiveState() {
   static D1State state;
   return state;
 }
 
 void registerWindow(const framework::WindowHook& hook) {
   framework::defineWindow(
-      D1Window::name(), [] { return new D1Window(d1State()); }, hook);
+      PossessiveWindow::name(), [] { return new PossessiveWindow(possessiveState()); }, hook);
 }
 
-D1Window* D1Window::openFor(const SubExercise& sub) {
+PossessiveWindow* PossessiveWindow::openFor(const SubExercise& sub) {
   if (!ui::Windows::isDefined(name())) return nullptr;
   common::excode = sub.code;
-  auto* window = qobject_cast<D1Window*>(ui::Windows::show(name()));
+  auto* window = qobject_cast<PossessiveWindow*>(ui::Windows::show(name()));
   if (window) window->showChosen(sub);
   return window;
 }
 
-D1Window::D1Window(D1State& state) : framework::ExerciseWindow(false), st(state) {
+PossessiveWindow::PossessiveWindow(D1State& windowState)
+    : framework::ExerciseWindow(false), state(windowState) {
   buildScreen();
   connectCommands();
 }
 
-void D1Window::buildScreen() {
+void PossessiveWindow::buildScreen() {
   setWindowTitle(QStringLiteral(" "));
 
   // Sub-exercise label and instruction.
-  Label7 = ui::makeLabel(this, "Label7");
-  QFont bold = Label7->font();
+  subExerciseLabel = ui::makeLabel(this, "subExerciseLabel");
+  QFont bold = subExerciseLabel->font();
   bold.setBold(true);
-  Label7->setFont(bold);
-  Label7->setMinimumWidth(44);
-  Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label2 = ui::makeLabel(this, "instruction",
-                         QStringLiteral("Put in the correct  possessive suffixes:"));
-  Label2->setWordWrap(true);
-  Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label2->setMinimumHeight(2 * Label2->fontMetrics().lineSpacing());
+  subExerciseLabel->setFont(bold);
+  subExerciseLabel->setMinimumWidth(44);
+  subExerciseLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  instruction = ui::makeLabel(this, "instruction",
+                              QStringLiteral("Put in the correct  possessive suffixes:"));
+  instruction->setWordWrap(true);
+  instruction->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  instruction->setMinimumHeight(2 * instruction->fontMetrics().lineSpacing());
   auto* instructionRow = new QHBoxLayout;
-  instructionRow->addWidget(Label7);
-  instructionRow->addWidget(Label2, 1);
+  instructionRow->addWidget(subExerciseLabel);
+  instructionRow->addWidget(instruction, 1);
 
   // The question: the person's picture (or a blank panel), the noun over the answer box.
   auto* pictureHolder = new QWidget(this);
   pictureHolder->setFixedSize(pictureSide, pictureSide);
   auto* pictureStack = new QGridLayout(pictureHolder);
   pictureStack->setContentsMargins(0, 0, 0, 0);
-  Picture1 = new QFrame(pictureHolder);
-  Picture1->setObjectName(QStringLiteral("Picture1"));
-  Picture1->setFrameStyle(QFrame::Box | QFrame::Plain);
-  ui::setLabelColours(Picture1, 0x000000, 0xFFFFFF);
-  auto* pictureFill = new QVBoxLayout(Picture1);
+  pictureFrame = new QFrame(pictureHolder);
+  pictureFrame->setObjectName(QStringLiteral("pictureFrame"));
+  pictureFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
+  ui::setLabelColours(pictureFrame, 0x000000, 0xFFFFFF);
+  auto* pictureFill = new QVBoxLayout(pictureFrame);
   pictureFill->setContentsMargins(2, 2, 2, 2);
-  Image7 = ui::makeLabel(Picture1, "Image7");
-  Image7->setScaledContents(true);
-  Image7->setAccessibleName(pictureName(0));
-  pictureFill->addWidget(Image7);
-  Picture1->hide();
-  Label3 = ui::makeLabel(pictureHolder, "Label3");
-  Label3->setAccessibleName(pictureName(0));
-  Label3->setFrameStyle(QFrame::Box | QFrame::Plain);
-  ui::setLabelColours(Label3, 0x000000, 0xFFFFFF);
-  Label3->hide();
-  pictureStack->addWidget(Picture1, 0, 0);
-  pictureStack->addWidget(Label3, 0, 0);
+  picture = ui::makeLabel(pictureFrame, "picture");
+  picture->setScaledContents(true);
+  picture->setAccessibleName(pictureName(0));
+  pictureFill->addWidget(picture);
+  pictureFrame->hide();
+  blankPicture = ui::makeLabel(pictureHolder, "blankPicture");
+  blankPicture->setAccessibleName(pictureName(0));
+  blankPicture->setFrameStyle(QFrame::Box | QFrame::Plain);
+  ui::setLabelColours(blankPicture, 0x000000, 0xFFFFFF);
+  blankPicture->hide();
+  pictureStack->addWidget(pictureFrame, 0, 0);
+  pictureStack->addWidget(blankPicture, 0, 0);
 
-  Label8 = ui::makeLabel(this, "Label8");
-  ui::setLabelColours(Label8, 0xFFFFFF, 0x404040);
-  QFont nounFont = Label8->font();
+  nounLabel = ui::makeLabel(this, "nounLabel");
+  ui::setLabelColours(nounLabel, 0xFFFFFF, 0x404040);
+  QFont nounFont = nounLabel->font();
   nounFont.setBold(true);
   nounFont.setPointSizeF(nounFont.pointSizeF() * 1.2);
-  Label8->setFont(nounFont);
-  Label8->setMinimumHeight(Label8->fontMetrics().height() + 4);
-  ui::showNamedText(Label8, nounMeaning, {});
-  Text1 = new ui::AnswerBox(this);
-  Text1->setObjectName(QStringLiteral("answerBox"));
-  Text1->setAccessibleName(QStringLiteral("Answer: the possessive form of the noun"));
-  QFont answerFont = Text1->font();
+  nounLabel->setFont(nounFont);
+  nounLabel->setMinimumHeight(nounLabel->fontMetrics().height() + 4);
+  ui::showNamedText(nounLabel, nounMeaning, {});
+  answerBox = new ui::AnswerBox(this);
+  answerBox->setObjectName(QStringLiteral("answerBox"));
+  answerBox->setAccessibleName(QStringLiteral("Answer: the possessive form of the noun"));
+  QFont answerFont = answerBox->font();
   answerFont.setPointSizeF(answerFont.pointSizeF() * 1.2);
-  Text1->setFont(answerFont);
+  answerBox->setFont(answerFont);
   auto* nounAndAnswer = new QVBoxLayout;
   nounAndAnswer->setSpacing(2);
-  nounAndAnswer->addWidget(Label8);
-  nounAndAnswer->addWidget(Text1);
+  nounAndAnswer->addWidget(nounLabel);
+  nounAndAnswer->addWidget(answerBox);
 
-  Command2 = framework::makeButton(this, "nextButton", QStringLiteral("&Next"));
-  Command2->setDefault(true);
-  Command4 = framework::makeButton(this, "solutionButton", QStringLiteral("S&olution"));
+  nextButton = framework::makeButton(this, "nextButton", QStringLiteral("&Next"));
+  nextButton->setDefault(true);
+  solutionButton = framework::makeButton(this, "solutionButton", QStringLiteral("S&olution"));
   auto* questionRow = new QHBoxLayout;
   questionRow->addWidget(pictureHolder, 0, Qt::AlignBottom);
   questionRow->addLayout(nounAndAnswer, 1);
-  questionRow->addWidget(Command2, 0, Qt::AlignBottom);
-  questionRow->addWidget(Command4, 0, Qt::AlignBottom);
+  questionRow->addWidget(nextButton, 0, Qt::AlignBottom);
+  questionRow->addWidget(solutionButton, 0, Qt::AlignBottom);
 
   // Start and the counts of the extended variant.
-  Command1 = framework::makeButton(this, "startButton", QStringLiteral("&Start"));
-  Label10 = ui::makeLabel(this, "Label10", QStringLiteral("Helyes:"));
-  Label1 = makeCount(this, "Label1", 0x80FFFF, 0x008080);
-  Label11 = ui::makeLabel(this, "Label11", QStringLiteral("Hiba:"));
-  Label9 = makeCount(this, "Label9", 0xFFFF80, 0x000080);
-  ui::showNamedText(Label1, rightCountMeaning, {});
-  ui::showNamedText(Label9, missCountMeaning, {});
-  for (QLabel* label : {Label10, Label1, Label11, Label9}) {
+  startButton = framework::makeButton(this, "startButton", QStringLiteral("&Start"));
+  rightCaption = ui::makeLabel(this, "rightCaption", QStringLiteral("Helyes:"));
+  rightCount = makeCount(this, "rightCount", 0x80FFFF, 0x008080);
+  missCaption = ui::makeLabel(this, "missCaption", QStringLiteral("Hiba:"));
+  missCount = makeCount(this, "missCount", 0xFFFF80, 0x000080);
+  ui::showNamedText(rightCount, rightCountMeaning, {});
+  ui::showNamedText(missCount, missCountMeaning, {});
+  for (QLabel* label : {rightCaption, rightCount, missCaption, missCount}) {
     ui::keepPlaceWhenHidden(label);
     label->hide();
   }
   auto* startRow = new QHBoxLayout;
-  startRow->addWidget(Command1);
+  startRow->addWidget(startButton);
   startRow->addStretch(1);
-  startRow->addWidget(Label10);
-  startRow->addWidget(Label1);
+  startRow->addWidget(rightCaption);
+  startRow->addWidget(rightCount);
   startRow->addSpacing(12);
-  startRow->addWidget(Label11);
-  startRow->addWidget(Label9);
+  startRow->addWidget(missCaption);
+  startRow->addWidget(missCount);
 
   // The record of the run.
-  Text3 = new QPlainTextEdit(this);
-  Text3->setObjectName(QStringLiteral("Text3"));
-  Text3->setAccessibleName(QStringLiteral("Record of your answers"));
-  Text3->setAccessibleDescription(
+  record = new QPlainTextEdit(this);
+  record->setObjectName(QStringLiteral("record"));
+  record->setAccessibleName(QStringLiteral("Record of your answers"));
+  record->setAccessibleDescription(
       QStringLiteral("A star marks an answer that was right only after a mistake"));
-  Text3->setReadOnly(true);
-  Text3->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Text3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Text3->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  Text3->setFixedHeight(5 * Text3->fontMetrics().lineSpacing() + 12);
+  record->setReadOnly(true);
+  record->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  record->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  record->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  record->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  record->setFixedHeight(5 * record->fontMetrics().lineSpacing() + 12);
 
-  Label6 = ui::makeLabel(this, "keyHint", common::keyHint);
-  ui::keepPlaceWhenHidden(Label6);
-  Label6->hide();
+  keyHint = ui::makeLabel(this, "keyHint", common::keyHint);
+  ui::keepPlaceWhenHidden(keyHint);
+  keyHint->hide();
 
-  Label5 = ui::makeLabel(this, "Label5", plusOffer);
-  Label5->setWordWrap(true);
-  ui::keepPlaceWhenHidden(Label5);
-  Command9 = framework::makeButton(this, "plusButton", QStringLiteral("&Plus"));
-  ui::keepPlaceWhenHidden(Command9);
+  plusOffer = ui::makeLabel(this, "plusOffer", plusOfferText);
+  plusOffer->setWordWrap(true);
+  ui::keepPlaceWhenHidden(plusOffer);
+  plusButton = framework::makeButton(this, "plusButton", QStringLiteral("&Plus"));
+  ui::keepPlaceWhenHidden(plusButton);
   auto* plusRow = new QHBoxLayout;
-  plusRow->addWidget(Label5, 1);
-  plusRow->addWidget(Command9, 0, Qt::AlignBottom);
+  plusRow->addWidget(plusOffer, 1);
+  plusRow->addWidget(plusButton, 0, Qt::AlignBottom);
 
   // Go to exercise: the sub-exercises of this window, then the other exercises.
   goToRow = new framework::GoToRow(framework::GoToRow::Heading::above, this);
@@ -211,257 +211,251 @@ void D1Window::buildScreen() {
         framework::Destination::exercise4})
     goToRow->addButton(destination);
 
-  Command11 = framework::makeButton(this, "charButton", QStringLiteral("&Char"));
-  Command12 = framework::makeButton(this, "helpButton", QStringLiteral("&Help"));
-  Command3 = framework::makeButton(this, "exitButton", QStringLiteral("&Exit"));
+  charButton = framework::makeButton(this, "charButton", QStringLiteral("&Char"));
+  helpButton = framework::makeButton(this, "helpButton", QStringLiteral("&Help"));
+  exitButton = framework::makeButton(this, "exitButton", QStringLiteral("&Exit"));
   auto* commandRow = new QHBoxLayout;
-  commandRow->addWidget(Command11);
-  commandRow->addWidget(Command12);
+  commandRow->addWidget(charButton);
+  commandRow->addWidget(helpButton);
   commandRow->addStretch(1);
-  commandRow->addWidget(Command3);
+  commandRow->addWidget(exitButton);
 
   QVBoxLayout* body = this->body();
   body->addLayout(instructionRow);
   body->addSpacing(6);
   body->addLayout(questionRow);
   body->addLayout(startRow);
-  body->addWidget(Text3);
-  body->addWidget(Label6);
+  body->addWidget(record);
+  body->addWidget(keyHint);
   body->addLayout(plusRow);
   body->addSpacing(6);
   body->addWidget(goToRow);
   body->addSpacing(6);
   body->addLayout(commandRow);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-
-  // The hidden scratch box and the six person pictures.
-  Text2 = new QLineEdit(QStringLiteral("Text2"), this);
-  Text2->setObjectName(QStringLiteral("Text2"));
-  Text2->setAccessibleName(QStringLiteral("Scratch box"));
-  Text2->hide();
-  for (int person = 1; person <= 6; ++person) {
-    auto* image = new QLabel(this);
-    image->setObjectName(QStringLiteral("Image%1").arg(person));
-    image->setAccessibleName(pictureName(person));
-    image->setPixmap(ui::personPicture(person, devicePixelRatioF()));
-    image->hide();
-    images.at(person - 1) = image;
-  }
 }
 
-void D1Window::connectCommands() {
-  connect(Command1, &QPushButton::clicked, this, [this] { ui::guarded([this] { start(); }); });
-  connect(Command2, &QPushButton::clicked, this, [this] { ui::guarded([this] { next(); }); });
-  connect(Command3, &QPushButton::clicked, this,
-          [this] { ui::guarded([this] { exitCommand(); }); });
-  connect(Command4, &QPushButton::clicked, this, [this] { ui::guarded([this] { solution(); }); });
-  preferToOptionsMenu(Command4);
-  setStartButton(Command1);
-  connect(Command9, &QPushButton::clicked, this, [this] { ui::guarded([this] { plus(); }); });
-  connect(Command11, &QPushButton::clicked, this,
-          [this] { ui::guarded([this] { charCommand(Label6, Text1); }); });
-  connect(Command12, &QPushButton::clicked, this,
-          [this] { ui::guarded([this] { helpCommand(framework::oneGapHelp); }); });
-  ui::connectGuarded(goToRow, &framework::GoToRow::goTo, this, &D1Window::goTo, "d1 go-to");
+void PossessiveWindow::connectCommands() {
+  ui::connectGuarded(startButton, &QPushButton::clicked, this, &PossessiveWindow::start,
+                     "PossessiveWindow::start");
+  ui::connectGuarded(nextButton, &QPushButton::clicked, this, &PossessiveWindow::judgeAnswer,
+                     "PossessiveWindow::judgeAnswer");
+  ui::connectGuarded(exitButton, &QPushButton::clicked, this, &PossessiveWindow::exitCommand,
+                     "PossessiveWindow exit");
+  ui::connectGuarded(solutionButton, &QPushButton::clicked, this, &PossessiveWindow::solution,
+                     "PossessiveWindow::solution");
+  preferToOptionsMenu(solutionButton);
+  setStartButton(startButton);
+  ui::connectGuarded(plusButton, &QPushButton::clicked, this, &PossessiveWindow::chooseExtended,
+                     "PossessiveWindow::chooseExtended");
+  ui::connectGuarded(
+      charButton, &QPushButton::clicked, this, [this] { charCommand(keyHint, answerBox); },
+      "PossessiveWindow char");
+  ui::connectGuarded(
+      helpButton, &QPushButton::clicked, this, [this] { helpCommand(framework::oneGapHelp); },
+      "PossessiveWindow help");
+  ui::connectGuarded(goToRow, &framework::GoToRow::goTo, this, &PossessiveWindow::goTo,
+                     "PossessiveWindow::goTo");
   // The caret goes after the last character whenever the answer box gets the focus, and to the
   // end of the record whenever the record changes, so that the newest entry is in view.
-  connect(Text1, &ui::AnswerBox::focusArrived, this,
-          [this] { ui::guarded([this] { Text1->caretToEndUnlessHeld(); }); });
-  connect(Text3, &QPlainTextEdit::textChanged, this, [this] {
-    ui::guarded([this] {
-      Text3->moveCursor(QTextCursor::End);
-      Text3->ensureCursorVisible();
-    });
-  });
+  ui::connectGuarded(answerBox, &ui::AnswerBox::focusArrived, answerBox,
+                     &ui::AnswerBox::caretToEndUnlessHeld, "PossessiveWindow answer box arrival");
+  ui::connectGuarded(
+      record, &QPlainTextEdit::textChanged, this,
+      [this] {
+        record->moveCursor(QTextCursor::End);
+        record->ensureCursorVisible();
+      },
+      "PossessiveWindow record");
 }
 
-void D1Window::load() {
-  ui::guarded([this] {
+void PossessiveWindow::load() {
+  ui::guarded("PossessiveWindow::load", [this] {
     openingSteps(QStringLiteral(": 1. "));
-    Label2->setText(QStringLiteral("Put in the correct possesive suffixes."));
+    instruction->setText(QStringLiteral("Put in the correct possesive suffixes."));
     // Every visit starts as a sub-exercise choice leaves the window: the standard variant, zero
     // counts, no question.
-    change();
+    resetForChoice();
   });
 }
 
-int D1Window::exercise() const {
+int PossessiveWindow::exerciseCode() const {
   return common::excode.value_or(0);
 }
 
 // The sub-exercise buttons choose in this window; the other exercises are served elsewhere.
-void D1Window::goTo(framework::Destination destination) {
+void PossessiveWindow::goTo(framework::Destination destination) {
   if (const SubExercise* sub = subExerciseFor(destination))
     chooseSubExercise(*sub);
   else
     emit goToRequested(destination);
 }
 
-void D1Window::chooseSubExercise(const SubExercise& sub) {
-  fals();
-  change();
+void PossessiveWindow::chooseSubExercise(const SubExercise& sub) {
+  enableGoToButtons();
+  resetForChoice();
   common::excode = sub.code;
   showChosen(sub);
   showPicture(0);
 }
 
-void D1Window::showChosen(const SubExercise& sub) {
+void PossessiveWindow::showChosen(const SubExercise& sub) {
   goToRow->markCurrent(sub.destination);
-  Label7->setText(QString::fromUtf8(sub.label));
-  Label2->setText(QString::fromUtf8(sub.instruction));
-  Label3->hide();
-  Picture1->show();
+  subExerciseLabel->setText(QString::fromUtf8(sub.label));
+  instruction->setText(QString::fromUtf8(sub.instruction));
+  blankPicture->hide();
+  pictureFrame->show();
 }
 
-void D1Window::fals() {
+void PossessiveWindow::enableGoToButtons() {
   goToRow->enableAll();
 }
 
-void D1Window::change() {
-  Command1->setEnabled(true);
-  Command1->setText(QStringLiteral("&Start"));
+void PossessiveWindow::resetForChoice() {
+  startButton->setEnabled(true);
+  startButton->setText(QStringLiteral("&Start"));
   // No question is on screen until Start.
-  Command2->setEnabled(false);
-  Label5->show();
-  Command9->show();
-  Text1->clear();
-  ui::showNamedText(Label8, nounMeaning, {});
-  for (QLabel* label : {Label1, Label9, Label10, Label11}) label->hide();
-  ui::showNamedText(Label1, rightCountMeaning, {});
-  ui::showNamedText(Label9, missCountMeaning, {});
-  Text3->clear();
-  st.nounIndex = 0;
-  st.rightFirstTry = 0;
-  st.target = 0;
-  st.extended = false;
-  st.rightAfterMistake = 0;
+  nextButton->setEnabled(false);
+  plusOffer->show();
+  plusButton->show();
+  answerBox->clear();
+  ui::showNamedText(nounLabel, nounMeaning, {});
+  for (QLabel* label : {rightCount, missCount, rightCaption, missCaption}) label->hide();
+  ui::showNamedText(rightCount, rightCountMeaning, {});
+  ui::showNamedText(missCount, missCountMeaning, {});
+  record->clear();
+  state.nounIndex = 0;
+  state.rightFirstTry = 0;
+  state.target = 0;
+  state.extended = false;
+  state.rightAfterMistake = 0;
   // A miss left over from the run before must not mark the first question of the new one.
-  st.answeredWrongOnce = false;
+  state.answeredWrongOnce = false;
 }
 
-void D1Window::plus() {
-  change();
-  st.extended = true;
-  Label5->hide();
-  Command9->hide();
-  Command1->setFocus();
-  for (QLabel* label : {Label1, Label9, Label10, Label11}) label->show();
+void PossessiveWindow::chooseExtended() {
+  resetForChoice();
+  state.extended = true;
+  plusOffer->hide();
+  plusButton->hide();
+  startButton->setFocus();
+  for (QLabel* label : {rightCount, missCount, rightCaption, missCaption}) label->show();
   showPicture(0);
 }
 
-void D1Window::start() {
-  Text3->clear();
-  Label3->show();
-  Picture1->hide();
+void PossessiveWindow::start() {
+  record->clear();
+  blankPicture->show();
+  pictureFrame->hide();
   // Start is spent until the run ends; the answer box takes the keys.
-  Text1->setFocus();
-  Command1->setEnabled(false);
-  const SubExercise* sub = subExerciseOf(exercise());
+  answerBox->setFocus();
+  startButton->setEnabled(false);
+  const SubExercise* sub = subExerciseOf(exerciseCode());
   if (!sub) return;
-  fillNounBank(st.nouns);
-  Label3->hide();
-  Picture1->show();
+  fillNounBank(state.nouns);
+  blankPicture->hide();
+  pictureFrame->show();
   setWindowTitle(common::apptitle + QStringLiteral(": 1."));
-  takeOutExcluded(st.nouns);
+  takeOutExcluded(state.nouns);
   if (sub->person == 0)
-    szem(1, 6);
+    drawPerson(1, 6);
   else
-    st.person = sub->person;
-  Label7->setText(QString::fromUtf8(sub->label));
-  const int last = st.extended ? extendedLast : standardLast;
-  st.target = countInPlay(st.nouns, 0, last);
-  kerdes(0, last);
+    state.person = sub->person;
+  subExerciseLabel->setText(QString::fromUtf8(sub->label));
+  const int last = state.extended ? extendedLast : standardLast;
+  state.target = countInPlay(state.nouns, 0, last);
+  askNoun(0, last);
 }
 
-void D1Window::szem(int r, int s) {
-  st.person = ui::pick(r, s);
+void PossessiveWindow::drawPerson(int lowest, int highest) {
+  state.person = ui::pick(lowest, highest);
 }
 
-void D1Window::randi() {
-  kerdes(0, st.extended ? extendedLast : standardLast);
+void PossessiveWindow::askNextNoun() {
+  askNoun(0, state.extended ? extendedLast : standardLast);
 }
 
-void D1Window::kerdes(int lo, int hi) {
+void PossessiveWindow::askNoun(int lowest, int highest) {
   const std::optional<int> drawn =
-      st.rightFirstTry < st.target ? drawInPlay(st.nouns, lo, hi) : std::nullopt;
+      state.rightFirstTry < state.target ? drawInPlay(state.nouns, lowest, highest) : std::nullopt;
   if (!drawn) {
-    complete();
+    completeRun();
     return;
   }
-  st.nounIndex = *drawn;
-  const QString noun = nounAt(st.nouns, st.nounIndex);
-  Text1->setText(QStringLiteral(" ") + noun);
-  ui::showNamedText(Label8, nounMeaning, QStringLiteral("  ") + noun);
-  const SubExercise* sub = subExerciseOf(exercise());
-  if (sub && sub->person == 0) szem(1, 6);
-  buildAnswer(st, exercise());
-  showPicture(st.person);
-  Command2->setEnabled(true);
+  state.nounIndex = *drawn;
+  const QString noun = nounAt(state.nouns, state.nounIndex);
+  answerBox->setText(QStringLiteral(" ") + noun);
+  ui::showNamedText(nounLabel, nounMeaning, QStringLiteral("  ") + noun);
+  const SubExercise* sub = subExerciseOf(exerciseCode());
+  if (sub && sub->person == 0) drawPerson(1, 6);
+  buildAnswer(state, exerciseCode());
+  showPicture(state.person);
+  nextButton->setEnabled(true);
   // Through another control, so that the answer box receives the focus anew.
-  Command12->setFocus();
-  Text1->setFocus();
+  helpButton->setFocus();
+  answerBox->setFocus();
 }
 
-void D1Window::complete() {
+void PossessiveWindow::completeRun() {
   ui::msgbox(completedText, ui::Critical, common::apptitle);
-  Command2->setEnabled(false);
-  st.rightFirstTry = 0;
-  st.target = 0;
-  Command1->setEnabled(true);
-  Command1->setText(QStringLiteral("&Restart"));
-  Command1->setFocus();
+  nextButton->setEnabled(false);
+  state.rightFirstTry = 0;
+  state.target = 0;
+  startButton->setEnabled(true);
+  startButton->setText(QStringLiteral("&Restart"));
+  startButton->setFocus();
 }
 
-void D1Window::next() {
-  if (checkAnswer(st, Text1->text(), exercise())) {
-    ui::speak(st.answer);
-    helyes();
+void PossessiveWindow::judgeAnswer() {
+  if (checkAnswer(state, answerBox->text(), exerciseCode())) {
+    ui::speak(state.answer);
+    answeredRight();
   } else {
-    rossz();
+    answeredWrong();
   }
 }
 
-void D1Window::rossz() {
-  st.answeredWrongOnce = true;
+void PossessiveWindow::answeredWrong() {
+  state.answeredWrongOnce = true;
   wrongAnswerMessage();
   // The answer stays; what goes wrong in it is selected for retyping.
-  framework::selectWrongPart(Text1, acceptedAnswers(st, exercise()));
+  framework::selectWrongPart(answerBox, acceptedAnswers(state, exerciseCode()));
 }
 
-void D1Window::helyes() {
-  if (!st.answeredWrongOnce) {
-    appendRecord(st.answer + QStringLiteral("; "));
-    blank(st.nouns, st.nounIndex);
-    ++st.rightFirstTry;
-    ui::showNamedText(Label1, rightCountMeaning, QString::number(st.rightFirstTry));
+void PossessiveWindow::answeredRight() {
+  if (!state.answeredWrongOnce) {
+    appendRecord(state.answer + QStringLiteral("; "));
+    blank(state.nouns, state.nounIndex);
+    ++state.rightFirstTry;
+    ui::showNamedText(rightCount, rightCountMeaning, QString::number(state.rightFirstTry));
   } else {
-    appendRecord(st.answer + QStringLiteral("*; "));
-    st.answeredWrongOnce = false;
-    ++st.rightAfterMistake;
-    ui::showNamedText(Label9, missCountMeaning, QString::number(st.rightAfterMistake));
+    appendRecord(state.answer + QStringLiteral("*; "));
+    state.answeredWrongOnce = false;
+    ++state.rightAfterMistake;
+    ui::showNamedText(missCount, missCountMeaning, QString::number(state.rightAfterMistake));
   }
-  Text1->clear();
-  ui::showNamedText(Label8, nounMeaning, {});
-  Text1->setFocus();
-  randi();
+  answerBox->clear();
+  ui::showNamedText(nounLabel, nounMeaning, {});
+  answerBox->setFocus();
+  askNextNoun();
 }
 
-void D1Window::solution() {
+void PossessiveWindow::solution() {
   // However Solution was pressed, the learner goes on typing in the answer box.
-  solutionCommand(st.solution, ui::Exclamation, Text1);
+  solutionCommand(state.solution, ui::Exclamation, answerBox);
 }
 
-void D1Window::showPicture(int person) {
+void PossessiveWindow::showPicture(int person) {
   if (person >= 1 && person <= 6)
-    Image7->setPixmap(images.at(person - 1)->pixmap());
+    picture->setPixmap(ui::personPicture(person, devicePixelRatioF()));
   else
-    Image7->clear();
-  Image7->setAccessibleName(pictureName(person));
+    picture->clear();
+  picture->setAccessibleName(pictureName(person));
 }
 
-void D1Window::appendRecord(const QString& entry) {
+void PossessiveWindow::appendRecord(const QString& entry) {
   // Added at the end of the text, so that a long run does not rewrite its whole record each time.
-  QTextCursor end(Text3->document());
+  QTextCursor end(record->document());
   end.movePosition(QTextCursor::End);
   end.insertText(entry);
 }

@@ -22,7 +22,7 @@ QWidget* open(framework::Destination destination) {
       return phrases::PhraseWindow::openFor(4);
     default:
       const possessive::SubExercise* sub = possessive::subExerciseFor(destination);
-      return sub ? possessive::D1Window::openFor(*sub) : nullptr;
+      return sub ? possessive::PossessiveWindow::openFor(*sub) : nullptr;
   }
 }
 

@@ -430,7 +430,7 @@ void GapTextWindowTest::returningToTheBoxJudgesNothing() {
       break;
     case Return::OptionsMenu: {
       auto* bar = window->findChild<QMenuBar*>("menuBar");
-      auto* options = window->findChild<QMenu*>("mnuOptions");
+      auto* options = window->findChild<QMenu*>("optionsMenu");
       QTest::mouseClick(bar, Qt::LeftButton, {},
                         bar->actionGeometry(options->menuAction()).center());
       QTRY_VERIFY(options->isVisible());

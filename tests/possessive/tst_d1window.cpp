@@ -14,6 +14,7 @@
 #include "support/messageboxes.h"
 #include "support/recorder.h"
 #include "ui/answerbox.h"
+#include "ui/pictures.h"
 #include "ui/random.h"
 #include "ui/windows.h"
 
@@ -55,7 +56,7 @@ char keyFor(QChar letter) {
 
 }  // namespace
 
-class TestD1Window : public QObject {
+class PossessiveWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -93,15 +94,15 @@ class TestD1Window : public QObject {
   void goTo(Destination destination);
   void typeAnswer(const QString& answer);
   void answer(const QString& text);
-  void answerRight() { answer(d1State().solution); }
-  QString record() const { return child<QPlainTextEdit>("Text3")->toPlainText(); }
+  void answerRight() { answer(possessiveState().solution); }
+  QString record() const { return child<QPlainTextEdit>("record")->toPlainText(); }
   int shownPerson() const;
 
   QPointer<QDialog> window;
   std::unique_ptr<testsupport::Recorder> recorder;
 };
 
-void TestD1Window::initTestCase() {
+void PossessiveWindowTest::initTestCase() {
   common::loadmessages();
   common::apptitle += QStringLiteral(" ---  12. lecke");
   registerWindow();
@@ -109,20 +110,20 @@ void TestD1Window::initTestCase() {
   ui::Windows::define(QStringLiteral("alap"), [] { return new QWidget; });
 }
 
-void TestD1Window::init() {
-  d1State() = D1State{};
+void PossessiveWindowTest::init() {
+  possessiveState() = D1State{};
   common::excode.reset();
   ui::seedRandom(20240612);
   recorder = std::make_unique<testsupport::Recorder>();
 }
 
-void TestD1Window::cleanup() {
+void PossessiveWindowTest::cleanup() {
   ui::Windows::unloadAll();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   recorder.reset();
 }
 
-QDialog* TestD1Window::open(int code) {
+QDialog* PossessiveWindowTest::open(int code) {
   common::excode = code;
   window = qobject_cast<QDialog*>(ui::Windows::show(QStringLiteral("possessiveWindow")));
   if (window && !QTest::qWaitForWindowActive(window)) return nullptr;
@@ -130,50 +131,49 @@ QDialog* TestD1Window::open(int code) {
 }
 
 template <typename T>
-T* TestD1Window::child(const char* name) const {
+T* PossessiveWindowTest::child(const char* name) const {
   T* found = window ? window->findChild<T*>(QLatin1String(name)) : nullptr;
   if (!found) qWarning("no control %s", name);
   return found;
 }
 
-void TestD1Window::click(const char* name) {
+void PossessiveWindowTest::click(const char* name) {
   QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton);
 }
 
-QPushButton* TestD1Window::goToButton(Destination destination) const {
+QPushButton* PossessiveWindowTest::goToButton(Destination destination) const {
   auto* row = window ? window->findChild<framework::GoToRow*>() : nullptr;
   return row ? row->button(destination) : nullptr;
 }
 
-void TestD1Window::goTo(Destination destination) {
+void PossessiveWindowTest::goTo(Destination destination) {
   QTest::mouseClick(goToButton(destination), Qt::LeftButton);
 }
 
 // Replaces the answer box's text by typing, Hungarian letters through their English keys.
-void TestD1Window::typeAnswer(const QString& text) {
+void PossessiveWindowTest::typeAnswer(const QString& text) {
   auto* box = child<ui::AnswerBox>("answerBox");
   QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(box, Qt::Key_Delete);
   for (QChar letter : text) QTest::keyClick(box, keyFor(letter));
 }
 
-void TestD1Window::answer(const QString& text) {
+void PossessiveWindowTest::answer(const QString& text) {
   typeAnswer(text);
   QTest::keyClick(child<ui::AnswerBox>("answerBox"), Qt::Key_Return);
   QCoreApplication::processEvents();
 }
 
-int TestD1Window::shownPerson() const {
-  const QPixmap shown = child<QLabel>("Image7")->pixmap();
+int PossessiveWindowTest::shownPerson() const {
+  const QPixmap shown = child<QLabel>("picture")->pixmap();
   if (shown.isNull()) return 0;
-  for (int person = 1; person <= 6; ++person) {
-    const QByteArray name = "Image" + QByteArray::number(person);
-    if (child<QLabel>(name.constData())->pixmap().toImage() == shown.toImage()) return person;
-  }
+  for (int person = 1; person <= 6; ++person)
+    if (ui::personPicture(person, window->devicePixelRatioF()).toImage() == shown.toImage())
+      return person;
   return -1;
 }
 
-void TestD1Window::opensReadyToChooseInTheStandardVariant() {
+void PossessiveWindowTest::opensReadyToChooseInTheStandardVariant() {
   QVERIFY(open(7));
   QCOMPARE(window->windowTitle(), common::apptitle + QStringLiteral(": 1. "));
   QCOMPARE(child<QLabel>("instruction")->text(),
@@ -183,36 +183,35 @@ void TestD1Window::opensReadyToChooseInTheStandardVariant() {
   QVERIFY(!child<QPushButton>("nextButton")->isEnabled());
   QCOMPARE(child<QPushButton>("startButton")->text(), QStringLiteral("&Start"));
   QVERIFY(child<QPushButton>("plusButton")->isVisible());
-  QVERIFY(child<QLabel>("Label5")->isVisible());
-  for (const char* count : {"Label1", "Label9", "Label10", "Label11", "keyHint"})
+  QVERIFY(child<QLabel>("plusOffer")->isVisible());
+  for (const char* count : {"rightCount", "missCount", "rightCaption", "missCaption", "keyHint"})
     QVERIFY2(!child<QLabel>(count)->isVisible(), count);
-  QVERIFY(!child<QLineEdit>("Text2")->isVisible());
-  QVERIFY(child<QPlainTextEdit>("Text3")->isReadOnly());
+  QVERIFY(child<QPlainTextEdit>("record")->isReadOnly());
 
-  // Neither Escape nor the frame closes d1.
+  // Neither Escape nor the frame closes the window.
   QTest::keyClick(window, Qt::Key_Escape);
   QVERIFY(!window->close());
   QVERIFY(window->isVisible());
   QVERIFY(recorder->messages.isEmpty());
 }
 
-void TestD1Window::firstTryRightAnswerIsRecordedAndLeavesPlay() {
+void PossessiveWindowTest::firstTryRightAnswerIsRecordedAndLeavesPlay() {
   QVERIFY(open(8));
   goTo(Destination::exercise1a);
   click("startButton");
-  D1State& s = d1State();
+  D1State& s = possessiveState();
   QCOMPARE(window->windowTitle(), common::apptitle + QStringLiteral(": 1."));
-  QCOMPARE(child<QLabel>("Label7")->text(), QStringLiteral("1a."));
+  QCOMPARE(child<QLabel>("subExerciseLabel")->text(), QStringLiteral("1a."));
   QVERIFY(!child<QPushButton>("startButton")->isEnabled());
   QVERIFY(child<QPushButton>("nextButton")->isEnabled());
   QCOMPARE(s.target, 46);
   const QString noun = nounAt(s.nouns, s.nounIndex);
   auto* box = child<ui::AnswerBox>("answerBox");
   QCOMPARE(box->text(), QStringLiteral(" ") + noun);
-  QCOMPARE(child<QLabel>("Label8")->text(), QStringLiteral("  ") + noun);
+  QCOMPARE(child<QLabel>("nounLabel")->text(), QStringLiteral("  ") + noun);
   QCOMPARE(shownPerson(), 1);
-  QVERIFY(child<QFrame>("Picture1")->isVisible());
-  QVERIFY(!child<QLabel>("Label3")->isVisible());
+  QVERIFY(child<QFrame>("pictureFrame")->isVisible());
+  QVERIFY(!child<QLabel>("blankPicture")->isVisible());
   // The caret waits after the noun, nothing selected.
   QTRY_VERIFY(box->hasFocus());
   QCoreApplication::processEvents();
@@ -234,17 +233,17 @@ void TestD1Window::firstTryRightAnswerIsRecordedAndLeavesPlay() {
   QCOMPARE(record(), expected + QStringLiteral("; "));
   QVERIFY(!inPlay(s.nouns, asked));
   QCOMPARE(s.rightFirstTry, 1);
-  QCOMPARE(child<QLabel>("Label1")->text(), QStringLiteral("1"));
+  QCOMPARE(child<QLabel>("rightCount")->text(), QStringLiteral("1"));
   QCOMPARE(s.rightAfterMistake, 0);
   // The next question is on screen.
   QVERIFY(s.nounIndex != asked);
   QCOMPARE(box->text(), QStringLiteral(" ") + nounAt(s.nouns, s.nounIndex));
 }
 
-void TestD1Window::wrongThenRightCountsOneMissAndKeepsTheNoun() {
+void PossessiveWindowTest::wrongThenRightCountsOneMissAndKeepsTheNoun() {
   QVERIFY(open(7));
   click("startButton");
-  D1State& s = d1State();
+  D1State& s = possessiveState();
   const int asked = s.nounIndex;
   const QString expected = s.solution;
 
@@ -263,9 +262,9 @@ void TestD1Window::wrongThenRightCountsOneMissAndKeepsTheNoun() {
   answer(expected);
   QCOMPARE(record(), expected + QStringLiteral("*; "));
   QCOMPARE(s.rightAfterMistake, 1);
-  QCOMPARE(child<QLabel>("Label9")->text(), QStringLiteral("1"));
+  QCOMPARE(child<QLabel>("missCount")->text(), QStringLiteral("1"));
   QCOMPARE(s.rightFirstTry, 0);
-  QVERIFY(child<QLabel>("Label1")->text().isEmpty());
+  QVERIFY(child<QLabel>("rightCount")->text().isEmpty());
   QVERIFY(!s.answeredWrongOnce);
   QVERIFY(inPlay(s.nouns, asked));
   QCOMPARE(recorder->messages.size(), 2);
@@ -278,7 +277,7 @@ void TestD1Window::wrongThenRightCountsOneMissAndKeepsTheNoun() {
   QCOMPARE(s.rightAfterMistake, 1);
 }
 
-void TestD1Window::runCompletesAfterEveryNounInPlay_data() {
+void PossessiveWindowTest::runCompletesAfterEveryNounInPlay_data() {
   QTest::addColumn<bool>("extended");
   QTest::addColumn<int>("code");
   QTest::addColumn<int>("questions");
@@ -287,7 +286,7 @@ void TestD1Window::runCompletesAfterEveryNounInPlay_data() {
   QTest::newRow("extended 1a-f") << true << 8 << 185 << extendedLast;
 }
 
-void TestD1Window::runCompletesAfterEveryNounInPlay() {
+void PossessiveWindowTest::runCompletesAfterEveryNounInPlay() {
   QFETCH(bool, extended);
   QFETCH(int, code);
   QFETCH(int, questions);
@@ -295,7 +294,7 @@ void TestD1Window::runCompletesAfterEveryNounInPlay() {
   QVERIFY(open(code));
   if (extended) click("plusButton");
   click("startButton");
-  D1State& s = d1State();
+  D1State& s = possessiveState();
   QCOMPARE(s.target, questions);
 
   // One miss on the first question; then every answer right at the first try.
@@ -320,13 +319,13 @@ void TestD1Window::runCompletesAfterEveryNounInPlay() {
   QCOMPARE(recorder->last().title, common::apptitle);
   QCOMPARE(s.rightFirstTry, 0);
   QCOMPARE(s.rightAfterMistake, 1);
-  QCOMPARE(child<QLabel>("Label1")->text(), QString::number(questions));
+  QCOMPARE(child<QLabel>("rightCount")->text(), QString::number(questions));
   QCOMPARE(record().count(QStringLiteral("; ")), questions + 1);
   QCOMPARE(record().count(QStringLiteral("*; ")), 1);
   // The newest entry of the record is in view.
-  auto* text3 = child<QPlainTextEdit>("Text3");
-  QVERIFY(text3->textCursor().atEnd());
-  QCOMPARE(text3->verticalScrollBar()->value(), text3->verticalScrollBar()->maximum());
+  auto* recordBox = child<QPlainTextEdit>("record");
+  QVERIFY(recordBox->textCursor().atEnd());
+  QCOMPARE(recordBox->verticalScrollBar()->value(), recordBox->verticalScrollBar()->maximum());
 
   auto* start = child<QPushButton>("startButton");
   QVERIFY(!child<QPushButton>("nextButton")->isEnabled());
@@ -334,7 +333,7 @@ void TestD1Window::runCompletesAfterEveryNounInPlay() {
   QCOMPARE(start->text(), QStringLiteral("&Restart"));
   QTRY_VERIFY(start->hasFocus());
   QVERIFY(child<ui::AnswerBox>("answerBox")->text().isEmpty());
-  QVERIFY(child<QLabel>("Label8")->text().isEmpty());
+  QVERIFY(child<QLabel>("nounLabel")->text().isEmpty());
 
   // Enter does nothing until Restart.
   const QString finished = record();
@@ -355,14 +354,14 @@ void TestD1Window::runCompletesAfterEveryNounInPlay() {
   QCOMPARE(s.rightFirstTry, 1);
 }
 
-void TestD1Window::plusShowsTheCountsAndSubExerciseChoiceHidesThem() {
+void PossessiveWindowTest::plusShowsTheCountsAndSubExerciseChoiceHidesThem() {
   QVERIFY(open(8));
   click("plusButton");
-  D1State& s = d1State();
+  D1State& s = possessiveState();
   QVERIFY(s.extended);
   QVERIFY(!child<QPushButton>("plusButton")->isVisible());
-  QVERIFY(!child<QLabel>("Label5")->isVisible());
-  for (const char* count : {"Label1", "Label9", "Label10", "Label11"})
+  QVERIFY(!child<QLabel>("plusOffer")->isVisible());
+  for (const char* count : {"rightCount", "missCount", "rightCaption", "missCaption"})
     QVERIFY2(child<QLabel>(count)->isVisible(), count);
   QTRY_VERIFY(child<QPushButton>("startButton")->hasFocus());
 
@@ -371,8 +370,8 @@ void TestD1Window::plusShowsTheCountsAndSubExerciseChoiceHidesThem() {
   answer(QStringLiteral("nem"));  // a miss left open when the learner switches
   answerRight();
   answerRight();
-  QCOMPARE(child<QLabel>("Label1")->text(), QStringLiteral("1"));
-  QCOMPARE(child<QLabel>("Label9")->text(), QStringLiteral("1"));
+  QCOMPARE(child<QLabel>("rightCount")->text(), QStringLiteral("1"));
+  QCOMPARE(child<QLabel>("missCount")->text(), QStringLiteral("1"));
   answer(QStringLiteral("nem"));
 
   goTo(Destination::exercise1c);
@@ -380,13 +379,13 @@ void TestD1Window::plusShowsTheCountsAndSubExerciseChoiceHidesThem() {
   QVERIFY(!s.extended);
   QCOMPARE(s.rightAfterMistake, 0);
   QCOMPARE(s.rightFirstTry, 0);
-  for (const char* count : {"Label1", "Label9", "Label10", "Label11"})
+  for (const char* count : {"rightCount", "missCount", "rightCaption", "missCaption"})
     QVERIFY2(!child<QLabel>(count)->isVisible(), count);
-  QVERIFY(child<QLabel>("Label1")->text().isEmpty());
-  QVERIFY(child<QLabel>("Label9")->text().isEmpty());
+  QVERIFY(child<QLabel>("rightCount")->text().isEmpty());
+  QVERIFY(child<QLabel>("missCount")->text().isEmpty());
   QVERIFY(child<QPushButton>("plusButton")->isVisible());
-  QVERIFY(child<QLabel>("Label5")->isVisible());
-  QCOMPARE(child<QLabel>("Label7")->text(), QStringLiteral("1c."));
+  QVERIFY(child<QLabel>("plusOffer")->isVisible());
+  QCOMPARE(child<QLabel>("subExerciseLabel")->text(), QStringLiteral("1c."));
   QCOMPARE(child<QLabel>("instruction")->text(),
            QStringLiteral(
                "Put in the correct plural possessive suffixes. (Possessor: singular 3rd person)"));
@@ -411,7 +410,7 @@ void TestD1Window::plusShowsTheCountsAndSubExerciseChoiceHidesThem() {
   QCOMPARE(record(), expected + QStringLiteral("; "));
 }
 
-void TestD1Window::subExercisesFixOrDrawThePerson_data() {
+void PossessiveWindowTest::subExercisesFixOrDrawThePerson_data() {
   QTest::addColumn<Destination>("button");
   QTest::addColumn<int>("code");
   QTest::addColumn<QString>("label");
@@ -426,7 +425,7 @@ void TestD1Window::subExercisesFixOrDrawThePerson_data() {
   QTest::newRow("1+") << Destination::exercise1Plus << 7 << "1+." << 0;
 }
 
-void TestD1Window::subExercisesFixOrDrawThePerson() {
+void PossessiveWindowTest::subExercisesFixOrDrawThePerson() {
   QFETCH(Destination, button);
   QFETCH(int, code);
   QFETCH(QString, label);
@@ -434,12 +433,12 @@ void TestD1Window::subExercisesFixOrDrawThePerson() {
   QVERIFY(open(code == 7 ? 8 : 7));
   goTo(button);
   QCOMPARE(common::excode, std::optional<int>(code));
-  QCOMPARE(child<QLabel>("Label7")->text(), label);
+  QCOMPARE(child<QLabel>("subExerciseLabel")->text(), label);
   click("startButton");
-  QCOMPARE(child<QLabel>("Label7")->text(), label);
+  QCOMPARE(child<QLabel>("subExerciseLabel")->text(), label);
   QSet<int> persons;
   for (int question = 0; question < 15; ++question) {
-    QCOMPARE(shownPerson(), d1State().person);
+    QCOMPARE(shownPerson(), possessiveState().person);
     persons.insert(shownPerson());
     answerRight();
   }
@@ -450,7 +449,7 @@ void TestD1Window::subExercisesFixOrDrawThePerson() {
     QVERIFY2(persons.size() >= 3, "the person is drawn anew for each question");
 }
 
-void TestD1Window::enterAnywherePressesNextOnlyWhileAQuestionShows() {
+void PossessiveWindowTest::enterAnywherePressesNextOnlyWhileAQuestionShows() {
   QVERIFY(open(7));
   // Before Start there is nothing to judge.
   QTest::keyClick(child<ui::AnswerBox>("answerBox"), Qt::Key_Return);
@@ -458,40 +457,40 @@ void TestD1Window::enterAnywherePressesNextOnlyWhileAQuestionShows() {
   QVERIFY(record().isEmpty());
 
   click("startButton");
-  typeAnswer(d1State().solution);
+  typeAnswer(possessiveState().solution);
   // Enter with the focus on another button still presses Next.
   auto* help = child<QPushButton>("helpButton");
   help->setFocus();
   QVERIFY(help->hasFocus());
   QTest::keyClick(help, Qt::Key_Return);
-  QCOMPARE(d1State().rightFirstTry, 1);
+  QCOMPARE(possessiveState().rightFirstTry, 1);
   QVERIFY(recorder->messages.isEmpty());
 }
 
-void TestD1Window::solutionShowsTheExpectedAnswer() {
+void PossessiveWindowTest::solutionShowsTheExpectedAnswer() {
   QVERIFY(open(7));
   click("solutionButton");
   QCOMPARE(recorder->last().prompt, QStringLiteral("The correct solution is: "));
 
   click("startButton");
-  const QString expected = d1State().solution;
+  const QString expected = possessiveState().solution;
   click("solutionButton");
   QCOMPARE(recorder->last().prompt, QStringLiteral("The correct solution is: ") + expected);
   QCOMPARE(recorder->last().style, 48);
   QCOMPARE(recorder->last().title, common::apptitle);
-  QVERIFY(!d1State().answeredWrongOnce);
+  QVERIFY(!possessiveState().answeredWrongOnce);
   // Typing what Solution showed counts as right at the first try.
   answer(expected);
   QCOMPARE(record(), expected + QStringLiteral("; "));
-  QCOMPARE(d1State().rightFirstTry, 1);
+  QCOMPARE(possessiveState().rightFirstTry, 1);
 }
 
 // Alt+O is also the key of "&Options"; one press still shows the solution, and the answer typed
 // after it counts as right at the first try.
-void TestD1Window::oneAltOShowsTheSolution() {
+void PossessiveWindowTest::oneAltOShowsTheSolution() {
   QVERIFY(open(8));
   click("startButton");
-  const QString expected = d1State().solution;
+  const QString expected = possessiveState().solution;
   auto* box = child<ui::AnswerBox>("answerBox");
   QTest::keyClick(box, Qt::Key_O, Qt::AltModifier);
   QTRY_COMPARE(recorder->messages.size(), 1);
@@ -499,10 +498,10 @@ void TestD1Window::oneAltOShowsTheSolution() {
   QCOMPARE(QApplication::focusWidget(), box);
   answer(expected);
   QCOMPARE(record(), expected + QStringLiteral("; "));
-  QCOMPARE(d1State().rightAfterMistake, 0);
+  QCOMPARE(possessiveState().rightAfterMistake, 0);
 }
 
-void TestD1Window::wrongPartIsSelected_data() {
+void PossessiveWindowTest::wrongPartIsSelected_data() {
   QTest::addColumn<int>("keep");  // letters of the expected answer kept; below 0, cut from its end
   QTest::addColumn<QString>("tail");
   QTest::addColumn<bool>("selected");  // the tail is selected, or the caret waits at the end
@@ -515,14 +514,14 @@ void TestD1Window::wrongPartIsSelected_data() {
 
 // After the wrong-answer message the wrong part is selected, also once the focus has come back
 // from the message box; typing replaces it, and the record and the counts go as ever.
-void TestD1Window::wrongPartIsSelected() {
+void PossessiveWindowTest::wrongPartIsSelected() {
   QFETCH(int, keep);
   QFETCH(QString, tail);
   QFETCH(bool, selected);
   QFETCH(bool, realBox);
   QVERIFY(open(7));
   click("startButton");
-  const D1State& s = d1State();
+  const D1State& s = possessiveState();
   const QString expected = s.solution;
   const qsizetype kept = keep < 0 ? expected.size() + keep : keep;
   typeAnswer(expected.left(kept) + tail);
@@ -549,7 +548,7 @@ void TestD1Window::wrongPartIsSelected() {
   QCOMPARE(s.rightFirstTry, 0);
 }
 
-void TestD1Window::charAndHelp() {
+void PossessiveWindowTest::charAndHelp() {
   QVERIFY(open(7));
   click("startButton");
   auto* hint = child<QLabel>("keyHint");
@@ -567,12 +566,12 @@ void TestD1Window::charAndHelp() {
                      "\"Enter\" key. Go on.\r\n\r\n")));
 }
 
-void TestD1Window::exitReturnsToTheChooserAndKeepsTheVariables() {
+void PossessiveWindowTest::exitReturnsToTheChooserAndKeepsTheVariables() {
   QVERIFY(open(7));
   click("startButton");
   answer(QStringLiteral("nem"));
   answerRight();
-  const QString expected = d1State().solution;
+  const QString expected = possessiveState().solution;
   click("exitButton");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QVERIFY(!ui::Windows::isLoaded(QStringLiteral("possessiveWindow")));
@@ -580,11 +579,11 @@ void TestD1Window::exitReturnsToTheChooserAndKeepsTheVariables() {
   QWidget* chooser = ui::Windows::find(QStringLiteral("alap"));
   QVERIFY(chooser && chooser->isVisible());
   QCOMPARE(common::excode, std::optional<int>(7));
-  QCOMPARE(d1State().rightAfterMistake, 1);
-  QCOMPARE(d1State().solution, expected);
+  QCOMPARE(possessiveState().rightAfterMistake, 1);
+  QCOMPARE(possessiveState().solution, expected);
 }
 
-void TestD1Window::reopeningAfterAnExtendedRunStartsStandard() {
+void PossessiveWindowTest::reopeningAfterAnExtendedRunStartsStandard() {
   QVERIFY(open(8));
   click("plusButton");
   click("startButton");
@@ -595,13 +594,13 @@ void TestD1Window::reopeningAfterAnExtendedRunStartsStandard() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
   QVERIFY(open(8));
-  D1State& s = d1State();
+  D1State& s = possessiveState();
   QVERIFY(!s.extended);
   QCOMPARE(s.rightAfterMistake, 0);
   QVERIFY(!s.answeredWrongOnce);
   QCOMPARE(s.rightFirstTry, 0);
   QVERIFY(child<QPushButton>("plusButton")->isVisible());
-  QVERIFY(!child<QLabel>("Label1")->isVisible());
+  QVERIFY(!child<QLabel>("rightCount")->isVisible());
   QVERIFY(!child<QPushButton>("nextButton")->isEnabled());
   QVERIFY(record().isEmpty());
   click("startButton");
@@ -611,7 +610,7 @@ void TestD1Window::reopeningAfterAnExtendedRunStartsStandard() {
   QCOMPARE(record(), expected + QStringLiteral("; "));
 }
 
-void TestD1Window::openingForASubExerciseShowsItChosen_data() {
+void PossessiveWindowTest::openingForASubExerciseShowsItChosen_data() {
   QTest::addColumn<Destination>("destination");
   QTest::addColumn<int>("code");
   QTest::addColumn<QString>("label");
@@ -625,19 +624,19 @@ void TestD1Window::openingForASubExerciseShowsItChosen_data() {
 
 // The way other windows open this one: the code is set, the sub-exercise's button is the only
 // one disabled, and its label and instruction replace those of the opening.
-void TestD1Window::openingForASubExerciseShowsItChosen() {
+void PossessiveWindowTest::openingForASubExerciseShowsItChosen() {
   QFETCH(Destination, destination);
   QFETCH(int, code);
   QFETCH(QString, label);
   QFETCH(QString, instruction);
-  window = D1Window::openFor(*subExerciseFor(destination));
+  window = PossessiveWindow::openFor(*subExerciseFor(destination));
   QVERIFY(window && window->isVisible());
-  QCOMPARE(ui::Windows::find(D1Window::name()), window.data());
+  QCOMPARE(ui::Windows::find(PossessiveWindow::name()), window.data());
   QCOMPARE(common::excode, std::optional<int>(code));
-  QCOMPARE(child<QLabel>("Label7")->text(), label);
+  QCOMPARE(child<QLabel>("subExerciseLabel")->text(), label);
   QCOMPARE(child<QLabel>("instruction")->text(), instruction);
-  QVERIFY(child<QFrame>("Picture1")->isVisible());
-  QVERIFY(!child<QLabel>("Label3")->isVisible());
+  QVERIFY(child<QFrame>("pictureFrame")->isVisible());
+  QVERIFY(!child<QLabel>("blankPicture")->isVisible());
   const auto buttons = window->findChild<framework::GoToRow*>()->findChildren<QPushButton*>();
   QCOMPARE(buttons.size(), 11);
   QCOMPARE(std::count_if(buttons.begin(), buttons.end(),
@@ -648,11 +647,11 @@ void TestD1Window::openingForASubExerciseShowsItChosen() {
   // The sub-exercise runs with Start.
   QVERIFY(QTest::qWaitForWindowActive(window));
   click("startButton");
-  QCOMPARE(child<QLabel>("Label7")->text(), label);
+  QCOMPARE(child<QLabel>("subExerciseLabel")->text(), label);
   QVERIFY(child<QPushButton>("nextButton")->isEnabled());
 }
 
-void TestD1Window::otherExercisesAreRequested_data() {
+void PossessiveWindowTest::otherExercisesAreRequested_data() {
   QTest::addColumn<Destination>("destination");
   QTest::newRow("2") << Destination::exercise2;
   QTest::newRow("3") << Destination::exercise3;
@@ -660,7 +659,7 @@ void TestD1Window::otherExercisesAreRequested_data() {
 }
 
 // The go-to buttons of the other exercises ask the program to go there and change nothing here.
-void TestD1Window::otherExercisesAreRequested() {
+void PossessiveWindowTest::otherExercisesAreRequested() {
   QFETCH(Destination, destination);
   QVERIFY(open(7));
   QSignalSpy requests(qobject_cast<framework::ExerciseWindow*>(window.data()),
@@ -672,5 +671,5 @@ void TestD1Window::otherExercisesAreRequested() {
   QVERIFY(goToButton(destination)->isEnabled());
 }
 
-QTEST_MAIN(TestD1Window)
+QTEST_MAIN(PossessiveWindowTest)
 #include "tst_d1window.moc"

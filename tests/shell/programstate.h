@@ -10,7 +10,7 @@ namespace testsupport {
 // The variables of every window and the shared state as a newly started program has them, past
 // its start-up window.
 inline void resetProgramState() {
-  possessive::d1State() = {};
+  possessive::possessiveState() = {};
   phrases::phraseState() = {};
   gaptext::gapTextState() = {};
   common::excode.reset();

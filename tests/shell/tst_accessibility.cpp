@@ -116,7 +116,7 @@ QWidget* window(const QString& name) {
 
 // The expected answer of the question on screen, wherever the focus is.
 QString expectedAnswer() {
-  if (window("possessiveWindow")) return possessive::d1State().solution;
+  if (window("possessiveWindow")) return possessive::possessiveState().solution;
   if (window("phraseWindow")) return phrases::phraseState().expectedAnswer();
   const gaptext::GapTextState& s = gaptext::gapTextState();
   return s.solutions.value(s.currentGap);
@@ -280,9 +280,9 @@ class AccessibilityTest : public QObject {
     testsupport::Recorder recorder;
     ui::Windows::show(QStringLiteral("alap"));
     QVERIFY(perform(QStringLiteral("alap.AniPushButton5")));
-    QWidget* d1 = window("possessiveWindow");
-    QWidget* picture = d1->findChild<QWidget*>("Image7");
-    QWidget* noun = d1->findChild<QWidget*>("Label8");
+    QWidget* possessiveWindow = window("possessiveWindow");
+    QWidget* picture = possessiveWindow->findChild<QWidget*>("picture");
+    QWidget* noun = possessiveWindow->findChild<QWidget*>("nounLabel");
     const QString before = accessibleText(picture, QAccessible::Name);
     QVERIFY(!before.isEmpty());
     for (const QString& words : personWords) QVERIFY(!before.contains(words));
@@ -290,7 +290,7 @@ class AccessibilityTest : public QObject {
     QVERIFY(perform(QStringLiteral("possessiveWindow.startButton")));
     QSet<int> personsSeen;
     for (int question = 0; question < 12; ++question) {
-      const possessive::D1State& s = possessive::d1State();
+      const possessive::D1State& s = possessive::possessiveState();
       QVERIFY(s.person >= 1 && s.person <= 6);
       personsSeen << s.person;
       const QString pictureName = accessibleText(picture, QAccessible::Name);

@@ -40,7 +40,7 @@ ui::AnswerBox* openBox(const QString& kind) {
 }
 
 QString expectedAnswer(const QString& kind) {
-  if (kind == "possessiveWindow") return possessive::d1State().solution;
+  if (kind == "possessiveWindow") return possessive::possessiveState().solution;
   if (kind == "phraseWindow") return phrases::phraseState().expectedAnswer();
   return gaptext::gapTextState().solutions.value(gaptext::gapTextState().currentGap);
 }

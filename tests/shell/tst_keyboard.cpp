@@ -169,11 +169,11 @@ class KeyboardTest : public QObject {
     }
     if (extended) {
       QVERIFY(alt(Qt::Key_P));
-      QTRY_VERIFY(possessive::d1State().extended);
+      QTRY_VERIFY(possessive::possessiveState().extended);
     }
     QVERIFY(alt(Qt::Key_S));
-    QTRY_VERIFY(possessive::d1State().target > 0);
-    const int inPlay = possessive::d1State().target;
+    QTRY_VERIFY(possessive::possessiveState().target > 0);
+    const int inPlay = possessive::possessiveState().target;
 
     QTRY_COMPARE(focusName(), QStringLiteral("answerBox"));
     QVERIFY(answer(QStringLiteral("x")));
@@ -182,7 +182,8 @@ class KeyboardTest : public QObject {
     // Every noun in play once, and the one answered wrong once more.
     for (; answers <= inPlay && count(recorder, d1Completed) == 0; ++answers) {
       QTRY_COMPARE(focusName(), QStringLiteral("answerBox"));
-      QVERIFY2(answer(possessive::d1State().solution), qPrintable(possessive::d1State().solution));
+      QVERIFY2(answer(possessive::possessiveState().solution),
+               qPrintable(possessive::possessiveState().solution));
     }
     QCOMPARE(count(recorder, d1Completed), 1);
     QCOMPARE(recorder.last().style, criticalStyle);

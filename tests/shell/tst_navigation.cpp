@@ -163,7 +163,8 @@ class NavigationTest : public QObject {
     QFETCH(QString, label7);
     QFETCH(QString, label2);
 
-    // Reach the window that holds the button: d1 through "1 &+", d4 through "&3", d5 through "&2".
+    // Reach the window that holds the button: exercise 1 through "1 &+", the phrase window through
+    // "&3", the gap text through "&2".
     const QHash<QString, QString> wayIn{
         {"possessiveWindow", "1+"}, {"phraseWindow", "3"}, {"gapTextWindow", "2"}};
     if (from != "alap") press("alap", wayIn.value(from));
@@ -177,10 +178,10 @@ class NavigationTest : public QObject {
     QCOMPARE(disabledGoToButtons(target), QStringList{disabled});
     QCOMPARE(caption(target, "instruction"), label2);
     if (target == "possessiveWindow") {
-      QCOMPARE(caption(target, "Label7"), label7);
-      QWidget* d1 = ui::Windows::find("possessiveWindow");
-      QVERIFY(!d1->findChild<QWidget*>("Label3")->isVisible());
-      QVERIFY(d1->findChild<QWidget*>("Picture1")->isVisible());
+      QCOMPARE(caption(target, "subExerciseLabel"), label7);
+      QWidget* possessiveWindow = ui::Windows::find("possessiveWindow");
+      QVERIFY(!possessiveWindow->findChild<QWidget*>("blankPicture")->isVisible());
+      QVERIFY(possessiveWindow->findChild<QWidget*>("pictureFrame")->isVisible());
     }
   }
 
@@ -189,13 +190,13 @@ class NavigationTest : public QObject {
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("titleEnd");
-    QTest::newRow("4, then 2, then 3 opens d4 as exercise 3")
+    QTest::newRow("4, then 2, then 3 opens the phrase window as exercise 3")
         << QStringList{"alap.4", "phraseWindow.2", "gapTextWindow.3"} << "phraseWindow" << 3
         << ": 3. ";
-    QTest::newRow("1+, then 2, then 1a-f opens d1 with code 8")
+    QTest::newRow("1+, then 2, then 1a-f opens exercise 1 with code 8")
         << QStringList{"alap.1+", "possessiveWindow.2", "gapTextWindow.1a-f"} << "possessiveWindow"
         << 8 << ": 1. ";
-    QTest::newRow("1c in d1, then 4 opens d4 as exercise 4")
+    QTest::newRow("1c in exercise 1, then 4 opens the phrase window as exercise 4")
         << QStringList{"alap.1a-f", "possessiveWindow.1c", "possessiveWindow.4"} << "phraseWindow"
         << 4 << ": 4. ";
     QTest::newRow("exit and exercise 2 keep the code")
@@ -217,7 +218,7 @@ class NavigationTest : public QObject {
     QVERIFY2(ui::Windows::find(window)->windowTitle().endsWith(titleEnd),
              qPrintable(ui::Windows::find(window)->windowTitle()));
     if (window == "possessiveWindow")
-      QCOMPARE(caption("possessiveWindow", "Label7"), QStringLiteral("1a-f."));
+      QCOMPARE(caption("possessiveWindow", "subExerciseLabel"), QStringLiteral("1a-f."));
   }
 
   void twoQuickMnemonicsOpenOneWindow() {
@@ -261,10 +262,10 @@ class NavigationTest : public QObject {
     QFETCH(bool, started);
     const quint64 firstClick = 1000000;
     clickAt(button("alap", "AniButton1"), firstClick);
-    QWidget* d4 = ui::Windows::find("phraseWindow");
-    QVERIFY(d4);
-    QVERIFY(QTest::qWaitForWindowActive(d4));
-    auto* start = d4->findChild<QPushButton*>("startButton");
+    QWidget* phraseWindow = ui::Windows::find("phraseWindow");
+    QVERIFY(phraseWindow);
+    QVERIFY(QTest::qWaitForWindowActive(phraseWindow));
+    auto* start = phraseWindow->findChild<QPushButton*>("startButton");
     if (byKeyboard)
       QTest::keyClick(start, Qt::Key_Space);
     else

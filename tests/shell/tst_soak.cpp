@@ -189,7 +189,7 @@ class Soak {
 
   static QString expectedAnswer(QWidget* window) {
     const QString name = window->objectName();
-    if (name == "possessiveWindow") return possessive::d1State().solution;
+    if (name == "possessiveWindow") return possessive::possessiveState().solution;
     if (name == "phraseWindow") return phrases::phraseState().expectedAnswer();
     if (name == "gapTextWindow") {
       const gaptext::GapTextState& s = gaptext::gapTextState();
@@ -204,23 +204,26 @@ class Soak {
       if (ui::Windows::isLoaded(name)) open << name;
     if (open.size() > 1) return QStringLiteral("open together: ") + open.join(' ');
 
-    if (QWidget* d1 = ui::Windows::find(QStringLiteral("possessiveWindow"))) {
-      const auto* start = d1->findChild<QAbstractButton*>(QStringLiteral("startButton"));
-      const auto* next = d1->findChild<QAbstractButton*>(QStringLiteral("nextButton"));
-      const possessive::D1State& s = possessive::d1State();
+    if (QWidget* possessiveWindow = ui::Windows::find(QStringLiteral("possessiveWindow"))) {
+      const auto* start =
+          possessiveWindow->findChild<QAbstractButton*>(QStringLiteral("startButton"));
+      const auto* next =
+          possessiveWindow->findChild<QAbstractButton*>(QStringLiteral("nextButton"));
+      const possessive::D1State& s = possessive::possessiveState();
       if (start && next && !start->isEnabled() && next->isEnabled()) {
         const int last = s.extended ? possessive::extendedLast : possessive::standardLast;
         const int inPlay = possessive::countInPlay(s.nouns, 0, last);
         if (inPlay != s.target - s.rightFirstTry)
-          return QStringLiteral("d1: %1 nouns in play, target %2, right at the first try %3")
+          return QStringLiteral(
+                     "exercise 1: %1 nouns in play, target %2, right at the first try %3")
               .arg(inPlay)
               .arg(s.target)
               .arg(s.rightFirstTry);
       }
     }
-    if (QWidget* d5 = ui::Windows::find(QStringLiteral("gapTextWindow"))) {
+    if (QWidget* gapTextWindow = ui::Windows::find(QStringLiteral("gapTextWindow"))) {
       int closed = 0;
-      for (QLineEdit* box : d5->findChildren<ui::AnswerBox*>())
+      for (QLineEdit* box : gapTextWindow->findChildren<ui::AnswerBox*>())
         if (!box->isEnabled()) ++closed;
       if (gaptext::gapTextState().gapsClosed != closed)
         return QStringLiteral("gap text: %1 gaps counted closed, %2 disabled")

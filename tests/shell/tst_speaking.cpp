@@ -23,13 +23,13 @@ namespace {
 
 enum class Action { RightAnswer, WrongAnswer, Solution };
 
-// Stands for the form that d1 expects for the question on screen, which the draw decides.
+// Stands for the form that exercise 1 expects for the question on screen, which the draw decides.
 const QString expectedForm = QStringLiteral("{form}");
 
 using framework::Destination;
 
 struct WindowControls {
-  int code;                           // excode the window is opened with; d5 needs none
+  int code;                           // excode the window is opened with; the gap text needs none
   std::optional<Destination> choice;  // the go-to button that chooses the exercise before Start
   const char* solution;               // the Solution button
   const char* answerBox;              // the answer box the learner types into
@@ -110,28 +110,44 @@ class SpeakingTest : public QObject {
       QStringList heard;
     };
     const QList<Row> rows{
-        {"d1 right form", "possessiveWindow", Action::RightAnswer, expectedForm, {expectedForm}},
-        {"d1 wrong form", "possessiveWindow", Action::WrongAnswer, QStringLiteral("xyz"), {}},
-        {"d1 solution", "possessiveWindow", Action::Solution, {}, {expectedForm}},
-        {"d5 closed gap",
+        {"exercise 1 right form",
+         "possessiveWindow",
+         Action::RightAnswer,
+         expectedForm,
+         {expectedForm}},
+        {"exercise 1 wrong form",
+         "possessiveWindow",
+         Action::WrongAnswer,
+         QStringLiteral("xyz"),
+         {}},
+        {"exercise 1 solution", "possessiveWindow", Action::Solution, {}, {expectedForm}},
+        {"exercise 2 closed gap",
          "gapTextWindow",
          Action::RightAnswer,
          QStringLiteral("családom"),
          {QStringLiteral("családom")}},
-        {"d5 gap with extra spaces",
+        {"exercise 2 gap with extra spaces",
          "gapTextWindow",
          Action::RightAnswer,
          QStringLiteral("  családom  "),
          {QStringLiteral("családom")}},
-        {"d5 wrong gap", "gapTextWindow", Action::WrongAnswer, QStringLiteral("csalad"), {}},
-        {"d5 solution", "gapTextWindow", Action::Solution, {}, {QStringLiteral("családom")}},
-        {"d4 phrase as recorded",
+        {"exercise 2 wrong gap",
+         "gapTextWindow",
+         Action::WrongAnswer,
+         QStringLiteral("csalad"),
+         {}},
+        {"exercise 2 solution",
+         "gapTextWindow",
+         Action::Solution,
+         {},
+         {QStringLiteral("családom")}},
+        {"exercise 4 phrase as recorded",
          "phraseWindow",
          Action::RightAnswer,
          QStringLiteral("fia"),
          {QStringLiteral("Te az unokatestvérem vagy. Az apád a nagyszüleim fia.")}},
-        {"d4 wrong phrase", "phraseWindow", Action::WrongAnswer, QStringLiteral("fiú"), {}},
-        {"d4 solution", "phraseWindow", Action::Solution, {}, {QStringLiteral("fia")}},
+        {"exercise 4 wrong phrase", "phraseWindow", Action::WrongAnswer, QStringLiteral("fiú"), {}},
+        {"exercise 4 solution", "phraseWindow", Action::Solution, {}, {QStringLiteral("fia")}},
     };
     for (const Row& row : rows) {
       QTest::addRow("%s, speech on", row.name)
@@ -156,7 +172,7 @@ class SpeakingTest : public QObject {
     QTest::mouseClick(button(window, "startButton"), Qt::LeftButton);
     exerciseWindow(window)->speakItem()->setChecked(speechOn);
 
-    const QString form = possessive::d1State().solution;
+    const QString form = possessive::possessiveState().solution;
     typed.replace(expectedForm, form);
     heard.replaceInStrings(expectedForm, form);
     messages->clear();
@@ -177,47 +193,50 @@ class SpeakingTest : public QObject {
   void theSwitchStartsOffAndServesEveryWindow() {
     common::excode = 1;
     ui::Windows::show(QStringLiteral("possessiveWindow"));
-    framework::ExerciseWindow* d1 = exerciseWindow(QStringLiteral("possessiveWindow"));
-    QVERIFY(d1);
-    const QList<QAction*> items = d1->findChild<QMenu*>(QStringLiteral("mnuOptions"))->actions();
-    QCOMPARE(items.indexOf(d1->speakItem()), items.indexOf(d1->onTopItem()) + 1);
-    QCOMPARE(d1->speakItem()->text(), QStringLiteral("&Speak Hungarian"));
-    QVERIFY(d1->speakItem()->isCheckable());
-    QVERIFY(!d1->speakItem()->isChecked());
+    framework::ExerciseWindow* possessiveWindow =
+        exerciseWindow(QStringLiteral("possessiveWindow"));
+    QVERIFY(possessiveWindow);
+    const QList<QAction*> items =
+        possessiveWindow->findChild<QMenu*>(QStringLiteral("optionsMenu"))->actions();
+    QCOMPARE(items.indexOf(possessiveWindow->speakItem()),
+             items.indexOf(possessiveWindow->onTopItem()) + 1);
+    QCOMPARE(possessiveWindow->speakItem()->text(), QStringLiteral("&Speak Hungarian"));
+    QVERIFY(possessiveWindow->speakItem()->isCheckable());
+    QVERIFY(!possessiveWindow->speakItem()->isChecked());
 
-    d1->speakItem()->trigger();
+    possessiveWindow->speakItem()->trigger();
     QVERIFY(ui::SpeechSwitch::instance().isOn());
     QTest::mouseClick(goToButton(QStringLiteral("possessiveWindow"), Destination::exercise2),
                       Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    framework::ExerciseWindow* d5 = exerciseWindow(QStringLiteral("gapTextWindow"));
-    QVERIFY(d5);
-    QVERIFY(d5->speakItem()->isChecked());
+    framework::ExerciseWindow* gapTextWindow = exerciseWindow(QStringLiteral("gapTextWindow"));
+    QVERIFY(gapTextWindow);
+    QVERIFY(gapTextWindow->speakItem()->isChecked());
 
-    d5->speakItem()->trigger();
+    gapTextWindow->speakItem()->trigger();
     QVERIFY(!ui::SpeechSwitch::instance().isOn());
     QTest::mouseClick(goToButton(QStringLiteral("gapTextWindow"), Destination::exercise3),
                       Qt::LeftButton);
-    framework::ExerciseWindow* d4 = exerciseWindow(QStringLiteral("phraseWindow"));
-    QVERIFY(d4);
-    QVERIFY(!d4->speakItem()->isChecked());
+    framework::ExerciseWindow* phraseWindow = exerciseWindow(QStringLiteral("phraseWindow"));
+    QVERIFY(phraseWindow);
+    QVERIFY(!phraseWindow->speakItem()->isChecked());
   }
 
   void leavingAWindowSilencesTheVoice_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("how");
-    QTest::newRow("d1 exit") << "possessiveWindow"
-                             << "exitButton";
-    QTest::newRow("d1 go to 2") << "possessiveWindow"
-                                << "go to 2";
-    QTest::newRow("d5 exit") << "gapTextWindow"
-                             << "exitButton";
-    QTest::newRow("d5 frame") << "gapTextWindow"
-                              << "frame";
-    QTest::newRow("d4 exit") << "phraseWindow"
-                             << "exitButton";
-    QTest::newRow("d4 frame") << "phraseWindow"
-                              << "frame";
+    QTest::newRow("exercise 1 exit") << "possessiveWindow"
+                                     << "exitButton";
+    QTest::newRow("exercise 1 go to 2") << "possessiveWindow"
+                                        << "go to 2";
+    QTest::newRow("exercise 2 exit") << "gapTextWindow"
+                                     << "exitButton";
+    QTest::newRow("exercise 2 frame") << "gapTextWindow"
+                                      << "frame";
+    QTest::newRow("exercise 4 exit") << "phraseWindow"
+                                     << "exitButton";
+    QTest::newRow("exercise 4 frame") << "phraseWindow"
+                                      << "frame";
     QTest::newRow("switch turned off") << "phraseWindow"
                                        << "switch";
   }
