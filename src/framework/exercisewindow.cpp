@@ -32,29 +32,34 @@ const QString helpSecondParagraph = QStringLiteral(
 
 }  // namespace
 
+const QString oneGapHelp = QStringLiteral(
+    "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" key. "
+    "Go on.");
+
 ExerciseWindow::ExerciseWindow(bool closableByFrame)
     : closable(closableByFrame),
       menuBar(new QMenuBar(this)),
-      mnuOptions(menuBar->addMenu(QStringLiteral("&Options"))),
-      mnuOntop(mnuOptions->addAction(QStringLiteral("On&Top"))),
-      mnuSpeak(mnuOptions->addAction(QStringLiteral("&Speak Hungarian"))),
+      optionsMenu(menuBar->addMenu(QStringLiteral("&Options"))),
+      onTopAction(optionsMenu->addAction(QStringLiteral("On&Top"))),
+      speakAction(optionsMenu->addAction(QStringLiteral("&Speak Hungarian"))),
       bodyLayout(new QVBoxLayout) {
   setModal(false);
   Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
   if (closable) flags |= Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
   setWindowFlags(flags);
   menuBar->setObjectName(QStringLiteral("menuBar"));
-  mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
-  mnuOntop->setObjectName(QStringLiteral("mnuOntop"));
-  mnuOntop->setCheckable(true);
-  mnuOntop->setChecked(false);
+  optionsMenu->setObjectName(QStringLiteral("optionsMenu"));
+  onTopAction->setObjectName(QStringLiteral("onTopItem"));
+  onTopAction->setCheckable(true);
+  onTopAction->setChecked(false);
   // The command flips the mark itself; the toolkit's own toggle is undone first.
-  connect(mnuOntop, &QAction::triggered, this, [this] {
-    ui::guarded([this] {
-      mnuOntop->setChecked(!mnuOntop->isChecked());
-      onTop();
-    });
-  });
+  ui::connectGuarded(
+      onTopAction, &QAction::triggered, this,
+      [this] {
+        onTopAction->setChecked(!onTopAction->isChecked());
+        onTop();
+      },
+      "ExerciseWindow::onTop");
   connectSpeakItem();
   auto* root = new QVBoxLayout(this);
   root->setMenuBar(menuBar);
@@ -62,18 +67,18 @@ ExerciseWindow::ExerciseWindow(bool closableByFrame)
   // F10 opens the first menu, as on most desktops; it reaches "&Options" whatever its Alt key does.
   auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
   connect(menuKey, &QShortcut::activated, this,
-          [this] { menuBar->setActiveAction(mnuOptions->menuAction()); });
+          [this] { menuBar->setActiveAction(optionsMenu->menuAction()); });
 }
 
 void ExerciseWindow::connectSpeakItem() {
   // One switch serves every window: the item shows it and sets it.
-  speech::SpeechSwitch& speechSwitch = speech::SpeechSwitch::instance();
-  mnuSpeak->setObjectName(QStringLiteral("mnuSpeak"));
-  mnuSpeak->setCheckable(true);
-  mnuSpeak->setChecked(speechSwitch.isOn());
-  connect(mnuSpeak, &QAction::toggled, this,
-          [](bool on) { ui::guarded([on] { speech::SpeechSwitch::instance().setOn(on); }); });
-  connect(&speechSwitch, &speech::SpeechSwitch::switched, mnuSpeak, &QAction::setChecked);
+  speech::SpeechSwitch& speech = speech::SpeechSwitch::instance();
+  speakAction->setObjectName(QStringLiteral("speakItem"));
+  speakAction->setCheckable(true);
+  speakAction->setChecked(speech.isOn());
+  ui::connectGuarded(speakAction, &QAction::toggled, &speech, &speech::SpeechSwitch::setOn,
+                     "speak item");
+  connect(&speech, &speech::SpeechSwitch::switched, speakAction, &QAction::setChecked);
 }
 
 void ExerciseWindow::openingSteps(const QString& titleSuffix) {
@@ -85,9 +90,9 @@ void ExerciseWindow::openingSteps(const QString& titleSuffix) {
 }
 
 void ExerciseWindow::onTop() {
-  const bool on = !mnuOntop->isChecked();
+  const bool on = !onTopAction->isChecked();
   ui::setTopmost(this, on);
-  mnuOntop->setChecked(on);
+  onTopAction->setChecked(on);
 }
 
 void ExerciseWindow::charCommand(QLabel* hint, QWidget* focusBox) {
@@ -111,6 +116,18 @@ void ExerciseWindow::exitCommand() {
   ui::Windows::unload(this);
 }
 
+void ExerciseWindow::solutionCommand(const QString& solution, ui::MsgStyle style,
+                                     QWidget* focusAfter) {
+  speech::speak(solution);
+  ui::msgbox(QStringLiteral("The correct solution is: ") + solution, style, framework::appTitle);
+  if (focusAfter) focusAfter->setFocus();
+}
+
+void ExerciseWindow::wrongAnswerMessage() {
+  ui::beep();
+  ui::msgbox(framework::wrongAnswerMessage, ui::Exclamation, framework::appTitle);
+}
+
 void ExerciseWindow::preferToOptionsMenu(QPushButton* command) {
   menuRival = command;
   menuBar->installEventFilter(this);
@@ -118,7 +135,7 @@ void ExerciseWindow::preferToOptionsMenu(QPushButton* command) {
 }
 
 void ExerciseWindow::setStartButton(QPushButton* start) {
-  startButton = start;
+  startCommand = start;
   start->installEventFilter(this);
 }
 
@@ -132,14 +149,14 @@ bool ExerciseWindow::defaultButtonEnabled() const {
 bool ExerciseWindow::eventFilter(QObject* watched, QEvent* event) {
   // The window draws the focus only after keyboard use; the focus that the program gives to Start
   // must show too, since Enter then presses it.
-  if (watched == startButton && event->type() == QEvent::FocusIn)
+  if (watched == startCommand && event->type() == QEvent::FocusIn)
     setAttribute(Qt::WA_KeyboardFocusChange);
   // Enter on Start presses it while the default button is out of use; otherwise Enter goes on to
   // the window, which presses the default button.
-  if (watched == startButton && event->type() == QEvent::KeyPress &&
-      isEnter(static_cast<QKeyEvent*>(event)) && startButton->isEnabled() &&
+  if (watched == startCommand && event->type() == QEvent::KeyPress &&
+      isEnter(static_cast<QKeyEvent*>(event)) && startCommand->isEnabled() &&
       !defaultButtonEnabled()) {
-    startButton->click();
+    startCommand->click();
     return true;
   }
   // Two claims of one Alt key make it ambiguous: the toolkit would only move the focus to the
@@ -170,6 +187,15 @@ void ExerciseWindow::closeEvent(QCloseEvent* event) {
 
 void ExerciseWindow::unloading() {
   speech::stopSpeech();
+}
+
+void defineWindow(const QString& name, std::function<ExerciseWindow*()> make,
+                  const WindowHook& hook) {
+  ui::Windows::define(name, [make = std::move(make), hook] {
+    ExerciseWindow* window = make();
+    if (hook) hook(*window);
+    return window;
+  });
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {

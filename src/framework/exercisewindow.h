@@ -2,7 +2,10 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <functional>
 
+#include "framework/destination.h"
+#include "ui/msgbox.h"
 #include "ui/windows.h"
 
 class QAction;
@@ -14,7 +17,7 @@ class QVBoxLayout;
 
 namespace framework {
 
-// What the exercise windows d1, d4 and d5 share: a modeless dialog with the "&Options" menu and
+// What the three exercise windows share: a modeless dialog with the "&Options" menu and
 // its items "On&Top" and "&Speak Hungarian", the opening steps and the Char, Help and Exit
 // commands. Escape closes nothing; only a window built as closable can be closed by its frame.
 // Closing the window silences the voice.
@@ -25,9 +28,9 @@ class ExerciseWindow : public QDialog, public ui::Form {
   explicit ExerciseWindow(bool closableByFrame);
 
   // The menu item "On&Top"; checked while the window stays above all others.
-  QAction* onTopItem() const { return mnuOntop; }
+  QAction* onTopItem() const { return onTopAction; }
   // The menu item "&Speak Hungarian"; checked while right answers and solutions are spoken.
-  QAction* speakItem() const { return mnuSpeak; }
+  QAction* speakItem() const { return speakAction; }
 
   // Centre the window, run On Top once and set the title to apptitle + suffix. The second click of
   // a double-click that opened the window does nothing in it.
@@ -46,6 +49,13 @@ class ExerciseWindow : public QDialog, public ui::Form {
   // Exit: show the chooser and unload this window.
   void exitCommand();
 
+  // Solution: speaks the solution and shows it in a message box with the icon of the window's
+  // style; then focusAfter gets the focus.
+  void solutionCommand(const QString& solution, ui::MsgStyle style, QWidget* focusAfter);
+
+  // The message of a wrong answer, after a beep.
+  void wrongAnswerMessage();
+
   // The command shares its Alt key with "&Options": while it is enabled, one press of that key
   // clicks it; while it is disabled the key opens the menu. F10 always opens the menu.
   void preferToOptionsMenu(QPushButton* command);
@@ -53,6 +63,10 @@ class ExerciseWindow : public QDialog, public ui::Form {
   // The window's Start button. While the default button is disabled (before Start, after a
   // completed run) Enter presses Start when it has the focus, and its focus is always drawn.
   void setStartButton(QPushButton* start);
+
+ signals:
+  // A go-to button asks for an exercise that another window serves.
+  void goToRequested(framework::Destination destination);
 
  protected:
   // The layout under the menu bar; the window's own controls go here.
@@ -69,13 +83,23 @@ class ExerciseWindow : public QDialog, public ui::Form {
 
   bool closable;
   QMenuBar* menuBar;
-  QMenu* mnuOptions;
-  QAction* mnuOntop;
-  QAction* mnuSpeak;
+  QMenu* optionsMenu;
+  QAction* onTopAction;
+  QAction* speakAction;
   QVBoxLayout* bodyLayout;
   QPointer<QPushButton> menuRival;
-  QPointer<QPushButton> startButton;
+  QPointer<QPushButton> startCommand;
 };
+
+// The first paragraph of Help in the windows with one answer box.
+extern const QString oneGapHelp;
+
+// What the program does with each new exercise window: it connects the window's requests.
+using WindowHook = std::function<void(ExerciseWindow&)>;
+
+// Defines an exercise window in the program's registry: make builds it, then hook runs on it.
+void defineWindow(const QString& name, std::function<ExerciseWindow*()> make,
+                  const WindowHook& hook);
 
 // Makes a push button as the exercise windows use them: a name, a caption with its mnemonic, and
 // no auto-default, so that Enter anywhere presses the window's default button.

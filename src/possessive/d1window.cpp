@@ -3,41 +3,35 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-#include "framework/navigation.h"
 #include "framework/shared.h"
 #include "framework/wrongpart.h"
 #include "keymap/keymap.h"
 #include "speech/speech.h"
 #include "ui/answerbox.h"
-#include "ui/color.h"
 #include "ui/guard.h"
 #include "ui/msgbox.h"
 #include "ui/namedlabel.h"
 #include "ui/pictures.h"
 #include "ui/random.h"
+#include "ui/widgetstyle.h"
 
 namespace possessive {
 
 namespace {
 
-const QString helpText = QStringLiteral(
-    "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" key. "
-    "Go on.");
 const QString completedText = QStringLiteral(
     "The exercise has been accomplished. If you want to restart it, click the \"Restart\" "
     "button.");
-const QString plusOffer = QStringLiteral(
+const QString plusOfferText = QStringLiteral(
     " If you want to practise with an extended variant  of this exercise, click the \"Plus\" "
     "button:");
 
 constexpr int pictureSide = 48;
-constexpr int goToButtonWidth = 50;
 
 const QString nounMeaning = QStringLiteral("Noun");
 const QString rightCountMeaning = QStringLiteral("Right at the first try");
@@ -54,444 +48,415 @@ QString pictureName(int person) {
                 : QLatin1String("none"));
 }
 
-// A label whose text comes and goes is named by what it stands for and what it shows now, so
-// that a screen reader has a name for it even while it is empty.
-void showText(QLabel* label, const QString& meaning, const QString& text) {
-  label->setText(text);
-  const QString shown = text.trimmed();
-  label->setAccessibleName(shown.isEmpty() ? meaning : meaning + QStringLiteral(": ") + shown);
-}
-
-void colour(QWidget* widget, std::uint32_t fore, std::uint32_t back) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, ui::bgr(fore));
-  palette.setColor(QPalette::Window, ui::bgr(back));
-  widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
-}
-
 // A count beside its caption: bordered, centred, in the colours of its kind.
 QLabel* makeCount(QWidget* parent, const char* name, std::uint32_t fore, std::uint32_t back) {
   QLabel* count = ui::makeLabel(parent, name);
-  colour(count, fore, back);
+  ui::setLabelColours(count, fore, back);
   count->setFrameStyle(QFrame::Box | QFrame::Plain);
   count->setAlignment(Qt::AlignCenter);
   count->setMinimumWidth(44);
   return count;
 }
 
-// Controls that come and go keep their place, so that nothing else in the window moves.
-void keepPlaceWhenHidden(QWidget* widget) {
-  QSizePolicy policy = widget->sizePolicy();
-  policy.setRetainSizeWhenHidden(true);
-  widget->setSizePolicy(policy);
-}
-
 }  // namespace
 
-D1State& d1State() {
+D1State& possessiveState() {
   static D1State state;
   return state;
 }
 
-void registerWindow() {
-  ui::Windows::define(QStringLiteral("d1"), [] { return new D1Window(d1State()); });
+void registerWindow(const framework::WindowHook& hook) {
+  framework::defineWindow(
+      PossessiveWindow::name(), [] { return new PossessiveWindow(possessiveState()); }, hook);
 }
 
-D1Window::D1Window(D1State& state) : framework::ExerciseWindow(false), st(state) {
+PossessiveWindow* PossessiveWindow::openFor(const SubExercise& sub) {
+  if (!ui::Windows::isDefined(name())) return nullptr;
+  framework::currentExercise = sub.code;
+  auto* window = qobject_cast<PossessiveWindow*>(ui::Windows::show(name()));
+  if (window) window->showChosen(sub);
+  return window;
+}
+
+PossessiveWindow::PossessiveWindow(D1State& windowState)
+    : framework::ExerciseWindow(false), state(windowState) {
   buildScreen();
   connectCommands();
-  framework::connectNavigation(this, QStringLiteral("d1"));
 }
 
-void D1Window::buildScreen() {
+void PossessiveWindow::buildScreen() {
   setWindowTitle(QStringLiteral(" "));
 
   // Sub-exercise label and instruction.
-  Label7 = ui::makeLabel(this, "Label7");
-  QFont bold = Label7->font();
+  subExerciseLabel = ui::makeLabel(this, "subExerciseLabel");
+  QFont bold = subExerciseLabel->font();
   bold.setBold(true);
-  Label7->setFont(bold);
-  Label7->setMinimumWidth(44);
-  Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label2 =
-      ui::makeLabel(this, "Label2", QStringLiteral("Put in the correct  possessive suffixes:"));
-  Label2->setWordWrap(true);
-  Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label2->setMinimumHeight(2 * Label2->fontMetrics().lineSpacing());
+  subExerciseLabel->setFont(bold);
+  subExerciseLabel->setMinimumWidth(44);
+  subExerciseLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  instruction = ui::makeLabel(this, "instruction",
+                              QStringLiteral("Put in the correct  possessive suffixes:"));
+  instruction->setWordWrap(true);
+  instruction->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  instruction->setMinimumHeight(2 * instruction->fontMetrics().lineSpacing());
   auto* instructionRow = new QHBoxLayout;
-  instructionRow->addWidget(Label7);
-  instructionRow->addWidget(Label2, 1);
+  instructionRow->addWidget(subExerciseLabel);
+  instructionRow->addWidget(instruction, 1);
 
   // The question: the person's picture (or a blank panel), the noun over the answer box.
   auto* pictureHolder = new QWidget(this);
   pictureHolder->setFixedSize(pictureSide, pictureSide);
   auto* pictureStack = new QGridLayout(pictureHolder);
   pictureStack->setContentsMargins(0, 0, 0, 0);
-  Picture1 = new QFrame(pictureHolder);
-  Picture1->setObjectName(QStringLiteral("Picture1"));
-  Picture1->setFrameStyle(QFrame::Box | QFrame::Plain);
-  colour(Picture1, 0x000000, 0xFFFFFF);
-  auto* pictureFill = new QVBoxLayout(Picture1);
+  pictureFrame = new QFrame(pictureHolder);
+  pictureFrame->setObjectName(QStringLiteral("pictureFrame"));
+  pictureFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
+  ui::setLabelColours(pictureFrame, 0x000000, 0xFFFFFF);
+  auto* pictureFill = new QVBoxLayout(pictureFrame);
   pictureFill->setContentsMargins(2, 2, 2, 2);
-  Image7 = ui::makeLabel(Picture1, "Image7");
-  Image7->setScaledContents(true);
-  Image7->setAccessibleName(pictureName(0));
-  pictureFill->addWidget(Image7);
-  Picture1->hide();
-  Label3 = ui::makeLabel(pictureHolder, "Label3");
-  Label3->setAccessibleName(pictureName(0));
-  Label3->setFrameStyle(QFrame::Box | QFrame::Plain);
-  colour(Label3, 0x000000, 0xFFFFFF);
-  Label3->hide();
-  pictureStack->addWidget(Picture1, 0, 0);
-  pictureStack->addWidget(Label3, 0, 0);
+  picture = ui::makeLabel(pictureFrame, "picture");
+  picture->setScaledContents(true);
+  picture->setAccessibleName(pictureName(0));
+  pictureFill->addWidget(picture);
+  pictureFrame->hide();
+  blankPicture = ui::makeLabel(pictureHolder, "blankPicture");
+  blankPicture->setAccessibleName(pictureName(0));
+  blankPicture->setFrameStyle(QFrame::Box | QFrame::Plain);
+  ui::setLabelColours(blankPicture, 0x000000, 0xFFFFFF);
+  blankPicture->hide();
+  pictureStack->addWidget(pictureFrame, 0, 0);
+  pictureStack->addWidget(blankPicture, 0, 0);
 
-  Label8 = ui::makeLabel(this, "Label8");
-  colour(Label8, 0xFFFFFF, 0x404040);
-  QFont nounFont = Label8->font();
+  nounLabel = ui::makeLabel(this, "nounLabel");
+  ui::setLabelColours(nounLabel, 0xFFFFFF, 0x404040);
+  QFont nounFont = nounLabel->font();
   nounFont.setBold(true);
   nounFont.setPointSizeF(nounFont.pointSizeF() * 1.2);
-  Label8->setFont(nounFont);
-  Label8->setMinimumHeight(Label8->fontMetrics().height() + 4);
-  showText(Label8, nounMeaning, {});
-  Text1 = new ui::AnswerBox(this);
-  Text1->setObjectName(QStringLiteral("Text1"));
-  Text1->setAccessibleName(QStringLiteral("Answer: the possessive form of the noun"));
-  QFont answerFont = Text1->font();
+  nounLabel->setFont(nounFont);
+  nounLabel->setMinimumHeight(nounLabel->fontMetrics().height() + 4);
+  ui::showNamedText(nounLabel, nounMeaning, {});
+  answerBox = new ui::AnswerBox(this);
+  answerBox->setObjectName(QStringLiteral("answerBox"));
+  answerBox->setAccessibleName(QStringLiteral("Answer: the possessive form of the noun"));
+  QFont answerFont = answerBox->font();
   answerFont.setPointSizeF(answerFont.pointSizeF() * 1.2);
-  Text1->setFont(answerFont);
+  answerBox->setFont(answerFont);
   auto* nounAndAnswer = new QVBoxLayout;
   nounAndAnswer->setSpacing(2);
-  nounAndAnswer->addWidget(Label8);
-  nounAndAnswer->addWidget(Text1);
+  nounAndAnswer->addWidget(nounLabel);
+  nounAndAnswer->addWidget(answerBox);
 
-  Command2 = framework::makeButton(this, "Command2", QStringLiteral("&Next"));
-  Command2->setDefault(true);
-  Command4 = framework::makeButton(this, "Command4", QStringLiteral("S&olution"));
+  nextButton = framework::makeButton(this, "nextButton", QStringLiteral("&Next"));
+  nextButton->setDefault(true);
+  solutionButton = framework::makeButton(this, "solutionButton", QStringLiteral("S&olution"));
   auto* questionRow = new QHBoxLayout;
   questionRow->addWidget(pictureHolder, 0, Qt::AlignBottom);
   questionRow->addLayout(nounAndAnswer, 1);
-  questionRow->addWidget(Command2, 0, Qt::AlignBottom);
-  questionRow->addWidget(Command4, 0, Qt::AlignBottom);
+  questionRow->addWidget(nextButton, 0, Qt::AlignBottom);
+  questionRow->addWidget(solutionButton, 0, Qt::AlignBottom);
 
   // Start and the counts of the extended variant.
-  Command1 = framework::makeButton(this, "Command1", QStringLiteral("&Start"));
-  Label10 = ui::makeLabel(this, "Label10", QStringLiteral("Helyes:"));
-  Label1 = makeCount(this, "Label1", 0x80FFFF, 0x008080);
-  Label11 = ui::makeLabel(this, "Label11", QStringLiteral("Hiba:"));
-  Label9 = makeCount(this, "Label9", 0xFFFF80, 0x000080);
-  showText(Label1, rightCountMeaning, {});
-  showText(Label9, missCountMeaning, {});
-  for (QLabel* label : {Label10, Label1, Label11, Label9}) {
-    keepPlaceWhenHidden(label);
+  startButton = framework::makeButton(this, "startButton", QStringLiteral("&Start"));
+  rightCaption = ui::makeLabel(this, "rightCaption", QStringLiteral("Helyes:"));
+  rightCount = makeCount(this, "rightCount", 0x80FFFF, 0x008080);
+  missCaption = ui::makeLabel(this, "missCaption", QStringLiteral("Hiba:"));
+  missCount = makeCount(this, "missCount", 0xFFFF80, 0x000080);
+  ui::showNamedText(rightCount, rightCountMeaning, {});
+  ui::showNamedText(missCount, missCountMeaning, {});
+  for (QLabel* label : {rightCaption, rightCount, missCaption, missCount}) {
+    ui::keepPlaceWhenHidden(label);
     label->hide();
   }
   auto* startRow = new QHBoxLayout;
-  startRow->addWidget(Command1);
+  startRow->addWidget(startButton);
   startRow->addStretch(1);
-  startRow->addWidget(Label10);
-  startRow->addWidget(Label1);
+  startRow->addWidget(rightCaption);
+  startRow->addWidget(rightCount);
   startRow->addSpacing(12);
-  startRow->addWidget(Label11);
-  startRow->addWidget(Label9);
+  startRow->addWidget(missCaption);
+  startRow->addWidget(missCount);
 
   // The record of the run.
-  Text3 = new QPlainTextEdit(this);
-  Text3->setObjectName(QStringLiteral("Text3"));
-  Text3->setAccessibleName(QStringLiteral("Record of your answers"));
-  Text3->setAccessibleDescription(
+  record = new QPlainTextEdit(this);
+  record->setObjectName(QStringLiteral("record"));
+  record->setAccessibleName(QStringLiteral("Record of your answers"));
+  record->setAccessibleDescription(
       QStringLiteral("A star marks an answer that was right only after a mistake"));
-  Text3->setReadOnly(true);
-  Text3->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Text3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Text3->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  Text3->setFixedHeight(5 * Text3->fontMetrics().lineSpacing() + 12);
+  record->setReadOnly(true);
+  record->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  record->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  record->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  record->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  record->setFixedHeight(5 * record->fontMetrics().lineSpacing() + 12);
 
-  Label6 = ui::makeLabel(this, "Label6", keymap::hint());
-  keepPlaceWhenHidden(Label6);
-  Label6->hide();
+  keyHint = ui::makeLabel(this, "keyHint", keymap::hint());
+  ui::keepPlaceWhenHidden(keyHint);
+  keyHint->hide();
 
-  Label5 = ui::makeLabel(this, "Label5", plusOffer);
-  Label5->setWordWrap(true);
-  keepPlaceWhenHidden(Label5);
-  Command9 = framework::makeButton(this, "Command9", QStringLiteral("&Plus"));
-  keepPlaceWhenHidden(Command9);
+  plusOffer = ui::makeLabel(this, "plusOffer", plusOfferText);
+  plusOffer->setWordWrap(true);
+  ui::keepPlaceWhenHidden(plusOffer);
+  plusButton = framework::makeButton(this, "plusButton", QStringLiteral("&Plus"));
+  ui::keepPlaceWhenHidden(plusButton);
   auto* plusRow = new QHBoxLayout;
-  plusRow->addWidget(Label5, 1);
-  plusRow->addWidget(Command9, 0, Qt::AlignBottom);
+  plusRow->addWidget(plusOffer, 1);
+  plusRow->addWidget(plusButton, 0, Qt::AlignBottom);
 
   // Go to exercise: the sub-exercises of this window, then the other exercises.
-  Label4 = ui::makeLabel(this, "Label4", QStringLiteral("Go to exercise:"));
-  auto* goToRow = new QHBoxLayout;
-  goToRow->setSpacing(4);
-  for (std::size_t i = 0; i < subExercises.size(); ++i) {
-    const SubExercise& sub = subExercises.at(i);
-    subButtons.at(i) = framework::makeButton(this, sub.button, QString::fromUtf8(sub.caption));
-    subButtons.at(i)->setFixedWidth(goToButtonWidth);
-    goToRow->addWidget(subButtons.at(i));
-  }
+  goToRow = new framework::GoToRow(framework::GoToRow::Heading::above, this);
+  for (const SubExercise& sub : subExercises)
+    goToRow->addButton(sub.destination, QString::fromUtf8(sub.caption));
   goToRow->addSpacing(12);
-  Command7 = framework::makeButton(this, "Command7", QStringLiteral("&2"));
-  Command15 = framework::makeButton(this, "Command15", QStringLiteral("&3"));
-  Command8 = framework::makeButton(this, "Command8", QStringLiteral("&4"));
-  for (QPushButton* button : {Command7, Command15, Command8}) {
-    button->setFixedWidth(goToButtonWidth);
-    goToRow->addWidget(button);
-  }
-  goToRow->addStretch(1);
+  for (const auto destination :
+       {framework::Destination::exercise2, framework::Destination::exercise3,
+        framework::Destination::exercise4})
+    goToRow->addButton(destination);
 
-  Command11 = framework::makeButton(this, "Command11", QStringLiteral("&Char"));
-  Command12 = framework::makeButton(this, "Command12", QStringLiteral("&Help"));
-  Command3 = framework::makeButton(this, "Command3", QStringLiteral("&Exit"));
+  charButton = framework::makeButton(this, "charButton", QStringLiteral("&Char"));
+  helpButton = framework::makeButton(this, "helpButton", QStringLiteral("&Help"));
+  exitButton = framework::makeButton(this, "exitButton", QStringLiteral("&Exit"));
   auto* commandRow = new QHBoxLayout;
-  commandRow->addWidget(Command11);
-  commandRow->addWidget(Command12);
+  commandRow->addWidget(charButton);
+  commandRow->addWidget(helpButton);
   commandRow->addStretch(1);
-  commandRow->addWidget(Command3);
+  commandRow->addWidget(exitButton);
 
   QVBoxLayout* body = this->body();
   body->addLayout(instructionRow);
   body->addSpacing(6);
   body->addLayout(questionRow);
   body->addLayout(startRow);
-  body->addWidget(Text3);
-  body->addWidget(Label6);
+  body->addWidget(record);
+  body->addWidget(keyHint);
   body->addLayout(plusRow);
   body->addSpacing(6);
-  body->addWidget(Label4);
-  body->addLayout(goToRow);
+  body->addWidget(goToRow);
   body->addSpacing(6);
   body->addLayout(commandRow);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-
-  // The hidden scratch box and the six person pictures.
-  Text2 = new QLineEdit(QStringLiteral("Text2"), this);
-  Text2->setObjectName(QStringLiteral("Text2"));
-  Text2->setAccessibleName(QStringLiteral("Scratch box"));
-  Text2->hide();
-  for (int person = 1; person <= 6; ++person) {
-    auto* image = new QLabel(this);
-    image->setObjectName(QStringLiteral("Image%1").arg(person));
-    image->setAccessibleName(pictureName(person));
-    image->setPixmap(ui::personPicture(person, devicePixelRatioF()));
-    image->hide();
-    images.at(person - 1) = image;
-  }
 }
 
-void D1Window::connectCommands() {
-  connect(Command1, &QPushButton::clicked, this, [this] { ui::guarded([this] { start(); }); });
-  connect(Command2, &QPushButton::clicked, this, [this] { ui::guarded([this] { next(); }); });
-  connect(Command3, &QPushButton::clicked, this,
-          [this] { ui::guarded([this] { exitCommand(); }); });
-  connect(Command4, &QPushButton::clicked, this, [this] { ui::guarded([this] { solution(); }); });
-  preferToOptionsMenu(Command4);
-  setStartButton(Command1);
-  connect(Command9, &QPushButton::clicked, this, [this] { ui::guarded([this] { plus(); }); });
-  connect(Command11, &QPushButton::clicked, this,
-          [this] { ui::guarded([this] { charCommand(Label6, Text1); }); });
-  connect(Command12, &QPushButton::clicked, this,
-          [this] { ui::guarded([this] { helpCommand(helpText); }); });
-  for (std::size_t i = 0; i < subButtons.size(); ++i) {
-    QPushButton* button = subButtons.at(i);
-    const SubExercise& sub = subExercises.at(i);
-    connect(button, &QPushButton::clicked, this,
-            [this, &sub, button] { ui::guarded([&] { chooseSubExercise(sub, button); }); });
-  }
+void PossessiveWindow::connectCommands() {
+  ui::connectGuarded(startButton, &QPushButton::clicked, this, &PossessiveWindow::start,
+                     "PossessiveWindow::start");
+  ui::connectGuarded(nextButton, &QPushButton::clicked, this, &PossessiveWindow::judgeAnswer,
+                     "PossessiveWindow::judgeAnswer");
+  ui::connectGuarded(exitButton, &QPushButton::clicked, this, &PossessiveWindow::exitCommand,
+                     "PossessiveWindow exit");
+  ui::connectGuarded(solutionButton, &QPushButton::clicked, this, &PossessiveWindow::solution,
+                     "PossessiveWindow::solution");
+  preferToOptionsMenu(solutionButton);
+  setStartButton(startButton);
+  ui::connectGuarded(plusButton, &QPushButton::clicked, this, &PossessiveWindow::chooseExtended,
+                     "PossessiveWindow::chooseExtended");
+  ui::connectGuarded(
+      charButton, &QPushButton::clicked, this, [this] { charCommand(keyHint, answerBox); },
+      "PossessiveWindow char");
+  ui::connectGuarded(
+      helpButton, &QPushButton::clicked, this, [this] { helpCommand(framework::oneGapHelp); },
+      "PossessiveWindow help");
+  ui::connectGuarded(goToRow, &framework::GoToRow::goTo, this, &PossessiveWindow::goTo,
+                     "PossessiveWindow::goTo");
   // The caret goes after the last character whenever the answer box gets the focus, and to the
   // end of the record whenever the record changes, so that the newest entry is in view.
-  connect(Text1, &ui::AnswerBox::focusArrived, this,
-          [this] { ui::guarded([this] { Text1->caretToEndUnlessHeld(); }); });
-  connect(Text3, &QPlainTextEdit::textChanged, this, [this] {
-    ui::guarded([this] {
-      Text3->moveCursor(QTextCursor::End);
-      Text3->ensureCursorVisible();
-    });
-  });
+  ui::connectGuarded(answerBox, &ui::AnswerBox::focusArrived, answerBox,
+                     &ui::AnswerBox::caretToEndUnlessHeld, "PossessiveWindow answer box arrival");
+  ui::connectGuarded(
+      record, &QPlainTextEdit::textChanged, this,
+      [this] {
+        record->moveCursor(QTextCursor::End);
+        record->ensureCursorVisible();
+      },
+      "PossessiveWindow record");
 }
 
-void D1Window::load() {
-  ui::guarded([this] {
+void PossessiveWindow::load() {
+  ui::guarded("PossessiveWindow::load", [this] {
     openingSteps(QStringLiteral(": 1. "));
-    Label2->setText(QStringLiteral("Put in the correct possesive suffixes."));
+    instruction->setText(QStringLiteral("Put in the correct possesive suffixes."));
     // Every visit starts as a sub-exercise choice leaves the window: the standard variant, zero
     // counts, no question.
-    change();
+    resetForChoice();
   });
 }
 
-int D1Window::exercise() const {
+int PossessiveWindow::exerciseCode() const {
   return framework::currentExercise.value_or(0);
 }
 
-void D1Window::chooseSubExercise(const SubExercise& sub, QPushButton* pressed) {
-  fals();
-  change();
-  framework::currentExercise = sub.code;
-  pressed->setEnabled(false);
-  Label7->setText(QString::fromUtf8(sub.label));
-  Label2->setText(QString::fromUtf8(sub.instruction));
-  Label3->hide();
-  Picture1->show();
-  showPicture(0);
-}
-
-void D1Window::fals() {
-  for (QPushButton* button : subButtons) button->setEnabled(true);
-  for (QPushButton* button : {Command7, Command8, Command15}) button->setEnabled(true);
-}
-
-void D1Window::change() {
-  Command1->setEnabled(true);
-  Command1->setText(QStringLiteral("&Start"));
-  // No question is on screen until Start.
-  Command2->setEnabled(false);
-  Label5->show();
-  Command9->show();
-  Text1->clear();
-  showText(Label8, nounMeaning, {});
-  for (QLabel* label : {Label1, Label9, Label10, Label11}) label->hide();
-  showText(Label1, rightCountMeaning, {});
-  showText(Label9, missCountMeaning, {});
-  Text3->clear();
-  st.nounIndex = 0;
-  st.rightFirstTry = 0;
-  st.target = 0;
-  st.extended = false;
-  st.rightAfterMistake = 0;
-  // A miss left over from the run before must not mark the first question of the new one.
-  st.answeredWrongOnce = false;
-}
-
-void D1Window::plus() {
-  change();
-  st.extended = true;
-  Label5->hide();
-  Command9->hide();
-  Command1->setFocus();
-  for (QLabel* label : {Label1, Label9, Label10, Label11}) label->show();
-  showPicture(0);
-}
-
-void D1Window::start() {
-  Text3->clear();
-  Label3->show();
-  Picture1->hide();
-  // Start is spent until the run ends; the answer box takes the keys.
-  Text1->setFocus();
-  Command1->setEnabled(false);
-  const SubExercise* sub = subExerciseOf(exercise());
-  if (!sub) return;
-  fillNounBank(st.nouns);
-  Label3->hide();
-  Picture1->show();
-  setWindowTitle(framework::appTitle + QStringLiteral(": 1."));
-  takeOutExcluded(st.nouns);
-  if (sub->person == 0)
-    szem(1, 6);
+// The sub-exercise buttons choose in this window; the other exercises are served elsewhere.
+void PossessiveWindow::goTo(framework::Destination destination) {
+  if (const SubExercise* sub = subExerciseFor(destination))
+    chooseSubExercise(*sub);
   else
-    st.person = sub->person;
-  Label7->setText(QString::fromUtf8(sub->label));
-  const int last = st.extended ? extendedLast : standardLast;
-  st.target = countInPlay(st.nouns, 0, last);
-  kerdes(0, last);
+    emit goToRequested(destination);
 }
 
-void D1Window::szem(int r, int s) {
-  st.person = ui::pick(r, s);
+void PossessiveWindow::chooseSubExercise(const SubExercise& sub) {
+  enableGoToButtons();
+  resetForChoice();
+  framework::currentExercise = sub.code;
+  showChosen(sub);
+  showPicture(0);
 }
 
-void D1Window::randi() {
-  kerdes(0, st.extended ? extendedLast : standardLast);
+void PossessiveWindow::showChosen(const SubExercise& sub) {
+  goToRow->markCurrent(sub.destination);
+  subExerciseLabel->setText(QString::fromUtf8(sub.label));
+  instruction->setText(QString::fromUtf8(sub.instruction));
+  blankPicture->hide();
+  pictureFrame->show();
 }
 
-void D1Window::kerdes(int lo, int hi) {
+void PossessiveWindow::enableGoToButtons() {
+  goToRow->enableAll();
+}
+
+void PossessiveWindow::resetForChoice() {
+  startButton->setEnabled(true);
+  startButton->setText(QStringLiteral("&Start"));
+  // No question is on screen until Start.
+  nextButton->setEnabled(false);
+  plusOffer->show();
+  plusButton->show();
+  answerBox->clear();
+  ui::showNamedText(nounLabel, nounMeaning, {});
+  for (QLabel* label : {rightCount, missCount, rightCaption, missCaption}) label->hide();
+  ui::showNamedText(rightCount, rightCountMeaning, {});
+  ui::showNamedText(missCount, missCountMeaning, {});
+  record->clear();
+  state.nounIndex = 0;
+  state.rightFirstTry = 0;
+  state.target = 0;
+  state.extended = false;
+  state.rightAfterMistake = 0;
+  // A miss left over from the run before must not mark the first question of the new one.
+  state.answeredWrongOnce = false;
+}
+
+void PossessiveWindow::chooseExtended() {
+  resetForChoice();
+  state.extended = true;
+  plusOffer->hide();
+  plusButton->hide();
+  startButton->setFocus();
+  for (QLabel* label : {rightCount, missCount, rightCaption, missCaption}) label->show();
+  showPicture(0);
+}
+
+void PossessiveWindow::start() {
+  record->clear();
+  blankPicture->show();
+  pictureFrame->hide();
+  // Start is spent until the run ends; the answer box takes the keys.
+  answerBox->setFocus();
+  startButton->setEnabled(false);
+  const SubExercise* sub = subExerciseOf(exerciseCode());
+  if (!sub) return;
+  fillNounBank(state.nouns);
+  blankPicture->hide();
+  pictureFrame->show();
+  setWindowTitle(framework::appTitle + QStringLiteral(": 1."));
+  takeOutExcluded(state.nouns);
+  if (sub->person == 0)
+    drawPerson(1, 6);
+  else
+    state.person = sub->person;
+  subExerciseLabel->setText(QString::fromUtf8(sub->label));
+  const int last = state.extended ? extendedLast : standardLast;
+  state.target = countInPlay(state.nouns, 0, last);
+  askNoun(0, last);
+}
+
+void PossessiveWindow::drawPerson(int lowest, int highest) {
+  state.person = ui::pick(lowest, highest);
+}
+
+void PossessiveWindow::askNextNoun() {
+  askNoun(0, state.extended ? extendedLast : standardLast);
+}
+
+void PossessiveWindow::askNoun(int lowest, int highest) {
   const std::optional<int> drawn =
-      st.rightFirstTry < st.target ? drawInPlay(st.nouns, lo, hi) : std::nullopt;
+      state.rightFirstTry < state.target ? drawInPlay(state.nouns, lowest, highest) : std::nullopt;
   if (!drawn) {
-    complete();
+    completeRun();
     return;
   }
-  st.nounIndex = *drawn;
-  const QString noun = nounAt(st.nouns, st.nounIndex);
-  Text1->setText(QStringLiteral(" ") + noun);
-  showText(Label8, nounMeaning, QStringLiteral("  ") + noun);
-  const SubExercise* sub = subExerciseOf(exercise());
-  if (sub && sub->person == 0) szem(1, 6);
-  buildAnswer(st, exercise());
-  showPicture(st.person);
-  Command2->setEnabled(true);
+  state.nounIndex = *drawn;
+  const QString noun = nounAt(state.nouns, state.nounIndex);
+  answerBox->setText(QStringLiteral(" ") + noun);
+  ui::showNamedText(nounLabel, nounMeaning, QStringLiteral("  ") + noun);
+  const SubExercise* sub = subExerciseOf(exerciseCode());
+  if (sub && sub->person == 0) drawPerson(1, 6);
+  buildAnswer(state, exerciseCode());
+  showPicture(state.person);
+  nextButton->setEnabled(true);
   // Through another control, so that the answer box receives the focus anew.
-  Command12->setFocus();
-  Text1->setFocus();
+  helpButton->setFocus();
+  answerBox->setFocus();
 }
 
-void D1Window::complete() {
+void PossessiveWindow::completeRun() {
   ui::msgbox(completedText, ui::Critical, framework::appTitle);
-  Command2->setEnabled(false);
-  st.rightFirstTry = 0;
-  st.target = 0;
-  Command1->setEnabled(true);
-  Command1->setText(QStringLiteral("&Restart"));
-  Command1->setFocus();
+  nextButton->setEnabled(false);
+  state.rightFirstTry = 0;
+  state.target = 0;
+  startButton->setEnabled(true);
+  startButton->setText(QStringLiteral("&Restart"));
+  startButton->setFocus();
 }
 
-void D1Window::next() {
-  if (checkAnswer(st, Text1->text(), exercise())) {
-    speech::speak(st.answer);
-    helyes();
+void PossessiveWindow::judgeAnswer() {
+  if (checkAnswer(state, answerBox->text(), exerciseCode())) {
+    speech::speak(state.answer);
+    answeredRight();
   } else {
-    rossz();
+    answeredWrong();
   }
 }
 
-void D1Window::rossz() {
-  st.answeredWrongOnce = true;
-  ui::beep();
-  ui::msgbox(framework::wrongAnswerMessage, ui::Exclamation, framework::appTitle);
+void PossessiveWindow::answeredWrong() {
+  state.answeredWrongOnce = true;
+  wrongAnswerMessage();
   // The answer stays; what goes wrong in it is selected for retyping.
-  framework::selectWrongPart(Text1, acceptedAnswers(st, exercise()));
+  framework::selectWrongPart(answerBox, acceptedAnswers(state, exerciseCode()));
 }
 
-void D1Window::helyes() {
-  if (!st.answeredWrongOnce) {
-    appendRecord(st.answer + QStringLiteral("; "));
-    blank(st.nouns, st.nounIndex);
-    ++st.rightFirstTry;
-    showText(Label1, rightCountMeaning, QString::number(st.rightFirstTry));
+void PossessiveWindow::answeredRight() {
+  if (!state.answeredWrongOnce) {
+    appendRecord(state.answer + QStringLiteral("; "));
+    blank(state.nouns, state.nounIndex);
+    ++state.rightFirstTry;
+    ui::showNamedText(rightCount, rightCountMeaning, QString::number(state.rightFirstTry));
   } else {
-    appendRecord(st.answer + QStringLiteral("*; "));
-    st.answeredWrongOnce = false;
-    ++st.rightAfterMistake;
-    showText(Label9, missCountMeaning, QString::number(st.rightAfterMistake));
+    appendRecord(state.answer + QStringLiteral("*; "));
+    state.answeredWrongOnce = false;
+    ++state.rightAfterMistake;
+    ui::showNamedText(missCount, missCountMeaning, QString::number(state.rightAfterMistake));
   }
-  Text1->clear();
-  showText(Label8, nounMeaning, {});
-  Text1->setFocus();
-  randi();
+  answerBox->clear();
+  ui::showNamedText(nounLabel, nounMeaning, {});
+  answerBox->setFocus();
+  askNextNoun();
 }
 
-void D1Window::solution() {
-  speech::speak(st.solution);
-  ui::msgbox(QStringLiteral("The correct solution is: ") + st.solution, ui::Exclamation,
-             framework::appTitle);
+void PossessiveWindow::solution() {
   // However Solution was pressed, the learner goes on typing in the answer box.
-  Text1->setFocus();
+  solutionCommand(state.solution, ui::Exclamation, answerBox);
 }
 
-void D1Window::showPicture(int person) {
+void PossessiveWindow::showPicture(int person) {
   if (person >= 1 && person <= 6)
-    Image7->setPixmap(images.at(person - 1)->pixmap());
+    picture->setPixmap(ui::personPicture(person, devicePixelRatioF()));
   else
-    Image7->clear();
-  Image7->setAccessibleName(pictureName(person));
+    picture->clear();
+  picture->setAccessibleName(pictureName(person));
 }
 
-void D1Window::appendRecord(const QString& entry) {
+void PossessiveWindow::appendRecord(const QString& entry) {
   // Added at the end of the text, so that a long run does not rewrite its whole record each time.
-  QTextCursor end(Text3->document());
+  QTextCursor end(record->document());
   end.movePosition(QTextCursor::End);
   end.insertText(entry);
 }

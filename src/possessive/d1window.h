@@ -1,14 +1,12 @@
 #pragma once
 
-#include <array>
-
 #include "framework/exercisewindow.h"
+#include "framework/gotorow.h"
 #include "possessive/formbuilder.h"
 #include "possessive/subexercises.h"
 
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -18,18 +16,25 @@ class AnswerBox;
 
 namespace possessive {
 
-// The variables of d1 for the whole run; the window works on them while it is loaded.
-D1State& d1State();
+// The variables of the possessive window for the whole run; the window works on them while it is
+// loaded.
+D1State& possessiveState();
 
-// Defines the window "d1" in the program's window registry.
-void registerWindow();
+// Defines the possessive window in the program's registry; hook runs on each new window.
+void registerWindow(const framework::WindowHook& hook = {});
 
 // Exercise 1: possessive suffixes of nouns, in eight sub-exercises and two variants.
-class D1Window : public framework::ExerciseWindow {
+class PossessiveWindow : public framework::ExerciseWindow {
   Q_OBJECT
 
  public:
-  explicit D1Window(D1State& state);
+  explicit PossessiveWindow(D1State& state);
+
+  // The window's name in the registry.
+  static QString name() { return QStringLiteral("possessiveWindow"); }
+  // Opens the window for the sub-exercise: sets the exercise code, shows the window and shows the
+  // sub-exercise as chosen. nullptr when the window is not defined.
+  static PossessiveWindow* openFor(const SubExercise& sub);
 
   void load() override;
 
@@ -38,59 +43,54 @@ class D1Window : public framework::ExerciseWindow {
   void connectCommands();
 
   // Commands.
-  void chooseSubExercise(const SubExercise& sub, QPushButton* pressed);
-  void plus();
+  void goTo(framework::Destination destination);
+  void chooseSubExercise(const SubExercise& sub);
+  // Marks the sub-exercise's go-to button as current and shows its label, its instruction and the
+  // picture frame.
+  void showChosen(const SubExercise& sub);
+  void chooseExtended();
   void start();
-  void next();
+  void judgeAnswer();
   void solution();
 
-  // Procedures of the question cycle.
-  void fals();
-  void change();
-  void szem(int r, int s);
-  void randi();
-  void kerdes(int lo, int hi);
-  void complete();
-  void rossz();
-  void helyes();
+  // Steps of the question cycle.
+  void enableGoToButtons();
+  void resetForChoice();
+  void drawPerson(int lowest, int highest);
+  void askNextNoun();
+  void askNoun(int lowest, int highest);
+  void completeRun();
+  void answeredWrong();
+  void answeredRight();
   // The picture of person 1 to 6, or the empty picture for any other value.
   void showPicture(int person);
   void appendRecord(const QString& entry);
-  int exercise() const;
+  int exerciseCode() const;
 
-  D1State& st;
+  D1State& state;
 
-  QPushButton* Command1;                     // Start / Restart
-  QPushButton* Command2;                     // Next
-  QPushButton* Command3;                     // Exit
-  QPushButton* Command4;                     // Solution
-  QPushButton* Command7;                     // go to 2
-  QPushButton* Command8;                     // go to 4
-  QPushButton* Command9;                     // Plus
-  QPushButton* Command11;                    // Char
-  QPushButton* Command12;                    // Help
-  QPushButton* Command15;                    // go to 3
-  std::array<QPushButton*, 8> subButtons{};  // in the order of subExercises
-
-  QLabel* Label1;   // first-try right answers
-  QLabel* Label2;   // instruction
-  QLabel* Label3;   // blank panel in place of the picture
-  QLabel* Label4;   // "Go to exercise:"
-  QLabel* Label5;   // the Plus offer
-  QLabel* Label6;   // key hint
-  QLabel* Label7;   // sub-exercise label
-  QLabel* Label8;   // the noun
-  QLabel* Label9;   // answers right after a miss
-  QLabel* Label10;  // "Helyes:"
-  QLabel* Label11;  // "Hiba:"
-
-  ui::AnswerBox* Text1;   // the answer box
-  QLineEdit* Text2;       // hidden scratch box
-  QPlainTextEdit* Text3;  // the record of the run
-
-  QFrame* Picture1;
-  QLabel* Image7;
-  std::array<QLabel*, 6> images{};  // Image1 to Image6, hidden
+  QLabel* subExerciseLabel;  // "1a." to "1+."
+  QLabel* instruction;
+  QFrame* pictureFrame;  // the white frame that holds the person's picture
+  QLabel* picture;       // the possessor person of the question
+  QLabel* blankPicture;  // a blank panel in place of the picture
+  QLabel* nounLabel;     // the noun of the question
+  ui::AnswerBox* answerBox;
+  QPushButton* nextButton;
+  QPushButton* solutionButton;
+  QPushButton* startButton;  // Start / Restart
+  QLabel* rightCaption;      // "Helyes:" (right), beside the count of first-try right answers
+  QLabel* rightCount;        // questions right at the first try
+  QLabel* missCaption;       // "Hiba:" (mistake), beside the count of answers right after a miss
+  QLabel* missCount;         // questions right only after a mistake
+  QPlainTextEdit* record;    // the record of the run
+  QLabel* keyHint;
+  QLabel* plusOffer;  // the offer of the extended variant
+  QPushButton* plusButton;
+  framework::GoToRow* goToRow;
+  QPushButton* charButton;
+  QPushButton* helpButton;
+  QPushButton* exitButton;
 };
 
 }  // namespace possessive

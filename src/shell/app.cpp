@@ -3,12 +3,10 @@
 #include <QApplication>
 #include <QFont>
 
-#include "gaptext/d5window.h"
-#include "phrases/d4window.h"
-#include "possessive/d1window.h"
 #include "shell/aboutwindow.h"
 #include "shell/backgroundwindow.h"
 #include "shell/chooser.h"
+#include "shell/navigation.h"
 #include "ui/clickguard.h"
 #include "ui/pictures.h"
 #include "ui/windows.h"
@@ -19,9 +17,7 @@ void registerWindows() {
   registerAboutWindow();
   registerBackgroundWindow();
   registerChooser();
-  possessive::registerWindow();
-  gaptext::registerWindow();
-  phrases::registerWindow();
+  registerExerciseWindows();
 }
 
 void setUpApplication() {

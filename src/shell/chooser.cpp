@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "framework/navigation.h"
 #include "framework/shared.h"
 #include "shell/aboutwindow.h"
+#include "shell/navigation.h"
 #include "ui/anibutton.h"
 #include "ui/guard.h"
 #include "ui/panel3d.h"
@@ -24,17 +24,22 @@ struct LaunchRow {
   const char* caption;
   const char* label;
   const char* text;
+  framework::Destination destination;
 };
 
 // The launch buttons from top to bottom, each with the label beside it.
 constexpr LaunchRow launchRows[] = {
     {"exercise1MixedButton", "&1a-f", "exercise1MixedLabel",
-     "Put the correct plural possessiv suffixes."},
+     "Put the correct plural possessiv suffixes.", framework::Destination::exercise1Mixed},
     {"exercise1PlusButton", "1 &+", "exercise1PlusLabel",
-     "Put in the correct (singular) possessive suffixes. (possessor: singular and plural)"},
-    {"exercise2Button", "&2", "exercise2Label", "Put in the missing suffixes."},
-    {"exercise3Button", "&3", "exercise3Label", "Select the right verb and complete the phrase."},
-    {"exercise4Button", "&4", "exercise4Label", "Fill in the gaps."},
+     "Put in the correct (singular) possessive suffixes. (possessor: singular and plural)",
+     framework::Destination::exercise1Plus},
+    {"exercise2Button", "&2", "exercise2Label", "Put in the missing suffixes.",
+     framework::Destination::exercise2},
+    {"exercise3Button", "&3", "exercise3Label", "Select the right verb and complete the phrase.",
+     framework::Destination::exercise3},
+    {"exercise4Button", "&4", "exercise4Label", "Fill in the gaps.",
+     framework::Destination::exercise4},
 };
 
 }  // namespace
@@ -91,6 +96,10 @@ Chooser::Chooser() {
       grid->addWidget(label, row, 1);
     }
     button->setAccessibleDescription(description);
+    const framework::Destination destination = launch.destination;
+    ui::connectGuarded(
+        button, &ui::AnimatedButton::clicked, this,
+        [this, destination] { goTo(this, destination); }, "launch button");
     grid->addWidget(button, row, 0);
     ++row;
   }
@@ -116,7 +125,6 @@ Chooser::Chooser() {
         about->informationMode();
     });
   });
-  framework::connectNavigation(this, QStringLiteral("chooser"));
   setFixedSize(sizeHint());
 }
 

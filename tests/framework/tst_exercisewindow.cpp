@@ -163,7 +163,7 @@ class ExerciseWindowTest : public QObject {
       QTest::keyClick(window->box, combination.key(), combination.keyboardModifiers());
       QTest::qWait(200);  // a button's mnemonic clicks it after a short animation
     }
-    auto* options = window->findChild<QMenu*>("mnuOptions");
+    auto* options = window->findChild<QMenu*>("optionsMenu");
     QCOMPARE(window->solutionClicks, solutionClicks);
     QCOMPARE(options->isVisible(), menuOpen);
     if (menuOpen) {

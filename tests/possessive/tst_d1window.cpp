@@ -3,17 +3,19 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QtTest>
 #include <memory>
 #include <optional>
 
-#include "framework/navigation.h"
+#include "framework/gotorow.h"
 #include "framework/shared.h"
 #include "keymap/keymap.h"
 #include "possessive/d1window.h"
 #include "support/messageboxes.h"
 #include "support/recorder.h"
 #include "ui/answerbox.h"
+#include "ui/pictures.h"
 #include "ui/random.h"
 #include "ui/windows.h"
 
@@ -25,17 +27,7 @@ const QString completedText = QStringLiteral(
     "The exercise has been accomplished. If you want to restart it, click the \"Restart\" "
     "button.");
 
-// A stand-in for the chooser: its two launch buttons of exercise 1 perform the navigation step.
-QWidget* makeChooserStandIn() {
-  auto* window = new QWidget;
-  auto* mixed = new QPushButton(QStringLiteral("&1a-f"), window);
-  mixed->setObjectName(QStringLiteral("exercise1MixedButton"));
-  auto* singular = new QPushButton(QStringLiteral("1 &+"), window);
-  singular->setObjectName(QStringLiteral("exercise1PlusButton"));
-  singular->move(0, 40);
-  framework::connectNavigation(window, QStringLiteral("chooser"));
-  return window;
-}
+using framework::Destination;
 
 // The English keys that the answer box turns into Hungarian letters.
 char keyFor(QChar letter) {
@@ -65,7 +57,7 @@ char keyFor(QChar letter) {
 
 }  // namespace
 
-class TestD1Window : public QObject {
+class PossessiveWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -89,126 +81,138 @@ class TestD1Window : public QObject {
   void charAndHelp();
   void exitReturnsToTheChooserAndKeepsTheVariables();
   void reopeningAfterAnExtendedRunStartsStandard();
-  void launchFromTheChooserOpensTheSubExercise_data();
-  void launchFromTheChooserOpensTheSubExercise();
+  void openingForASubExerciseShowsItChosen_data();
+  void openingForASubExerciseShowsItChosen();
+  void otherExercisesAreRequested_data();
+  void otherExercisesAreRequested();
 
  private:
   QDialog* open(int code);
   template <typename T>
   T* child(const char* name) const;
   void click(const char* name);
+  QPushButton* goToButton(Destination destination) const;
+  void goTo(Destination destination);
   void typeAnswer(const QString& answer);
   void answer(const QString& text);
-  void answerRight() { answer(d1State().solution); }
-  QString record() const { return child<QPlainTextEdit>("Text3")->toPlainText(); }
+  void answerRight() { answer(possessiveState().solution); }
+  QString record() const { return child<QPlainTextEdit>("record")->toPlainText(); }
   int shownPerson() const;
 
   QPointer<QDialog> window;
   std::unique_ptr<testsupport::Recorder> recorder;
 };
 
-void TestD1Window::initTestCase() {
+void PossessiveWindowTest::initTestCase() {
   framework::loadMessages();
   framework::appTitle += QStringLiteral(" ---  12. lecke");
   registerWindow();
-  ui::Windows::define(QStringLiteral("chooser"), makeChooserStandIn);
+  // A stand-in for the chooser, which Exit shows.
+  ui::Windows::define(QStringLiteral("chooser"), [] { return new QWidget; });
 }
 
-void TestD1Window::init() {
-  d1State() = D1State{};
+void PossessiveWindowTest::init() {
+  possessiveState() = D1State{};
   framework::currentExercise.reset();
   ui::seedRandom(20240612);
   recorder = std::make_unique<testsupport::Recorder>();
 }
 
-void TestD1Window::cleanup() {
+void PossessiveWindowTest::cleanup() {
   ui::Windows::unloadAll();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   recorder.reset();
 }
 
-QDialog* TestD1Window::open(int code) {
+QDialog* PossessiveWindowTest::open(int code) {
   framework::currentExercise = code;
-  window = qobject_cast<QDialog*>(ui::Windows::show(QStringLiteral("d1")));
+  window = qobject_cast<QDialog*>(ui::Windows::show(QStringLiteral("possessiveWindow")));
   if (window && !QTest::qWaitForWindowActive(window)) return nullptr;
   return window;
 }
 
 template <typename T>
-T* TestD1Window::child(const char* name) const {
+T* PossessiveWindowTest::child(const char* name) const {
   T* found = window ? window->findChild<T*>(QLatin1String(name)) : nullptr;
   if (!found) qWarning("no control %s", name);
   return found;
 }
 
-void TestD1Window::click(const char* name) {
+void PossessiveWindowTest::click(const char* name) {
   QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton);
 }
 
+QPushButton* PossessiveWindowTest::goToButton(Destination destination) const {
+  auto* row = window ? window->findChild<framework::GoToRow*>() : nullptr;
+  return row ? row->button(destination) : nullptr;
+}
+
+void PossessiveWindowTest::goTo(Destination destination) {
+  QTest::mouseClick(goToButton(destination), Qt::LeftButton);
+}
+
 // Replaces the answer box's text by typing, Hungarian letters through their English keys.
-void TestD1Window::typeAnswer(const QString& text) {
-  auto* box = child<ui::AnswerBox>("Text1");
+void PossessiveWindowTest::typeAnswer(const QString& text) {
+  auto* box = child<ui::AnswerBox>("answerBox");
   QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(box, Qt::Key_Delete);
   for (QChar letter : text) QTest::keyClick(box, keyFor(letter));
 }
 
-void TestD1Window::answer(const QString& text) {
+void PossessiveWindowTest::answer(const QString& text) {
   typeAnswer(text);
-  QTest::keyClick(child<ui::AnswerBox>("Text1"), Qt::Key_Return);
+  QTest::keyClick(child<ui::AnswerBox>("answerBox"), Qt::Key_Return);
   QCoreApplication::processEvents();
 }
 
-int TestD1Window::shownPerson() const {
-  const QPixmap shown = child<QLabel>("Image7")->pixmap();
+int PossessiveWindowTest::shownPerson() const {
+  const QPixmap shown = child<QLabel>("picture")->pixmap();
   if (shown.isNull()) return 0;
-  for (int person = 1; person <= 6; ++person) {
-    const QByteArray name = "Image" + QByteArray::number(person);
-    if (child<QLabel>(name.constData())->pixmap().toImage() == shown.toImage()) return person;
-  }
+  for (int person = 1; person <= 6; ++person)
+    if (ui::personPicture(person, window->devicePixelRatioF()).toImage() == shown.toImage())
+      return person;
   return -1;
 }
 
-void TestD1Window::opensReadyToChooseInTheStandardVariant() {
+void PossessiveWindowTest::opensReadyToChooseInTheStandardVariant() {
   QVERIFY(open(7));
   QCOMPARE(window->windowTitle(), framework::appTitle + QStringLiteral(": 1. "));
-  QCOMPARE(child<QLabel>("Label2")->text(),
+  QCOMPARE(child<QLabel>("instruction")->text(),
            QStringLiteral("Put in the correct possesive suffixes."));
   QVERIFY(!window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-  QVERIFY(child<QPushButton>("Command2")->isDefault());
-  QVERIFY(!child<QPushButton>("Command2")->isEnabled());
-  QCOMPARE(child<QPushButton>("Command1")->text(), QStringLiteral("&Start"));
-  QVERIFY(child<QPushButton>("Command9")->isVisible());
-  QVERIFY(child<QLabel>("Label5")->isVisible());
-  for (const char* count : {"Label1", "Label9", "Label10", "Label11", "Label6"})
+  QVERIFY(child<QPushButton>("nextButton")->isDefault());
+  QVERIFY(!child<QPushButton>("nextButton")->isEnabled());
+  QCOMPARE(child<QPushButton>("startButton")->text(), QStringLiteral("&Start"));
+  QVERIFY(child<QPushButton>("plusButton")->isVisible());
+  QVERIFY(child<QLabel>("plusOffer")->isVisible());
+  for (const char* count : {"rightCount", "missCount", "rightCaption", "missCaption", "keyHint"})
     QVERIFY2(!child<QLabel>(count)->isVisible(), count);
-  QVERIFY(!child<QLineEdit>("Text2")->isVisible());
-  QVERIFY(child<QPlainTextEdit>("Text3")->isReadOnly());
+  QVERIFY(child<QPlainTextEdit>("record")->isReadOnly());
 
-  // Neither Escape nor the frame closes d1.
+  // Neither Escape nor the frame closes the window.
   QTest::keyClick(window, Qt::Key_Escape);
   QVERIFY(!window->close());
   QVERIFY(window->isVisible());
   QVERIFY(recorder->messages.isEmpty());
 }
 
-void TestD1Window::firstTryRightAnswerIsRecordedAndLeavesPlay() {
+void PossessiveWindowTest::firstTryRightAnswerIsRecordedAndLeavesPlay() {
   QVERIFY(open(8));
-  click("Command10");  // 1a
-  click("Command1");
-  D1State& s = d1State();
+  goTo(Destination::exercise1a);
+  click("startButton");
+  D1State& s = possessiveState();
   QCOMPARE(window->windowTitle(), framework::appTitle + QStringLiteral(": 1."));
-  QCOMPARE(child<QLabel>("Label7")->text(), QStringLiteral("1a."));
-  QVERIFY(!child<QPushButton>("Command1")->isEnabled());
-  QVERIFY(child<QPushButton>("Command2")->isEnabled());
+  QCOMPARE(child<QLabel>("subExerciseLabel")->text(), QStringLiteral("1a."));
+  QVERIFY(!child<QPushButton>("startButton")->isEnabled());
+  QVERIFY(child<QPushButton>("nextButton")->isEnabled());
   QCOMPARE(s.target, 46);
   const QString noun = nounAt(s.nouns, s.nounIndex);
-  auto* box = child<ui::AnswerBox>("Text1");
+  auto* box = child<ui::AnswerBox>("answerBox");
   QCOMPARE(box->text(), QStringLiteral(" ") + noun);
-  QCOMPARE(child<QLabel>("Label8")->text(), QStringLiteral("  ") + noun);
+  QCOMPARE(child<QLabel>("nounLabel")->text(), QStringLiteral("  ") + noun);
   QCOMPARE(shownPerson(), 1);
-  QVERIFY(child<QFrame>("Picture1")->isVisible());
-  QVERIFY(!child<QLabel>("Label3")->isVisible());
+  QVERIFY(child<QFrame>("pictureFrame")->isVisible());
+  QVERIFY(!child<QLabel>("blankPicture")->isVisible());
   // The caret waits after the noun, nothing selected.
   QTRY_VERIFY(box->hasFocus());
   QCoreApplication::processEvents();
@@ -216,7 +220,7 @@ void TestD1Window::firstTryRightAnswerIsRecordedAndLeavesPlay() {
   QVERIFY(!box->hasSelectedText());
   // Coming back by Tab, too, the caret goes after the last character instead of selecting all.
   box->setCursorPosition(0);
-  child<QPushButton>("Command12")->setFocus();
+  child<QPushButton>("helpButton")->setFocus();
   box->setFocus(Qt::TabFocusReason);
   QCoreApplication::processEvents();
   QCOMPARE(box->cursorPosition(), box->text().size());
@@ -230,17 +234,17 @@ void TestD1Window::firstTryRightAnswerIsRecordedAndLeavesPlay() {
   QCOMPARE(record(), expected + QStringLiteral("; "));
   QVERIFY(!inPlay(s.nouns, asked));
   QCOMPARE(s.rightFirstTry, 1);
-  QCOMPARE(child<QLabel>("Label1")->text(), QStringLiteral("1"));
+  QCOMPARE(child<QLabel>("rightCount")->text(), QStringLiteral("1"));
   QCOMPARE(s.rightAfterMistake, 0);
   // The next question is on screen.
   QVERIFY(s.nounIndex != asked);
   QCOMPARE(box->text(), QStringLiteral(" ") + nounAt(s.nouns, s.nounIndex));
 }
 
-void TestD1Window::wrongThenRightCountsOneMissAndKeepsTheNoun() {
+void PossessiveWindowTest::wrongThenRightCountsOneMissAndKeepsTheNoun() {
   QVERIFY(open(7));
-  click("Command1");
-  D1State& s = d1State();
+  click("startButton");
+  D1State& s = possessiveState();
   const int asked = s.nounIndex;
   const QString expected = s.solution;
 
@@ -253,15 +257,15 @@ void TestD1Window::wrongThenRightCountsOneMissAndKeepsTheNoun() {
   QCOMPARE(recorder->last().title, framework::appTitle);
   // The question stays with what the learner typed.
   QCOMPARE(s.nounIndex, asked);
-  QCOMPARE(child<ui::AnswerBox>("Text1")->text(), QStringLiteral("xyzw"));
+  QCOMPARE(child<ui::AnswerBox>("answerBox")->text(), QStringLiteral("xyzw"));
   QVERIFY(record().isEmpty());
 
   answer(expected);
   QCOMPARE(record(), expected + QStringLiteral("*; "));
   QCOMPARE(s.rightAfterMistake, 1);
-  QCOMPARE(child<QLabel>("Label9")->text(), QStringLiteral("1"));
+  QCOMPARE(child<QLabel>("missCount")->text(), QStringLiteral("1"));
   QCOMPARE(s.rightFirstTry, 0);
-  QVERIFY(child<QLabel>("Label1")->text().isEmpty());
+  QVERIFY(child<QLabel>("rightCount")->text().isEmpty());
   QVERIFY(!s.answeredWrongOnce);
   QVERIFY(inPlay(s.nouns, asked));
   QCOMPARE(recorder->messages.size(), 2);
@@ -274,7 +278,7 @@ void TestD1Window::wrongThenRightCountsOneMissAndKeepsTheNoun() {
   QCOMPARE(s.rightAfterMistake, 1);
 }
 
-void TestD1Window::runCompletesAfterEveryNounInPlay_data() {
+void PossessiveWindowTest::runCompletesAfterEveryNounInPlay_data() {
   QTest::addColumn<bool>("extended");
   QTest::addColumn<int>("code");
   QTest::addColumn<int>("questions");
@@ -283,15 +287,15 @@ void TestD1Window::runCompletesAfterEveryNounInPlay_data() {
   QTest::newRow("extended 1a-f") << true << 8 << 185 << extendedLast;
 }
 
-void TestD1Window::runCompletesAfterEveryNounInPlay() {
+void PossessiveWindowTest::runCompletesAfterEveryNounInPlay() {
   QFETCH(bool, extended);
   QFETCH(int, code);
   QFETCH(int, questions);
   QFETCH(int, last);
   QVERIFY(open(code));
-  if (extended) click("Command9");
-  click("Command1");
-  D1State& s = d1State();
+  if (extended) click("plusButton");
+  click("startButton");
+  D1State& s = possessiveState();
   QCOMPARE(s.target, questions);
 
   // One miss on the first question; then every answer right at the first try.
@@ -316,123 +320,126 @@ void TestD1Window::runCompletesAfterEveryNounInPlay() {
   QCOMPARE(recorder->last().title, framework::appTitle);
   QCOMPARE(s.rightFirstTry, 0);
   QCOMPARE(s.rightAfterMistake, 1);
-  QCOMPARE(child<QLabel>("Label1")->text(), QString::number(questions));
+  QCOMPARE(child<QLabel>("rightCount")->text(), QString::number(questions));
   QCOMPARE(record().count(QStringLiteral("; ")), questions + 1);
   QCOMPARE(record().count(QStringLiteral("*; ")), 1);
   // The newest entry of the record is in view.
-  auto* text3 = child<QPlainTextEdit>("Text3");
-  QVERIFY(text3->textCursor().atEnd());
-  QCOMPARE(text3->verticalScrollBar()->value(), text3->verticalScrollBar()->maximum());
+  auto* recordBox = child<QPlainTextEdit>("record");
+  QVERIFY(recordBox->textCursor().atEnd());
+  QCOMPARE(recordBox->verticalScrollBar()->value(), recordBox->verticalScrollBar()->maximum());
 
-  auto* start = child<QPushButton>("Command1");
-  QVERIFY(!child<QPushButton>("Command2")->isEnabled());
+  auto* start = child<QPushButton>("startButton");
+  QVERIFY(!child<QPushButton>("nextButton")->isEnabled());
   QVERIFY(start->isEnabled());
   QCOMPARE(start->text(), QStringLiteral("&Restart"));
   QTRY_VERIFY(start->hasFocus());
-  QVERIFY(child<ui::AnswerBox>("Text1")->text().isEmpty());
-  QVERIFY(child<QLabel>("Label8")->text().isEmpty());
+  QVERIFY(child<ui::AnswerBox>("answerBox")->text().isEmpty());
+  QVERIFY(child<QLabel>("nounLabel")->text().isEmpty());
 
   // Enter does nothing until Restart.
   const QString finished = record();
-  QTest::keyClick(child<ui::AnswerBox>("Text1"), Qt::Key_Return);
+  QTest::keyClick(child<ui::AnswerBox>("answerBox"), Qt::Key_Return);
   QTest::keyClick(window, Qt::Key_Return);
   QCOMPARE(recorder->messages.size(), 1);
   QCOMPARE(record(), finished);
 
   // Restart: all nouns back, empty record, the miss count goes on.
-  click("Command1");
+  click("startButton");
   QVERIFY(record().isEmpty());
   QCOMPARE(countInPlay(s.nouns, 0, last), questions);
   QCOMPARE(s.target, questions);
   QCOMPARE(s.rightFirstTry, 0);
   QCOMPARE(s.rightAfterMistake, 1);
-  QVERIFY(child<QPushButton>("Command2")->isEnabled());
+  QVERIFY(child<QPushButton>("nextButton")->isEnabled());
   answerRight();
   QCOMPARE(s.rightFirstTry, 1);
 }
 
-void TestD1Window::plusShowsTheCountsAndSubExerciseChoiceHidesThem() {
+void PossessiveWindowTest::plusShowsTheCountsAndSubExerciseChoiceHidesThem() {
   QVERIFY(open(8));
-  click("Command9");
-  D1State& s = d1State();
+  click("plusButton");
+  D1State& s = possessiveState();
   QVERIFY(s.extended);
-  QVERIFY(!child<QPushButton>("Command9")->isVisible());
-  QVERIFY(!child<QLabel>("Label5")->isVisible());
-  for (const char* count : {"Label1", "Label9", "Label10", "Label11"})
+  QVERIFY(!child<QPushButton>("plusButton")->isVisible());
+  QVERIFY(!child<QLabel>("plusOffer")->isVisible());
+  for (const char* count : {"rightCount", "missCount", "rightCaption", "missCaption"})
     QVERIFY2(child<QLabel>(count)->isVisible(), count);
-  QTRY_VERIFY(child<QPushButton>("Command1")->hasFocus());
+  QTRY_VERIFY(child<QPushButton>("startButton")->hasFocus());
 
-  click("Command1");
+  click("startButton");
   QCOMPARE(s.target, 185);
   answer(QStringLiteral("nem"));  // a miss left open when the learner switches
   answerRight();
   answerRight();
-  QCOMPARE(child<QLabel>("Label1")->text(), QStringLiteral("1"));
-  QCOMPARE(child<QLabel>("Label9")->text(), QStringLiteral("1"));
+  QCOMPARE(child<QLabel>("rightCount")->text(), QStringLiteral("1"));
+  QCOMPARE(child<QLabel>("missCount")->text(), QStringLiteral("1"));
   answer(QStringLiteral("nem"));
 
-  click("Command13");  // 1c
+  goTo(Destination::exercise1c);
   QCOMPARE(framework::currentExercise, std::optional<int>(3));
   QVERIFY(!s.extended);
   QCOMPARE(s.rightAfterMistake, 0);
   QCOMPARE(s.rightFirstTry, 0);
-  for (const char* count : {"Label1", "Label9", "Label10", "Label11"})
+  for (const char* count : {"rightCount", "missCount", "rightCaption", "missCaption"})
     QVERIFY2(!child<QLabel>(count)->isVisible(), count);
-  QVERIFY(child<QLabel>("Label1")->text().isEmpty());
-  QVERIFY(child<QLabel>("Label9")->text().isEmpty());
-  QVERIFY(child<QPushButton>("Command9")->isVisible());
-  QVERIFY(child<QLabel>("Label5")->isVisible());
-  QCOMPARE(child<QLabel>("Label7")->text(), QStringLiteral("1c."));
-  QCOMPARE(child<QLabel>("Label2")->text(),
+  QVERIFY(child<QLabel>("rightCount")->text().isEmpty());
+  QVERIFY(child<QLabel>("missCount")->text().isEmpty());
+  QVERIFY(child<QPushButton>("plusButton")->isVisible());
+  QVERIFY(child<QLabel>("plusOffer")->isVisible());
+  QCOMPARE(child<QLabel>("subExerciseLabel")->text(), QStringLiteral("1c."));
+  QCOMPARE(child<QLabel>("instruction")->text(),
            QStringLiteral(
                "Put in the correct plural possessive suffixes. (Possessor: singular 3rd person)"));
-  QVERIFY(!child<QPushButton>("Command13")->isEnabled());
-  for (const char* other : {"Command10", "Command5", "Command14", "Command17", "Command18",
-                            "Command6", "Command16", "Command7", "Command15", "Command8"})
-    QVERIFY2(child<QPushButton>(other)->isEnabled(), other);
+  QVERIFY(!goToButton(Destination::exercise1c)->isEnabled());
+  for (const auto other :
+       {Destination::exercise1a, Destination::exercise1b, Destination::exercise1d,
+        Destination::exercise1e, Destination::exercise1f, Destination::exercise1Mixed,
+        Destination::exercise1Plus, Destination::exercise2, Destination::exercise3,
+        Destination::exercise4})
+    QVERIFY(goToButton(other)->isEnabled());
   QVERIFY(record().isEmpty());
-  QVERIFY(child<ui::AnswerBox>("Text1")->text().isEmpty());
-  QVERIFY(!child<QPushButton>("Command2")->isEnabled());
-  QCOMPARE(child<QPushButton>("Command1")->text(), QStringLiteral("&Start"));
+  QVERIFY(child<ui::AnswerBox>("answerBox")->text().isEmpty());
+  QVERIFY(!child<QPushButton>("nextButton")->isEnabled());
+  QCOMPARE(child<QPushButton>("startButton")->text(), QStringLiteral("&Start"));
   QCOMPARE(shownPerson(), 0);
 
   // The new run is standard, and the miss of the old one does not mark its first answer.
-  click("Command1");
+  click("startButton");
   QCOMPARE(s.target, 46);
   const QString expected = s.solution;
   answerRight();
   QCOMPARE(record(), expected + QStringLiteral("; "));
 }
 
-void TestD1Window::subExercisesFixOrDrawThePerson_data() {
-  QTest::addColumn<QByteArray>("button");
+void PossessiveWindowTest::subExercisesFixOrDrawThePerson_data() {
+  QTest::addColumn<Destination>("button");
   QTest::addColumn<int>("code");
   QTest::addColumn<QString>("label");
   QTest::addColumn<int>("person");
-  QTest::newRow("1a") << QByteArray("Command10") << 1 << "1a." << 1;
-  QTest::newRow("1b") << QByteArray("Command5") << 2 << "1b." << 2;
-  QTest::newRow("1c") << QByteArray("Command13") << 3 << "1c." << 3;
-  QTest::newRow("1d") << QByteArray("Command14") << 11 << "1d." << 4;
-  QTest::newRow("1e") << QByteArray("Command17") << 22 << "1e." << 5;
-  QTest::newRow("1f") << QByteArray("Command18") << 33 << "1f." << 6;
-  QTest::newRow("1a-f") << QByteArray("Command6") << 8 << "1a-f." << 0;
-  QTest::newRow("1+") << QByteArray("Command16") << 7 << "1+." << 0;
+  QTest::newRow("1a") << Destination::exercise1a << 1 << "1a." << 1;
+  QTest::newRow("1b") << Destination::exercise1b << 2 << "1b." << 2;
+  QTest::newRow("1c") << Destination::exercise1c << 3 << "1c." << 3;
+  QTest::newRow("1d") << Destination::exercise1d << 11 << "1d." << 4;
+  QTest::newRow("1e") << Destination::exercise1e << 22 << "1e." << 5;
+  QTest::newRow("1f") << Destination::exercise1f << 33 << "1f." << 6;
+  QTest::newRow("1a-f") << Destination::exercise1Mixed << 8 << "1a-f." << 0;
+  QTest::newRow("1+") << Destination::exercise1Plus << 7 << "1+." << 0;
 }
 
-void TestD1Window::subExercisesFixOrDrawThePerson() {
-  QFETCH(QByteArray, button);
+void PossessiveWindowTest::subExercisesFixOrDrawThePerson() {
+  QFETCH(Destination, button);
   QFETCH(int, code);
   QFETCH(QString, label);
   QFETCH(int, person);
   QVERIFY(open(code == 7 ? 8 : 7));
-  click(button.constData());
+  goTo(button);
   QCOMPARE(framework::currentExercise, std::optional<int>(code));
-  QCOMPARE(child<QLabel>("Label7")->text(), label);
-  click("Command1");
-  QCOMPARE(child<QLabel>("Label7")->text(), label);
+  QCOMPARE(child<QLabel>("subExerciseLabel")->text(), label);
+  click("startButton");
+  QCOMPARE(child<QLabel>("subExerciseLabel")->text(), label);
   QSet<int> persons;
   for (int question = 0; question < 15; ++question) {
-    QCOMPARE(shownPerson(), d1State().person);
+    QCOMPARE(shownPerson(), possessiveState().person);
     persons.insert(shownPerson());
     answerRight();
   }
@@ -443,59 +450,59 @@ void TestD1Window::subExercisesFixOrDrawThePerson() {
     QVERIFY2(persons.size() >= 3, "the person is drawn anew for each question");
 }
 
-void TestD1Window::enterAnywherePressesNextOnlyWhileAQuestionShows() {
+void PossessiveWindowTest::enterAnywherePressesNextOnlyWhileAQuestionShows() {
   QVERIFY(open(7));
   // Before Start there is nothing to judge.
-  QTest::keyClick(child<ui::AnswerBox>("Text1"), Qt::Key_Return);
+  QTest::keyClick(child<ui::AnswerBox>("answerBox"), Qt::Key_Return);
   QVERIFY(recorder->messages.isEmpty());
   QVERIFY(record().isEmpty());
 
-  click("Command1");
-  typeAnswer(d1State().solution);
+  click("startButton");
+  typeAnswer(possessiveState().solution);
   // Enter with the focus on another button still presses Next.
-  auto* help = child<QPushButton>("Command12");
+  auto* help = child<QPushButton>("helpButton");
   help->setFocus();
   QVERIFY(help->hasFocus());
   QTest::keyClick(help, Qt::Key_Return);
-  QCOMPARE(d1State().rightFirstTry, 1);
+  QCOMPARE(possessiveState().rightFirstTry, 1);
   QVERIFY(recorder->messages.isEmpty());
 }
 
-void TestD1Window::solutionShowsTheExpectedAnswer() {
+void PossessiveWindowTest::solutionShowsTheExpectedAnswer() {
   QVERIFY(open(7));
-  click("Command4");
+  click("solutionButton");
   QCOMPARE(recorder->last().prompt, QStringLiteral("The correct solution is: "));
 
-  click("Command1");
-  const QString expected = d1State().solution;
-  click("Command4");
+  click("startButton");
+  const QString expected = possessiveState().solution;
+  click("solutionButton");
   QCOMPARE(recorder->last().prompt, QStringLiteral("The correct solution is: ") + expected);
   QCOMPARE(recorder->last().style, 48);
   QCOMPARE(recorder->last().title, framework::appTitle);
-  QVERIFY(!d1State().answeredWrongOnce);
+  QVERIFY(!possessiveState().answeredWrongOnce);
   // Typing what Solution showed counts as right at the first try.
   answer(expected);
   QCOMPARE(record(), expected + QStringLiteral("; "));
-  QCOMPARE(d1State().rightFirstTry, 1);
+  QCOMPARE(possessiveState().rightFirstTry, 1);
 }
 
 // Alt+O is also the key of "&Options"; one press still shows the solution, and the answer typed
 // after it counts as right at the first try.
-void TestD1Window::oneAltOShowsTheSolution() {
+void PossessiveWindowTest::oneAltOShowsTheSolution() {
   QVERIFY(open(8));
-  click("Command1");
-  const QString expected = d1State().solution;
-  auto* box = child<ui::AnswerBox>("Text1");
+  click("startButton");
+  const QString expected = possessiveState().solution;
+  auto* box = child<ui::AnswerBox>("answerBox");
   QTest::keyClick(box, Qt::Key_O, Qt::AltModifier);
   QTRY_COMPARE(recorder->messages.size(), 1);
   QCOMPARE(recorder->last().prompt, QStringLiteral("The correct solution is: ") + expected);
   QCOMPARE(QApplication::focusWidget(), box);
   answer(expected);
   QCOMPARE(record(), expected + QStringLiteral("; "));
-  QCOMPARE(d1State().rightAfterMistake, 0);
+  QCOMPARE(possessiveState().rightAfterMistake, 0);
 }
 
-void TestD1Window::wrongPartIsSelected_data() {
+void PossessiveWindowTest::wrongPartIsSelected_data() {
   QTest::addColumn<int>("keep");  // letters of the expected answer kept; below 0, cut from its end
   QTest::addColumn<QString>("tail");
   QTest::addColumn<bool>("selected");  // the tail is selected, or the caret waits at the end
@@ -508,18 +515,18 @@ void TestD1Window::wrongPartIsSelected_data() {
 
 // After the wrong-answer message the wrong part is selected, also once the focus has come back
 // from the message box; typing replaces it, and the record and the counts go as ever.
-void TestD1Window::wrongPartIsSelected() {
+void PossessiveWindowTest::wrongPartIsSelected() {
   QFETCH(int, keep);
   QFETCH(QString, tail);
   QFETCH(bool, selected);
   QFETCH(bool, realBox);
   QVERIFY(open(7));
-  click("Command1");
-  const D1State& s = d1State();
+  click("startButton");
+  const D1State& s = possessiveState();
   const QString expected = s.solution;
   const qsizetype kept = keep < 0 ? expected.size() + keep : keep;
   typeAnswer(expected.left(kept) + tail);
-  auto* box = child<ui::AnswerBox>("Text1");
+  auto* box = child<ui::AnswerBox>("answerBox");
   testsupport::enterWrongAnswer(window, box, recorder, realBox, framework::wrongAnswerMessage);
   if (QTest::currentTestFailed()) return;
   QTRY_VERIFY(box->hasFocus());
@@ -542,114 +549,128 @@ void TestD1Window::wrongPartIsSelected() {
   QCOMPARE(s.rightFirstTry, 0);
 }
 
-void TestD1Window::charAndHelp() {
+void PossessiveWindowTest::charAndHelp() {
   QVERIFY(open(7));
-  click("Command1");
-  auto* hint = child<QLabel>("Label6");
-  click("Command11");
+  click("startButton");
+  auto* hint = child<QLabel>("keyHint");
+  click("charButton");
   QVERIFY(hint->isVisible());
   QCOMPARE(hint->text(), keymap::hint());
-  QTRY_VERIFY(child<ui::AnswerBox>("Text1")->hasFocus());
-  click("Command11");
+  QTRY_VERIFY(child<ui::AnswerBox>("answerBox")->hasFocus());
+  click("charButton");
   QVERIFY(!hint->isVisible());
 
-  click("Command12");
+  click("helpButton");
   QCOMPARE(recorder->last().style, 64);
   QVERIFY(recorder->last().prompt.startsWith(
       QStringLiteral("Click the \"Start\" button and put your solution in the gap. Then press the "
                      "\"Enter\" key. Go on.\r\n\r\n")));
 }
 
-void TestD1Window::exitReturnsToTheChooserAndKeepsTheVariables() {
+void PossessiveWindowTest::exitReturnsToTheChooserAndKeepsTheVariables() {
   QVERIFY(open(7));
-  click("Command1");
+  click("startButton");
   answer(QStringLiteral("nem"));
   answerRight();
-  const QString expected = d1State().solution;
-  click("Command3");
+  const QString expected = possessiveState().solution;
+  click("exitButton");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QVERIFY(!ui::Windows::isLoaded(QStringLiteral("d1")));
+  QVERIFY(!ui::Windows::isLoaded(QStringLiteral("possessiveWindow")));
   QVERIFY(window.isNull());
   QWidget* chooser = ui::Windows::find(QStringLiteral("chooser"));
   QVERIFY(chooser && chooser->isVisible());
   QCOMPARE(framework::currentExercise, std::optional<int>(7));
-  QCOMPARE(d1State().rightAfterMistake, 1);
-  QCOMPARE(d1State().solution, expected);
+  QCOMPARE(possessiveState().rightAfterMistake, 1);
+  QCOMPARE(possessiveState().solution, expected);
 }
 
-void TestD1Window::reopeningAfterAnExtendedRunStartsStandard() {
+void PossessiveWindowTest::reopeningAfterAnExtendedRunStartsStandard() {
   QVERIFY(open(8));
-  click("Command9");
-  click("Command1");
+  click("plusButton");
+  click("startButton");
   answer(QStringLiteral("nem"));
   answerRight();
   answer(QStringLiteral("nem"));  // a miss left open
-  click("Command3");
+  click("exitButton");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
   QVERIFY(open(8));
-  D1State& s = d1State();
+  D1State& s = possessiveState();
   QVERIFY(!s.extended);
   QCOMPARE(s.rightAfterMistake, 0);
   QVERIFY(!s.answeredWrongOnce);
   QCOMPARE(s.rightFirstTry, 0);
-  QVERIFY(child<QPushButton>("Command9")->isVisible());
-  QVERIFY(!child<QLabel>("Label1")->isVisible());
-  QVERIFY(!child<QPushButton>("Command2")->isEnabled());
+  QVERIFY(child<QPushButton>("plusButton")->isVisible());
+  QVERIFY(!child<QLabel>("rightCount")->isVisible());
+  QVERIFY(!child<QPushButton>("nextButton")->isEnabled());
   QVERIFY(record().isEmpty());
-  click("Command1");
+  click("startButton");
   QCOMPARE(s.target, 46);
   const QString expected = s.solution;
   answerRight();
   QCOMPARE(record(), expected + QStringLiteral("; "));
 }
 
-void TestD1Window::launchFromTheChooserOpensTheSubExercise_data() {
-  QTest::addColumn<QByteArray>("launch");
+void PossessiveWindowTest::openingForASubExerciseShowsItChosen_data() {
+  QTest::addColumn<Destination>("destination");
   QTest::addColumn<int>("code");
-  QTest::addColumn<QByteArray>("disabled");
   QTest::addColumn<QString>("label");
   QTest::addColumn<QString>("instruction");
-  QTest::newRow("1a-f") << QByteArray("exercise1MixedButton") << 8 << QByteArray("Command6")
-                        << "1a-f."
+  QTest::newRow("1a-f") << Destination::exercise1Mixed << 8 << "1a-f."
                         << "Put in the correct plural possessive suffixes. (Singluar and plural)";
-  QTest::newRow("1+") << QByteArray("exercise1PlusButton") << 7 << QByteArray("Command16") << "1+."
+  QTest::newRow("1+") << Destination::exercise1Plus << 7 << "1+."
                       << "Put in the correct (singular) possessive suffixes. (Possessor: "
                          "singluar and plural)";
 }
 
-void TestD1Window::launchFromTheChooserOpensTheSubExercise() {
-  QFETCH(QByteArray, launch);
+// The way other windows open this one: the code is set, the sub-exercise's button is the only
+// one disabled, and its label and instruction replace those of the opening.
+void PossessiveWindowTest::openingForASubExerciseShowsItChosen() {
+  QFETCH(Destination, destination);
   QFETCH(int, code);
-  QFETCH(QByteArray, disabled);
   QFETCH(QString, label);
   QFETCH(QString, instruction);
-  QWidget* chooser = ui::Windows::show(QStringLiteral("chooser"));
-  QVERIFY(chooser);
-  QTest::mouseClick(chooser->findChild<QPushButton*>(QLatin1String(launch)), Qt::LeftButton);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QVERIFY(!ui::Windows::isLoaded(QStringLiteral("chooser")));
-  window = qobject_cast<QDialog*>(ui::Windows::find(QStringLiteral("d1")));
+  window = PossessiveWindow::openFor(*subExerciseFor(destination));
   QVERIFY(window && window->isVisible());
+  QCOMPARE(ui::Windows::find(PossessiveWindow::name()), window.data());
   QCOMPARE(framework::currentExercise, std::optional<int>(code));
-  QCOMPARE(child<QLabel>("Label7")->text(), label);
-  QCOMPARE(child<QLabel>("Label2")->text(), instruction);
-  QVERIFY(child<QFrame>("Picture1")->isVisible());
-  QVERIFY(!child<QLabel>("Label3")->isVisible());
-  int disabledCount = 0;
-  for (const char* name :
-       {"Command10", "Command5", "Command13", "Command14", "Command17", "Command18", "Command6",
-        "Command16", "Command7", "Command15", "Command8"})
-    if (!child<QPushButton>(name)->isEnabled()) ++disabledCount;
-  QCOMPARE(disabledCount, 1);
-  QVERIFY(!child<QPushButton>(disabled.constData())->isEnabled());
+  QCOMPARE(child<QLabel>("subExerciseLabel")->text(), label);
+  QCOMPARE(child<QLabel>("instruction")->text(), instruction);
+  QVERIFY(child<QFrame>("pictureFrame")->isVisible());
+  QVERIFY(!child<QLabel>("blankPicture")->isVisible());
+  const auto buttons = window->findChild<framework::GoToRow*>()->findChildren<QPushButton*>();
+  QCOMPARE(buttons.size(), 11);
+  QCOMPARE(std::count_if(buttons.begin(), buttons.end(),
+                         [](const QPushButton* button) { return !button->isEnabled(); }),
+           1);
+  QVERIFY(!goToButton(destination)->isEnabled());
 
-  // The launched sub-exercise runs with Start.
+  // The sub-exercise runs with Start.
   QVERIFY(QTest::qWaitForWindowActive(window));
-  click("Command1");
-  QCOMPARE(child<QLabel>("Label7")->text(), label);
-  QVERIFY(child<QPushButton>("Command2")->isEnabled());
+  click("startButton");
+  QCOMPARE(child<QLabel>("subExerciseLabel")->text(), label);
+  QVERIFY(child<QPushButton>("nextButton")->isEnabled());
 }
 
-QTEST_MAIN(TestD1Window)
+void PossessiveWindowTest::otherExercisesAreRequested_data() {
+  QTest::addColumn<Destination>("destination");
+  QTest::newRow("2") << Destination::exercise2;
+  QTest::newRow("3") << Destination::exercise3;
+  QTest::newRow("4") << Destination::exercise4;
+}
+
+// The go-to buttons of the other exercises ask the program to go there and change nothing here.
+void PossessiveWindowTest::otherExercisesAreRequested() {
+  QFETCH(Destination, destination);
+  QVERIFY(open(7));
+  QSignalSpy requests(qobject_cast<framework::ExerciseWindow*>(window.data()),
+                      &framework::ExerciseWindow::goToRequested);
+  goTo(destination);
+  QCOMPARE(requests.size(), 1);
+  QCOMPARE(requests.first().first().value<Destination>(), destination);
+  QCOMPARE(framework::currentExercise, std::optional<int>(7));
+  QVERIFY(goToButton(destination)->isEnabled());
+}
+
+QTEST_MAIN(PossessiveWindowTest)
 #include "tst_d1window.moc"

@@ -11,9 +11,9 @@ namespace testsupport {
 // The variables of every window and the shared state as a newly started program has them, past
 // its start-up window.
 inline void resetProgramState() {
-  possessive::d1State() = {};
-  phrases::d4State() = {};
-  gaptext::d5State() = {};
+  possessive::possessiveState() = {};
+  phrases::phraseState() = {};
+  gaptext::gapTextState() = {};
   framework::currentExercise.reset();
   shell::aboutMode = shell::AboutMode::Information;
 }

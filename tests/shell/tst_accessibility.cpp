@@ -117,10 +117,10 @@ QWidget* window(const QString& name) {
 
 // The expected answer of the question on screen, wherever the focus is.
 QString expectedAnswer() {
-  if (window("d1")) return possessive::d1State().solution;
-  if (window("d4")) return phrases::d4State().expectedAnswer();
-  const gaptext::D5State& s = gaptext::d5State();
-  return s.solutions.value(s.curbox);
+  if (window("possessiveWindow")) return possessive::possessiveState().solution;
+  if (window("phraseWindow")) return phrases::phraseState().expectedAnswer();
+  const gaptext::GapTextState& s = gaptext::gapTextState();
+  return s.solutions.value(s.currentGap);
 }
 
 void typeText(QWidget* widget, const QString& text) {
@@ -184,27 +184,39 @@ class AccessibilityTest : public QObject {
     QTest::newRow("chooser") << QStringList{} << "chooser";
     QTest::newRow("background") << QStringList{} << "background";
     QTest::newRow("About from the Help menu") << QStringList{"chooser.aboutItem"} << "about";
-    QTest::newRow("1+ before Start") << QStringList{"chooser.exercise1PlusButton"} << "d1";
+    QTest::newRow("1+ before Start")
+        << QStringList{"chooser.exercise1PlusButton"} << "possessiveWindow";
     QTest::newRow("1+ question with key hint")
-        << QStringList{"chooser.exercise1PlusButton", "d1.Command1", "d1.Command11"} << "d1";
+        << QStringList{"chooser.exercise1PlusButton", "possessiveWindow.startButton",
+                       "possessiveWindow.charButton"}
+        << "possessiveWindow";
     QTest::newRow("1c chosen, empty picture")
-        << QStringList{"chooser.exercise1PlusButton", "d1.Command13"} << "d1";
+        << QStringList{"chooser.exercise1PlusButton", "possessiveWindow.goTo1c"}
+        << "possessiveWindow";
     QTest::newRow("1a-f Plus, empty counts")
-        << QStringList{"chooser.exercise1MixedButton", "d1.Command9"} << "d1";
+        << QStringList{"chooser.exercise1MixedButton", "possessiveWindow.plusButton"}
+        << "possessiveWindow";
     QTest::newRow("1a-f Plus, counting")
-        << QStringList{"chooser.exercise1MixedButton", "d1.Command9", "d1.Command1", "answer",
-                       "answer"}
-        << "d1";
-    QTest::newRow("exercise 2 before Start") << QStringList{"chooser.exercise2Button"} << "d5";
+        << QStringList{"chooser.exercise1MixedButton", "possessiveWindow.plusButton",
+                       "possessiveWindow.startButton", "answer", "answer"}
+        << "possessiveWindow";
+    QTest::newRow("exercise 2 before Start")
+        << QStringList{"chooser.exercise2Button"} << "gapTextWindow";
     QTest::newRow("exercise 2 running with key hint")
-        << QStringList{"chooser.exercise2Button", "d5.Command1", "answer", "d5.Command10"} << "d5";
-    QTest::newRow("exercise 3 before Start") << QStringList{"chooser.exercise3Button"} << "d4";
+        << QStringList{"chooser.exercise2Button", "gapTextWindow.startButton", "answer",
+                       "gapTextWindow.charButton"}
+        << "gapTextWindow";
+    QTest::newRow("exercise 3 before Start")
+        << QStringList{"chooser.exercise3Button"} << "phraseWindow";
     QTest::newRow("exercise 3 running with key hint")
-        << QStringList{"chooser.exercise3Button", "d4.Command1", "answer", "d4.Command9"} << "d4";
+        << QStringList{"chooser.exercise3Button", "phraseWindow.startButton", "answer",
+                       "phraseWindow.charButton"}
+        << "phraseWindow";
     QTest::newRow("exercise 4 with the Plus offer")
-        << QStringList{"chooser.exercise4Button"} << "d4";
+        << QStringList{"chooser.exercise4Button"} << "phraseWindow";
     QTest::newRow("exercise 4 running")
-        << QStringList{"chooser.exercise4Button", "d4.Command1", "answer"} << "d4";
+        << QStringList{"chooser.exercise4Button", "phraseWindow.startButton", "answer"}
+        << "phraseWindow";
   }
 
   void everyVisibleControlIsNamed() {
@@ -238,9 +250,10 @@ class AccessibilityTest : public QObject {
                         const char* expected) {
       QTest::newRow(exercise) << QString(launch) << QString(shown) << QString(expected);
     };
-    row("exercise 1", "exercise1PlusButton", "d1", "Answer: the possessive form of the noun");
-    row("exercise 3", "exercise3Button", "d4", "Answer: the missing words");
-    row("exercise 4", "exercise4Button", "d4", "Answer: the missing words");
+    row("exercise 1", "exercise1PlusButton", "possessiveWindow",
+        "Answer: the possessive form of the noun");
+    row("exercise 3", "exercise3Button", "phraseWindow", "Answer: the missing words");
+    row("exercise 4", "exercise4Button", "phraseWindow", "Answer: the missing words");
   }
 
   void answerBoxesSayWhatTheyAskFor() {
@@ -249,7 +262,7 @@ class AccessibilityTest : public QObject {
     QFETCH(QString, expected);
     ui::Windows::show(QStringLiteral("chooser"));
     QVERIFY(perform(QStringLiteral("chooser.") + launch));
-    QCOMPARE(accessibleText(window(shown)->findChild<QWidget*>("Text1"), QAccessible::Name),
+    QCOMPARE(accessibleText(window(shown)->findChild<QWidget*>("answerBox"), QAccessible::Name),
              expected);
   }
 
@@ -258,9 +271,9 @@ class AccessibilityTest : public QObject {
   void gapsAreNumberedAndDescribedByTheirBaseWord() {
     ui::Windows::show(QStringLiteral("chooser"));
     QVERIFY(perform(QStringLiteral("chooser.exercise2Button")));
-    const QStringList baseWords = gaptext::alaplista();
-    for (int i = 0; i < gaptext::boxCount; ++i) {
-      QWidget* box = window("d5")->findChild<QWidget*>(QStringLiteral("Text1_%1").arg(i));
+    const QStringList baseWords = gaptext::baseWordList();
+    for (int i = 0; i < gaptext::gapCount; ++i) {
+      QWidget* box = window("gapTextWindow")->findChild<QWidget*>(QStringLiteral("gap_%1").arg(i));
       QVERIFY(box);
       QCOMPARE(accessibleText(box, QAccessible::Name), QStringLiteral("Gap %1").arg(i + 1));
       QCOMPARE(accessibleText(box, QAccessible::Description),
@@ -274,17 +287,17 @@ class AccessibilityTest : public QObject {
     testsupport::Recorder recorder;
     ui::Windows::show(QStringLiteral("chooser"));
     QVERIFY(perform(QStringLiteral("chooser.exercise1MixedButton")));
-    QWidget* d1 = window("d1");
-    QWidget* picture = d1->findChild<QWidget*>("Image7");
-    QWidget* noun = d1->findChild<QWidget*>("Label8");
+    QWidget* possessiveWindow = window("possessiveWindow");
+    QWidget* picture = possessiveWindow->findChild<QWidget*>("picture");
+    QWidget* noun = possessiveWindow->findChild<QWidget*>("nounLabel");
     const QString before = accessibleText(picture, QAccessible::Name);
     QVERIFY(!before.isEmpty());
     for (const QString& words : personWords) QVERIFY(!before.contains(words));
 
-    QVERIFY(perform(QStringLiteral("d1.Command1")));
+    QVERIFY(perform(QStringLiteral("possessiveWindow.startButton")));
     QSet<int> personsSeen;
     for (int question = 0; question < 12; ++question) {
-      const possessive::D1State& s = possessive::d1State();
+      const possessive::D1State& s = possessive::possessiveState();
       QVERIFY(s.person >= 1 && s.person <= 6);
       personsSeen << s.person;
       const QString pictureName = accessibleText(picture, QAccessible::Name);

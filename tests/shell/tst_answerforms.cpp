@@ -21,46 +21,47 @@ QWidget* openAndStart(const QString& name) {
   if (!window) return nullptr;
   QApplication::setActiveWindow(window);
   if (!QTest::qWaitForWindowActive(window)) return nullptr;
-  QTest::mouseClick(window->findChild<QAbstractButton*>("Command1"), Qt::LeftButton);
+  QTest::mouseClick(window->findChild<QAbstractButton*>("startButton"), Qt::LeftButton);
   QCoreApplication::processEvents();
   return window;
 }
 
-// d1 with the noun of row and the person on screen.
+// The possessive window with the noun of row and the person on screen.
 ui::AnswerBox* askNoun(int code, int row, int person) {
   framework::currentExercise = code;
-  QWidget* window = openAndStart(QStringLiteral("d1"));
+  QWidget* window = openAndStart(QStringLiteral("possessiveWindow"));
   if (!window) return nullptr;
-  possessive::D1State& s = possessive::d1State();
+  possessive::D1State& s = possessive::possessiveState();
   s.nounIndex = row;
   s.person = person;
   possessive::buildAnswer(s, code);
-  return window->findChild<ui::AnswerBox*>("Text1");
+  return window->findChild<ui::AnswerBox*>("answerBox");
 }
 
-// d5 with the answer box of the gap current.
+// The gap-text window with the answer box of the gap current.
 ui::AnswerBox* askGap(int gap) {
-  QWidget* window = openAndStart(QStringLiteral("d5"));
+  QWidget* window = openAndStart(QStringLiteral("gapTextWindow"));
   if (!window) return nullptr;
-  auto* box = window->findChild<ui::AnswerBox*>(QStringLiteral("Text1_%1").arg(gap));
+  auto* box = window->findChild<ui::AnswerBox*>(QStringLiteral("gap_%1").arg(gap));
   box->setFocus();
   QTest::qWait(1);
-  return gaptext::d5State().curbox == gap ? box : nullptr;
+  return gaptext::gapTextState().currentGap == gap ? box : nullptr;
 }
 
-// d4 with entry ssz on screen, reached by right answers to the entries before it.
-ui::AnswerBox* askEntry(int code, int ssz) {
+// The phrase window with the entry on screen, reached by right answers to the entries before it.
+ui::AnswerBox* askEntry(int code, int entry) {
   framework::currentExercise = code;
-  QWidget* window = ui::Windows::show(QStringLiteral("d4"));
+  QWidget* window = ui::Windows::show(QStringLiteral("phraseWindow"));
   if (!window || !QTest::qWaitForWindowActive(window)) return nullptr;
-  if (ssz >= 19) QTest::mouseClick(window->findChild<QAbstractButton*>("Plus"), Qt::LeftButton);
-  QTest::mouseClick(window->findChild<QAbstractButton*>("Command1"), Qt::LeftButton);
-  auto* box = window->findChild<ui::AnswerBox*>("Text1");
-  for (int step = 0; step < 14 && phrases::d4State().ssz != ssz; ++step) {
-    box->setText(phrases::d4State().expectedAnswer());
+  if (entry >= 19)
+    QTest::mouseClick(window->findChild<QAbstractButton*>("plusButton"), Qt::LeftButton);
+  QTest::mouseClick(window->findChild<QAbstractButton*>("startButton"), Qt::LeftButton);
+  auto* box = window->findChild<ui::AnswerBox*>("answerBox");
+  for (int step = 0; step < 14 && phrases::phraseState().question != entry; ++step) {
+    box->setText(phrases::phraseState().expectedAnswer());
     QTest::keyClick(box, Qt::Key_Return);
   }
-  return phrases::d4State().ssz == ssz ? box : nullptr;
+  return phrases::phraseState().question == entry ? box : nullptr;
 }
 
 }  // namespace
@@ -80,56 +81,57 @@ class AnswerFormsTest : public QObject {
 
   void acceptedOrRefused_data() {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<int>("code");      // exercise code of d1 and d4
-    QTest::addColumn<int>("question");  // noun row (d1), gap (d5) or entry (d4)
-    QTest::addColumn<int>("person");    // possessor person (d1)
+    QTest::addColumn<int>("code");      // exercise code of exercises 1, 3 and 4
+    QTest::addColumn<int>("question");  // noun row, gap or phrase entry
+    QTest::addColumn<int>("person");    // possessor person (exercise 1)
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("accepted");
-    const auto d1 = [](const char* name, int code, int row, int person, const QString& answer,
-                       bool accepted) {
-      QTest::newRow(name) << "d1" << code << row << person << answer << accepted;
+    const auto nounRow = [](const char* name, int code, int row, int person, const QString& answer,
+                            bool accepted) {
+      QTest::newRow(name) << "possessiveWindow" << code << row << person << answer << accepted;
     };
-    const auto d5 = [](const char* name, int gap, const QString& answer, bool accepted) {
-      QTest::newRow(name) << "d5" << 0 << gap << 0 << answer << accepted;
+    const auto gapRow = [](const char* name, int gap, const QString& answer, bool accepted) {
+      QTest::newRow(name) << "gapTextWindow" << 0 << gap << 0 << answer << accepted;
     };
-    const auto d4 = [](const char* name, int code, int ssz, const QString& answer, bool accepted) {
-      QTest::newRow(name) << "d4" << code << ssz << 0 << answer << accepted;
+    const auto phraseRow = [](const char* name, int code, int entry, const QString& answer,
+                              bool accepted) {
+      QTest::newRow(name) << "phraseWindow" << code << entry << 0 << answer << accepted;
     };
     constexpr int folyo = 134;
     constexpr int dolog = 3;
     constexpr int ocs = 185;
-    d1("1+ line break after", 7, folyo, 1, "folyóm\n", true);
-    d1("1+ tab and no-break space around", 7, folyo, 1, u"\tfolyóm\u00A0"_qs, true);
-    d1("1+ tab inside", 7, dolog, 1, "dolg\tom", false);
-    d1("1+ capital and a line break", 7, dolog, 1, "Dolgom\r\n", false);
-    d1("1+ accent missing and a line break", 7, folyo, 1, "folyom\n", false);
-    d1("1a öcs double cs", 1, ocs, 1, "öccseim", true);
-    d1("1b öcs double cs", 2, ocs, 2, "öccseid", true);
-    d1("1c öcs double cs", 3, ocs, 3, "öccsei", true);
-    d1("1d öcs double cs", 11, ocs, 4, "öccseink", true);
-    d1("1e öcs double cs", 22, ocs, 5, "öccseitek", true);
-    d1("1f öcs double cs", 33, ocs, 6, "öccseik", true);
-    d1("1a-f öcs double cs", 8, ocs, 5, "öccseitek", true);
-    d1("1a-f öcs built", 8, ocs, 4, "öcséink", true);
-    d1("1a öcs another person", 1, ocs, 1, "öccseid", false);
-    d1("1e öcs back-vowel ending", 22, ocs, 5, "öccseitok", false);
-    d1("1+ öcs plural form", 7, ocs, 1, "öccseim", false);
-    d5("gap 1 tab inside, line break after", 1, "Az\tapám\n", true);
-    d5("gap 1 no-break spaces", 1, u"\u00A0Az\u00A0\u00A0apám"_qs, true);
-    d5("gap 24 second answer and a line break", 24, "A kislányuknak\r\n", true);
-    d5("gap 0 capital and a tab", 0, "Családom\t", false);
-    d5("gap 1 zero-width space inside", 1, u"Az\u200Bapám"_qs, false);
-    d4("exercise 3 tab inside, line break after", 3, 0, "két\tóráig tart\n", true);
-    d4("exercise 3 small initial and a tab", 3, 1, "három hétig maradok\t", false);
-    d4("exercise 4 no-break space after", 4, 9, u"fia\u00A0"_qs, true);
-    d4("entry 18 brother", 4, 18, "fivére", true);
-    d4("entry 18 younger brother", 4, 18, "öccse", true);
-    d4("entry 18 sister", 4, 18, "nővére", false);
-    d4("entry 21 formal", 4, 21, "Önöknek", true);
-    d4("entry 24 formal", 4, 24, "Önöknek", true);
-    d4("entry 24 as listed", 4, 24, "Nekik", true);
-    d4("entry 19 formal", 4, 19, "Önöknek", false);
-    d4("entry 21 formal without capital", 4, 21, "önöknek", false);
+    nounRow("1+ line break after", 7, folyo, 1, "folyóm\n", true);
+    nounRow("1+ tab and no-break space around", 7, folyo, 1, u"\tfolyóm\u00A0"_qs, true);
+    nounRow("1+ tab inside", 7, dolog, 1, "dolg\tom", false);
+    nounRow("1+ capital and a line break", 7, dolog, 1, "Dolgom\r\n", false);
+    nounRow("1+ accent missing and a line break", 7, folyo, 1, "folyom\n", false);
+    nounRow("1a öcs double cs", 1, ocs, 1, "öccseim", true);
+    nounRow("1b öcs double cs", 2, ocs, 2, "öccseid", true);
+    nounRow("1c öcs double cs", 3, ocs, 3, "öccsei", true);
+    nounRow("1d öcs double cs", 11, ocs, 4, "öccseink", true);
+    nounRow("1e öcs double cs", 22, ocs, 5, "öccseitek", true);
+    nounRow("1f öcs double cs", 33, ocs, 6, "öccseik", true);
+    nounRow("1a-f öcs double cs", 8, ocs, 5, "öccseitek", true);
+    nounRow("1a-f öcs built", 8, ocs, 4, "öcséink", true);
+    nounRow("1a öcs another person", 1, ocs, 1, "öccseid", false);
+    nounRow("1e öcs back-vowel ending", 22, ocs, 5, "öccseitok", false);
+    nounRow("1+ öcs plural form", 7, ocs, 1, "öccseim", false);
+    gapRow("gap 1 tab inside, line break after", 1, "Az\tapám\n", true);
+    gapRow("gap 1 no-break spaces", 1, u"\u00A0Az\u00A0\u00A0apám"_qs, true);
+    gapRow("gap 24 second answer and a line break", 24, "A kislányuknak\r\n", true);
+    gapRow("gap 0 capital and a tab", 0, "Családom\t", false);
+    gapRow("gap 1 zero-width space inside", 1, u"Az\u200Bapám"_qs, false);
+    phraseRow("exercise 3 tab inside, line break after", 3, 0, "két\tóráig tart\n", true);
+    phraseRow("exercise 3 small initial and a tab", 3, 1, "három hétig maradok\t", false);
+    phraseRow("exercise 4 no-break space after", 4, 9, u"fia\u00A0"_qs, true);
+    phraseRow("entry 18 brother", 4, 18, "fivére", true);
+    phraseRow("entry 18 younger brother", 4, 18, "öccse", true);
+    phraseRow("entry 18 sister", 4, 18, "nővére", false);
+    phraseRow("entry 21 formal", 4, 21, "Önöknek", true);
+    phraseRow("entry 24 formal", 4, 24, "Önöknek", true);
+    phraseRow("entry 24 as listed", 4, 24, "Nekik", true);
+    phraseRow("entry 19 formal", 4, 19, "Önöknek", false);
+    phraseRow("entry 21 formal without capital", 4, 21, "önöknek", false);
   }
 
   void acceptedOrRefused() {
@@ -140,9 +142,9 @@ class AnswerFormsTest : public QObject {
     QFETCH(QString, answer);
     QFETCH(bool, accepted);
     testsupport::Recorder recorder;
-    ui::AnswerBox* box = window == "d1"   ? askNoun(code, question, person)
-                         : window == "d5" ? askGap(question)
-                                          : askEntry(code, question);
+    ui::AnswerBox* box = window == "possessiveWindow" ? askNoun(code, question, person)
+                         : window == "gapTextWindow"  ? askGap(question)
+                                                      : askEntry(code, question);
     QVERIFY(box);
     recorder.clear();
     testsupport::paste(box, answer);

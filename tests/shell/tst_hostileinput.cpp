@@ -24,17 +24,17 @@ using Hostile = QString (*)(const QString& answer);
 // Opens the window of the box kind and starts it, so that a question waits in the box.
 ui::AnswerBox* openBox(const QString& kind) {
   ui::Windows::show(QStringLiteral("chooser"));
-  const QString launch = kind == "d1"   ? "exercise1MixedButton"
-                         : kind == "d4" ? "exercise3Button"
-                                        : "exercise2Button";
+  const QString launch = kind == "possessiveWindow" ? "exercise1MixedButton"
+                         : kind == "phraseWindow"   ? "exercise3Button"
+                                                    : "exercise2Button";
   QTest::mouseClick(ui::Windows::find("chooser")->findChild<QAbstractButton*>(launch),
                     Qt::LeftButton);
   QWidget* window = ui::Windows::find(kind);
   if (!window) return nullptr;
   QApplication::setActiveWindow(window);
-  QTest::mouseClick(window->findChild<QAbstractButton*>("Command1"), Qt::LeftButton);
+  QTest::mouseClick(window->findChild<QAbstractButton*>("startButton"), Qt::LeftButton);
   QCoreApplication::processEvents();
-  const QString boxName = kind == "d5" ? "Text1_3" : "Text1";
+  const QString boxName = kind == "gapTextWindow" ? "gap_3" : "answerBox";
   auto* box = window->findChild<ui::AnswerBox*>(boxName);
   if (box) {
     box->setFocus();
@@ -44,41 +44,42 @@ ui::AnswerBox* openBox(const QString& kind) {
 }
 
 QString expectedAnswer(const QString& kind) {
-  if (kind == "d1") return possessive::d1State().solution;
-  if (kind == "d4") return phrases::d4State().expectedAnswer();
-  return gaptext::d5State().solutions.value(gaptext::d5State().curbox);
+  if (kind == "possessiveWindow") return possessive::possessiveState().solution;
+  if (kind == "phraseWindow") return phrases::phraseState().expectedAnswer();
+  return gaptext::gapTextState().solutions.value(gaptext::gapTextState().currentGap);
 }
 
-// What the window keeps of the right answers: the record of d1 and d4 (accents composed), the
-// number of gaps judged right in d5.
+// What the window keeps of the right answers: the record of the possessive and phrase windows
+// (accents composed), the number of gaps judged right in the gap text.
 QString kept(const QString& kind) {
   QWidget* window = ui::Windows::find(kind);
   if (!window) return QStringLiteral("<no window>");
   QString text;
-  if (kind == "d1")
-    text = window->findChild<QPlainTextEdit*>(QStringLiteral("Text3"))->toPlainText();
-  else if (kind == "d4")
-    text = window->findChild<QTextEdit*>(QStringLiteral("Text4"))->toPlainText();
+  if (kind == "possessiveWindow")
+    text = window->findChild<QPlainTextEdit*>(QStringLiteral("record"))->toPlainText();
+  else if (kind == "phraseWindow")
+    text = window->findChild<QTextEdit*>(QStringLiteral("record"))->toPlainText();
   else
-    text = QString::number(gaptext::d5State().rightcount);
+    text = QString::number(gaptext::gapTextState().gapsClosed);
   return text.normalized(QString::NormalizationForm_C);
 }
 
-// After a right answer the window has kept it and moved on: d1 shows the next noun in the box, d4
-// clears the box, d5 closes the gap. afterMistake: d1 marks such an answer with a star.
+// After a right answer the window has kept it and moved on: the possessive window shows the next
+// noun in the box, the phrase window clears the box, the gap text closes the gap. afterMistake: the
+// possessive window marks such an answer with a star.
 void checkKeptRight(const QString& kind, ui::AnswerBox* box, const QString& before,
                     const QString& answer, bool afterMistake) {
   const QString now = kept(kind);
-  if (kind == "d5") {
+  if (kind == "gapTextWindow") {
     QCOMPARE(now, QString::number(before.toInt() + 1));
     QVERIFY(!box->isEnabled());
     return;
   }
   QVERIFY2(now.startsWith(before), qPrintable(now));
   const QString added = now.mid(before.size());
-  if (kind == "d1") {
+  if (kind == "possessiveWindow") {
     QCOMPARE(added, answer + (afterMistake ? QStringLiteral("*; ") : QStringLiteral("; ")));
-    const possessive::D1State& next = possessive::d1State();
+    const possessive::D1State& next = possessive::possessiveState();
     QCOMPARE(box->text(), QStringLiteral(" ") + possessive::nounAt(next.nouns, next.nounIndex));
   } else {
     QVERIFY2(added.contains(answer), qPrintable(added + " lacks " + answer));
@@ -122,7 +123,7 @@ class HostileInputTest : public QObject {
         {"outer spaces and a tab", true},
         {"outer spaces", true},
     };
-    for (const char* kind : {"d1", "d4", "d5"})
+    for (const char* kind : {"possessiveWindow", "phraseWindow", "gapTextWindow"})
       for (int i = 0; i < int(std::size(cases)); ++i)
         QTest::addRow("%s: %s", kind, cases[i].name) << QString(kind) << i << cases[i].right;
   }

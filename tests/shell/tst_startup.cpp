@@ -190,12 +190,13 @@ class StartupTest : public QObject {
     QTest::newRow("background, then chooser by frame")
         << QStringList{"close background", "close chooser"} << true;
     QTest::newRow("exercise 2; background, exercise by frame")
-        << QStringList{"launch exercise2Button", "close background", "close d5"} << true;
+        << QStringList{"launch exercise2Button", "close background", "close gapTextWindow"} << true;
     // The background window is still there: the learner may go on.
     QTest::newRow("About; chooser by frame; OK in About")
         << QStringList{"about", "close chooser", "ok"} << false;
     QTest::newRow("exercise 1; background by frame; Exit")
-        << QStringList{"launch exercise1MixedButton", "close background", "exit d1"} << false;
+        << QStringList{"launch exercise1MixedButton", "close background", "exit possessiveWindow"}
+        << false;
   }
 
   void programEndsWithItsLastWindow() {
@@ -214,7 +215,7 @@ class StartupTest : public QObject {
         if (what == QLatin1String("launch"))
           QTest::mouseClick(child<QWidget>(window("chooser"), name.constData()), Qt::LeftButton);
         if (what == QLatin1String("exit"))
-          QTest::mouseClick(child<QPushButton>(window(name.constData()), "Command3"),
+          QTest::mouseClick(child<QPushButton>(window(name.constData()), "exitButton"),
                             Qt::LeftButton);
       }
     };
