@@ -212,12 +212,12 @@ double timedEnter(QWidget* box, const std::function<bool()>& nextShown, const QS
 
 // Exercise 1: one whole extended run of 1a-f.
 std::vector<double> runExercise1() {
-  QWidget* d1 = openFromChooser("AniPushButton5", QStringLiteral("d1"));
-  click(d1, "Command9");  // Plus
-  click(d1, "Command1");  // Start
+  QWidget* d1 = openFromChooser("AniPushButton5", QStringLiteral("possessiveWindow"));
+  click(d1, "plusButton");
+  click(d1, "startButton");
   const possessive::D1State& s = possessive::d1State();
-  auto* box = child<ui::AnswerBox>(d1, QStringLiteral("Text1"));
-  auto* next = child<QAbstractButton>(d1, QStringLiteral("Command2"));
+  auto* box = child<ui::AnswerBox>(d1, QStringLiteral("answerBox"));
+  auto* next = child<QAbstractButton>(d1, QStringLiteral("nextButton"));
   if (s.target != 185)
     fail(QStringLiteral("the extended run has %1 questions, not 185").arg(s.target));
   std::vector<double> samples;
@@ -237,44 +237,44 @@ std::vector<double> runExercise1() {
 
 // Exercise 2: the gaps in order, in several runs.
 std::vector<double> runExercise2(int runs) {
-  QWidget* d5 = openFromChooser("AniButton4", QStringLiteral("d5"));
-  const gaptext::D5State& s = gaptext::d5State();
+  QWidget* d5 = openFromChooser("AniButton4", QStringLiteral("gapTextWindow"));
+  const gaptext::GapTextState& s = gaptext::gapTextState();
   std::vector<double> samples;
   for (int run = 0; run < runs; ++run) {
-    click(d5, "Command1");  // Start, or Restart
-    for (int gap = 0; gap < gaptext::boxCount; ++gap) {
-      auto* box = child<ui::AnswerBox>(d5, QStringLiteral("Text1_%1").arg(gap));
-      if (s.curbox != gap || !box->hasFocus())
+    click(d5, "startButton");  // Start, or Restart
+    for (int gap = 0; gap < gaptext::gapCount; ++gap) {
+      auto* box = child<ui::AnswerBox>(d5, QStringLiteral("gap_%1").arg(gap));
+      if (s.currentGap != gap || !box->hasFocus())
         fail(QStringLiteral("exercise 2: gap %1 is not the current one").arg(gap));
       typeAnswer(box, s.solutions.at(gap));
-      if (gap + 1 == gaptext::boxCount) {
+      if (gap + 1 == gaptext::gapCount) {
         QTest::keyClick(box, Qt::Key_Return);
         break;
       }
-      auto* following = child<ui::AnswerBox>(d5, QStringLiteral("Text1_%1").arg(gap + 1));
+      auto* following = child<ui::AnswerBox>(d5, QStringLiteral("gap_%1").arg(gap + 1));
       samples.push_back(timedEnter(
-          box, [&] { return s.curbox == gap + 1 && following->hasFocus(); },
+          box, [&] { return s.currentGap == gap + 1 && following->hasFocus(); },
           QStringLiteral("exercise 2, gap %1").arg(gap)));
     }
-    if (s.rightcount != gaptext::boxCount) fail(QStringLiteral("exercise 2: a gap is still open"));
+    if (s.gapsClosed != gaptext::gapCount) fail(QStringLiteral("exercise 2: a gap is still open"));
   }
   return samples;
 }
 
 // Exercise 3: the nine phrases, in several runs.
 std::vector<double> runExercise3(int runs) {
-  QWidget* d4 = openFromChooser("AniButton1", QStringLiteral("d4"));
-  const phrases::D4State& s = phrases::d4State();
-  auto* box = child<ui::AnswerBox>(d4, QStringLiteral("Text1"));
+  QWidget* d4 = openFromChooser("AniButton1", QStringLiteral("phraseWindow"));
+  const phrases::PhraseState& s = phrases::phraseState();
+  auto* box = child<ui::AnswerBox>(d4, QStringLiteral("answerBox"));
   std::vector<double> samples;
   for (int run = 0; run < runs; ++run) {
-    click(d4, "Command1");  // Start, or Restart
-    if (s.hatar != 9) fail(QStringLiteral("exercise 3 has %1 phrases, not 9").arg(s.hatar));
-    for (int phrase = 1; phrase < s.hatar; ++phrase) {
+    click(d4, "startButton");  // Start, or Restart
+    if (s.runLength != 9) fail(QStringLiteral("exercise 3 has %1 phrases, not 9").arg(s.runLength));
+    for (int phrase = 1; phrase < s.runLength; ++phrase) {
       typeAnswer(box, s.expectedAnswer());
-      const int shown = s.szaml;
+      const int shown = s.questionsShown;
       samples.push_back(timedEnter(
-          box, [&] { return s.szaml == shown + 1; },
+          box, [&] { return s.questionsShown == shown + 1; },
           QStringLiteral("exercise 3, phrase %1").arg(phrase)));
     }
     const int before = static_cast<int>(messages().size());

@@ -31,6 +31,10 @@ const QString helpSecondParagraph = QStringLiteral(
 
 }  // namespace
 
+const QString oneGapHelp = QStringLiteral(
+    "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" key. "
+    "Go on.");
+
 ExerciseWindow::ExerciseWindow(bool closableByFrame)
     : closable(closableByFrame),
       menuBar(new QMenuBar(this)),
@@ -110,6 +114,18 @@ void ExerciseWindow::exitCommand() {
   ui::Windows::unload(this);
 }
 
+void ExerciseWindow::solutionCommand(const QString& solution, ui::MsgStyle style,
+                                     QWidget* focusAfter) {
+  ui::speak(solution);
+  ui::msgbox(QStringLiteral("The correct solution is: ") + solution, style, common::apptitle);
+  if (focusAfter) focusAfter->setFocus();
+}
+
+void ExerciseWindow::wrongAnswerMessage() {
+  ui::beep();
+  ui::msgbox(common::msgwrong, ui::Exclamation, common::apptitle);
+}
+
 void ExerciseWindow::preferToOptionsMenu(QPushButton* command) {
   menuRival = command;
   menuBar->installEventFilter(this);
@@ -169,6 +185,15 @@ void ExerciseWindow::closeEvent(QCloseEvent* event) {
 
 void ExerciseWindow::unloading() {
   ui::stopSpeech();
+}
+
+void defineWindow(const QString& name, std::function<ExerciseWindow*()> make,
+                  const WindowHook& hook) {
+  ui::Windows::define(name, [make = std::move(make), hook] {
+    ExerciseWindow* window = make();
+    if (hook) hook(*window);
+    return window;
+  });
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {

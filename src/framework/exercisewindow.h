@@ -2,7 +2,10 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <functional>
 
+#include "framework/destination.h"
+#include "ui/msgbox.h"
 #include "ui/windows.h"
 
 class QAction;
@@ -46,6 +49,13 @@ class ExerciseWindow : public QDialog, public ui::Form {
   // Exit: show the chooser and unload this window.
   void exitCommand();
 
+  // Solution: speaks the solution and shows it in a message box with the icon of the window's
+  // style; then focusAfter gets the focus.
+  void solutionCommand(const QString& solution, ui::MsgStyle style, QWidget* focusAfter);
+
+  // The message of a wrong answer, after a beep.
+  void wrongAnswerMessage();
+
   // The command shares its Alt key with "&Options": while it is enabled, one press of that key
   // clicks it; while it is disabled the key opens the menu. F10 always opens the menu.
   void preferToOptionsMenu(QPushButton* command);
@@ -53,6 +63,10 @@ class ExerciseWindow : public QDialog, public ui::Form {
   // The window's Start button. While the default button is disabled (before Start, after a
   // completed run) Enter presses Start when it has the focus, and its focus is always drawn.
   void setStartButton(QPushButton* start);
+
+ signals:
+  // A go-to button asks for an exercise that another window serves.
+  void goToRequested(framework::Destination destination);
 
  protected:
   // The layout under the menu bar; the window's own controls go here.
@@ -76,6 +90,16 @@ class ExerciseWindow : public QDialog, public ui::Form {
   QPointer<QPushButton> menuRival;
   QPointer<QPushButton> startButton;
 };
+
+// The first paragraph of Help in the windows with one answer box.
+extern const QString oneGapHelp;
+
+// What the program does with each new exercise window: it connects the window's requests.
+using WindowHook = std::function<void(ExerciseWindow&)>;
+
+// Defines an exercise window in the program's registry: make builds it, then hook runs on it.
+void defineWindow(const QString& name, std::function<ExerciseWindow*()> make,
+                  const WindowHook& hook);
 
 // Makes a push button as the exercise windows use them: a name, a caption with its mnemonic, and
 // no auto-default, so that Enter anywhere presses the window's default button.

@@ -8,14 +8,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "framework/navigation.h"
 #include "framework/wrongpart.h"
 #include "shell/common.h"
 #include "ui/answerbox.h"
-#include "ui/color.h"
 #include "ui/guard.h"
 #include "ui/msgbox.h"
 #include "ui/speech.h"
+#include "ui/widgetstyle.h"
 #include "ui/windows.h"
 
 namespace gaptext {
@@ -36,16 +35,9 @@ constexpr int lineSpacing = 4;
 
 const QString twoSpaces = QStringLiteral("  ");
 
-// Text and background of a line edit in every state, the disabled one included, so that a closed
-// answer box keeps its colours instead of the toolkit's grey.
-void setColours(QLineEdit* edit, std::uint32_t text, std::uint32_t background) {
-  QPalette palette = edit->palette();
-  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    palette.setColor(group, QPalette::Text, ui::bgr(text));
-    palette.setColor(group, QPalette::Base, ui::bgr(background));
-  }
-  edit->setPalette(palette);
-}
+const QString help = QStringLiteral(
+    "Click the \"Start\" button and put your solution in any of the gaps. Then press the "
+    "\"Enter\" key. Go on.");
 
 int textWidth(const QWidget* widget, const QString& text) {
   return widget->fontMetrics().horizontalAdvance(text);
@@ -53,38 +45,32 @@ int textWidth(const QWidget* widget, const QString& text) {
 
 }  // namespace
 
-D5State& d5State() {
-  static D5State state;
+GapTextState& gapTextState() {
+  static GapTextState state;
   return state;
 }
 
-D5Window::D5Window()
+GapTextWindow::GapTextWindow()
     : framework::ExerciseWindow(true),
-      state(d5State()),
-      Label2(new QLabel(QStringLiteral("2.  Put in the missing suffixes."), this)),
-      Label3(new QLabel(common::keyHint, this)),
-      Label4(new QLabel(QStringLiteral("Go to exercise:"), this)) {
+      state(gapTextState()),
+      instruction(new QLabel(QStringLiteral("2.  Put in the missing suffixes."), this)),
+      keyHint(new QLabel(common::keyHint, this)) {
   setWindowTitle(QStringLiteral("  "));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ui::bgr(grey));
-  setPalette(palette);
+  ui::setColour(this, QPalette::Window, grey);
 
-  Label2->setObjectName(QStringLiteral("Label2"));
-  body()->addWidget(Label2);
+  instruction->setObjectName(QStringLiteral("instruction"));
+  body()->addWidget(instruction);
   buildText();
-  Label3->setObjectName(QStringLiteral("Label3"));
-  QSizePolicy hintPolicy = Label3->sizePolicy();
-  hintPolicy.setRetainSizeWhenHidden(true);
-  Label3->setSizePolicy(hintPolicy);
-  Label3->hide();
-  body()->addWidget(Label3);
+  keyHint->setObjectName(QStringLiteral("keyHint"));
+  ui::keepPlaceWhenHidden(keyHint);
+  keyHint->hide();
+  body()->addWidget(keyHint);
   buildButtons();
 
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  framework::connectNavigation(this, QStringLiteral("d5"));
 }
 
-void D5Window::buildText() {
+void GapTextWindow::buildText() {
   auto* lines = new QVBoxLayout;
   lines->setSpacing(lineSpacing);
   std::array<QHBoxLayout*, lineCount> rows{};
@@ -101,7 +87,7 @@ void D5Window::buildText() {
     const QString text = QString::fromUtf8(piece.text);
     if (piece.answer) {
       auto* box = new ui::AnswerBox(this);
-      box->setObjectName(QStringLiteral("Text1_%1").arg(piece.index));
+      box->setObjectName(QStringLiteral("gap_%1").arg(piece.index));
       // Gaps are counted from 1 in reading order; the base word is what the learner completes,
       // and the key map follows it.
       box->setAccessibleName(QStringLiteral("Gap %1").arg(piece.index + 1));
@@ -109,31 +95,33 @@ void D5Window::buildText() {
       box->setFrame(false);
       box->setAlignment(Qt::AlignCenter);
       box->setText(text);
-      setColours(box, black, white);
+      ui::setBoxColours(box, black, white);
       const QString solution = QString::fromUtf8(piece.solution);
       const int widest = std::max(
           {textWidth(box, text), textWidth(box, solution), textWidth(box, alsoRight(piece.index))});
       box->setFixedWidth(widest + answerBoxMargin);
-      const int boxIndex = piece.index;
-      connect(box, &QLineEdit::textEdited, this, [this] { ui::guarded([this] { boxEdited(); }); });
-      connect(box, &ui::AnswerBox::clicked, this,
-              [this] { ui::guarded([this] { boxClicked(); }); });
-      connect(box, &ui::AnswerBox::focusArrived, this,
-              [this, boxIndex] { ui::guarded([this, boxIndex] { focusArrived(boxIndex); }); });
-      Text1.at(index) = box;
+      const int gap = piece.index;
+      ui::connectGuarded(box, &QLineEdit::textEdited, this, &GapTextWindow::gapEdited,
+                         "GapTextWindow::gapEdited");
+      ui::connectGuarded(box, &ui::AnswerBox::clicked, this, &GapTextWindow::gapClicked,
+                         "GapTextWindow::gapClicked");
+      ui::connectGuarded(
+          box, &ui::AnswerBox::focusArrived, this, [this, gap] { gapFocused(gap); },
+          "GapTextWindow::gapFocused");
+      gaps.at(index) = box;
       row->addWidget(box);
     } else {
       auto* fixedPiece = new QLineEdit(text, this);
-      fixedPiece->setObjectName(QStringLiteral("Text2_%1").arg(piece.index));
+      fixedPiece->setObjectName(QStringLiteral("fixedPiece_%1").arg(piece.index));
       // A fixed piece never changes, so it is read out as what it says.
       fixedPiece->setAccessibleName(text);
       fixedPiece->setFrame(false);
       fixedPiece->setReadOnly(true);
       fixedPiece->setFocusPolicy(Qt::NoFocus);
       fixedPiece->setAttribute(Qt::WA_TransparentForMouseEvents);
-      setColours(fixedPiece, white, grey);
+      ui::setBoxColours(fixedPiece, white, grey);
       fixedPiece->setFixedWidth(textWidth(fixedPiece, text) + fixedPieceMargin);
-      Text2.at(index) = fixedPiece;
+      fixedPieces.at(index) = fixedPiece;
       row->addWidget(fixedPiece);
     }
   }
@@ -141,201 +129,208 @@ void D5Window::buildText() {
   body()->addLayout(lines);
 }
 
-void D5Window::buildButtons() {
-  Command1 = framework::makeButton(this, "Command1", QStringLiteral("&Start"));
-  Command2 = framework::makeButton(this, "Command2", QStringLiteral("&Next"));
-  Command4 = framework::makeButton(this, "Command4", QStringLiteral("S&olution"));
-  Command9 = framework::makeButton(this, "Command9", QStringLiteral("&Help"));
-  Command10 = framework::makeButton(this, "Command10", QStringLiteral("&Char"));
-  Command3 = framework::makeButton(this, "Command3", QStringLiteral("&Exit"));
-  Command2->setDefault(true);
+void GapTextWindow::buildButtons() {
+  startButton = framework::makeButton(this, "startButton", QStringLiteral("&Start"));
+  nextButton = framework::makeButton(this, "nextButton", QStringLiteral("&Next"));
+  solutionButton = framework::makeButton(this, "solutionButton", QStringLiteral("S&olution"));
+  helpButton = framework::makeButton(this, "helpButton", QStringLiteral("&Help"));
+  charButton = framework::makeButton(this, "charButton", QStringLiteral("&Char"));
+  exitButton = framework::makeButton(this, "exitButton", QStringLiteral("&Exit"));
+  nextButton->setDefault(true);
   // Nothing is judged before the first Start of a visit.
-  Command2->setEnabled(false);
+  nextButton->setEnabled(false);
   auto* commands = new QHBoxLayout;
-  for (QPushButton* button : {Command1, Command2, Command4, Command9, Command10, Command3})
+  for (QPushButton* button :
+       {startButton, nextButton, solutionButton, helpButton, charButton, exitButton})
     commands->addWidget(button);
   body()->addLayout(commands);
 
-  Label4->setObjectName(QStringLiteral("Label4"));
-  Command8 = framework::makeButton(this, "Command8", QStringLiteral("&1a-f"));
-  Command14 = framework::makeButton(this, "Command14", QStringLiteral("1&+"));
-  Command11 = framework::makeButton(this, "Command11", QStringLiteral("&2"));
-  Command12 = framework::makeButton(this, "Command12", QStringLiteral("&3"));
-  Command13 = framework::makeButton(this, "Command13", QStringLiteral("&4"));
-  auto* goTo = new QHBoxLayout;
-  goTo->addWidget(Label4);
-  for (QPushButton* button : {Command8, Command14, Command11, Command12, Command13})
-    goTo->addWidget(button);
-  goTo->addStretch();
-  body()->addLayout(goTo);
+  goToRow = new framework::GoToRow(framework::GoToRow::Heading::beside, this);
+  using framework::Destination;
+  for (const auto destination :
+       {Destination::exercise1Mixed, Destination::exercise1Plus, Destination::exercise2,
+        Destination::exercise3, Destination::exercise4})
+    goToRow->addButton(destination);
+  body()->addWidget(goToRow);
 
-  const auto on = [this](QPushButton* button, void (D5Window::*routine)()) {
-    connect(button, &QPushButton::clicked, this,
-            [this, routine] { ui::guarded([this, routine] { (this->*routine)(); }); });
-  };
-  on(Command1, &D5Window::start);
-  on(Command2, &D5Window::next);
-  on(Command4, &D5Window::solution);
-  on(Command11, &D5Window::goToTwo);
-  preferToOptionsMenu(Command4);
-  setStartButton(Command1);
-  connect(Command9, &QPushButton::clicked, this, [this] {
-    ui::guarded([this] {
-      helpCommand(
-          QStringLiteral("Click the \"Start\" button and put your solution in any of the "
-                         "gaps. Then press the \"Enter\" key. Go on."));
-    });
-  });
-  connect(Command10, &QPushButton::clicked, this,
-          [this] { ui::guarded([this] { charCommand(Label3); }); });
-  connect(Command3, &QPushButton::clicked, this,
-          [this] { ui::guarded([this] { exitCommand(); }); });
+  ui::connectGuarded(startButton, &QPushButton::clicked, this, &GapTextWindow::start,
+                     "GapTextWindow::start");
+  ui::connectGuarded(nextButton, &QPushButton::clicked, this, &GapTextWindow::judgeCurrentGap,
+                     "GapTextWindow::judgeCurrentGap");
+  ui::connectGuarded(solutionButton, &QPushButton::clicked, this, &GapTextWindow::solution,
+                     "GapTextWindow::solution");
+  ui::connectGuarded(goToRow, &framework::GoToRow::goTo, this, &GapTextWindow::goTo,
+                     "GapTextWindow::goTo");
+  preferToOptionsMenu(solutionButton);
+  setStartButton(startButton);
+  ui::connectGuarded(
+      helpButton, &QPushButton::clicked, this, [this] { helpCommand(help); }, "GapTextWindow help");
+  ui::connectGuarded(
+      charButton, &QPushButton::clicked, this, [this] { charCommand(keyHint); },
+      "GapTextWindow char");
+  ui::connectGuarded(exitButton, &QPushButton::clicked, this, &GapTextWindow::exitCommand,
+                     "GapTextWindow exit");
 }
 
-void D5Window::load() {
+void GapTextWindow::load() {
   // Every visit starts fresh: nothing typed on an earlier visit is judged now.
-  state = D5State{};
+  state = GapTextState{};
   openingSteps(QStringLiteral(": 2. "));
-  Label2->setText(QStringLiteral("2. Put in the missing suffixes."));
-  Text1.at(0)->setFocus();
+  instruction->setText(QStringLiteral("2. Put in the missing suffixes."));
+  gaps.at(0)->setFocus();
 }
 
-ui::AnswerBox* D5Window::currentBox() const {
-  return Text1.at(static_cast<std::size_t>(state.curbox));
+ui::AnswerBox* GapTextWindow::currentGapBox() const {
+  return gaps.at(static_cast<std::size_t>(state.currentGap));
 }
 
-void D5Window::paintBox(int index, std::uint32_t text, std::uint32_t background) {
-  setColours(Text1.at(static_cast<std::size_t>(index)), text, background);
+void GapTextWindow::paintGap(int index, std::uint32_t text, std::uint32_t background) {
+  ui::setBoxColours(gaps.at(static_cast<std::size_t>(index)), text, background);
 }
 
-void D5Window::start() {
-  state.basewords = alaplista();
-  state.solutions = ige3lista();
-  // From Start on, every box's solution counts as recorded, so Solution can show it at once.
-  state.lastsol = state.solutions;
-  for (int i = 0; i < boxCount; ++i) {
-    paintBox(i, blue, white);
-    ui::AnswerBox* box = Text1.at(static_cast<std::size_t>(i));
+void GapTextWindow::start() {
+  state.baseWords = baseWordList();
+  state.solutions = solutionList();
+  // From Start on, every gap's solution counts as recorded, so Solution can show it at once.
+  state.recordedSolutions = state.solutions;
+  for (int i = 0; i < gapCount; ++i) {
+    paintGap(i, blue, white);
+    ui::AnswerBox* box = gaps.at(static_cast<std::size_t>(i));
     box->setEnabled(true);
-    box->setText(state.basewords.at(i));
+    box->setText(state.baseWords.at(i));
   }
-  state.rightcount = 0;
+  state.gapsClosed = 0;
   // The base words are back, so whatever was typed before is gone and has nothing to judge.
-  state.typedflag = 0;
-  Command2->setEnabled(true);
-  Text1.at(0)->setFocus();
+  state.typedSinceJudgment = false;
+  nextButton->setEnabled(true);
+  gaps.at(0)->setFocus();
 }
 
-void D5Window::next() {
-  ui::AnswerBox* box = currentBox();
-  // A closed box has been counted already.
+void GapTextWindow::judgeCurrentGap() {
+  ui::AnswerBox* box = currentGapBox();
+  // A closed gap has been counted already.
   if (!state.started() || !box->isEnabled()) return;
   // The judgment consumes the typing before any message shows, so that a focus arrival while the
   // message is open (the edit menu of a right click closing, say) finds nothing left to judge.
-  state.typedflag = 0;
+  state.typedSinceJudgment = false;
   // A pasted tab, line break or no-break space counts as a space.
   box->setText(sp(framework::blanksToSpaces(box->text()), twoSpaces));
-  if (isRight(state.curbox, box->text(), state.solutions.at(state.curbox))) {
+  if (isRight(state.currentGap, box->text(), state.solutions.at(state.currentGap))) {
     ui::speak(box->text());
-    oke();
+    closeGap();
   } else {
-    hiba();
+    answeredWrong();
   }
 }
 
-void D5Window::solution() {
-  ui::speak(state.lastsol.value(state.curbox));
-  ui::msgbox(QStringLiteral("The correct solution is: ") + state.lastsol.value(state.curbox),
-             ui::Exclamation, common::apptitle);
-  currentBox()->setFocus();
+void GapTextWindow::solution() {
+  solutionCommand(state.recordedSolutions.value(state.currentGap), ui::Exclamation,
+                  currentGapBox());
 }
 
-void D5Window::goToTwo() {
-  Command11->setEnabled(false);
-  Label2->setText(QStringLiteral("2. Put in the missing suffixes."));
+// "&2" stays in this window; the other exercises are served elsewhere.
+void GapTextWindow::goTo(framework::Destination destination) {
+  if (destination == framework::Destination::exercise2)
+    chooseExercise2();
+  else
+    emit goToRequested(destination);
 }
 
-// Only a change of the text counts as typing: Shift, Alt, arrows or Tab alone leave a box
+// Marks exercise 2 as the current one.
+void GapTextWindow::chooseExercise2() {
+  goToRow->markCurrent(framework::Destination::exercise2);
+  instruction->setText(QStringLiteral("2. Put in the missing suffixes."));
+}
+
+// Only a change of the text counts as typing: Shift, Alt, arrows or Tab alone leave a gap
 // untouched.
-void D5Window::boxEdited() {
-  state.clickflag = 0;
-  state.typedflag = 1;
+void GapTextWindow::gapEdited() {
+  state.enteredByClick = false;
+  state.typedSinceJudgment = true;
 }
 
-void D5Window::boxClicked() {
-  state.clickflag = 1;
+void GapTextWindow::gapClicked() {
+  state.enteredByClick = true;
 }
 
-void D5Window::focusArrived(int index) {
-  boxClicked();
-  // Only a move from the current box into another one judges the box that was left. The focus
-  // also comes back to the same box when the window is activated again, a menu or message box
+void GapTextWindow::gapFocused(int index) {
+  gapClicked();
+  // Only a move from the current gap into another one judges the gap that was left. The focus
+  // also comes back to the same gap when the window is activated again, a menu or message box
   // closes, or the learner returns after Char, Help or Solution: the word may be unfinished.
-  if (index != state.curbox && state.typedflag == 1) next();
-  const auto focused = std::find(Text1.begin(), Text1.end(), focusWidget());
-  state.curbox = focused != Text1.end() ? static_cast<int>(focused - Text1.begin()) : index;
-  currentBox()->caretToEndUnlessHeld();
+  if (index != state.currentGap && state.typedSinceJudgment) judgeCurrentGap();
+  const auto focused = std::find(gaps.begin(), gaps.end(), focusWidget());
+  state.currentGap = focused != gaps.end() ? static_cast<int>(focused - gaps.begin()) : index;
+  currentGapBox()->caretToEndUnlessHeld();
 }
 
-void D5Window::mousePressEvent(QMouseEvent* event) {
+void GapTextWindow::mousePressEvent(QMouseEvent* event) {
   // The fixed pieces let the mouse through to the window, which tells a click on the text.
   const QPoint at = event->position().toPoint();
-  const bool onText = std::any_of(Text2.begin(), Text2.end(), [at](const QLineEdit* piece) {
-    return piece && piece->geometry().contains(at);
-  });
-  if (onText) ui::guarded([this] { textClicked(); });
+  const bool onText =
+      std::any_of(fixedPieces.begin(), fixedPieces.end(),
+                  [at](const QLineEdit* piece) { return piece && piece->geometry().contains(at); });
+  if (onText) ui::guarded("GapTextWindow::textClicked", [this] { textClicked(); });
   framework::ExerciseWindow::mousePressEvent(event);
 }
 
 // A click on a word of the text leaves the gap being typed in, as a click on another gap does:
 // it is judged, and the learner's own choice of place stands.
-void D5Window::textClicked() {
-  if (state.typedflag != 1) return;
-  state.clickflag = 1;
-  next();
+void GapTextWindow::textClicked() {
+  if (!state.typedSinceJudgment) return;
+  state.enteredByClick = true;
+  judgeCurrentGap();
 }
 
-void D5Window::hiba() {
-  ui::beep();
-  ui::msgbox(common::msgwrong, ui::Exclamation, common::apptitle);
-  currentBox()->setFocus();
+void GapTextWindow::answeredWrong() {
+  wrongAnswerMessage();
+  currentGapBox()->setFocus();
   // The answer stays; what goes wrong in it is selected for retyping, and the arrival of the
   // focus that the message brings leaves that selection in place.
-  framework::selectWrongPart(currentBox(),
-                             acceptedAnswers(state.curbox, state.solutions.value(state.curbox)));
+  framework::selectWrongPart(
+      currentGapBox(), acceptedAnswers(state.currentGap, state.solutions.value(state.currentGap)));
 }
 
-void D5Window::oke() {
-  paintBox(state.curbox, black, cyan);
-  currentBox()->setEnabled(false);
-  ++state.rightcount;
-  if (state.rightcount == boxCount) {
+void GapTextWindow::closeGap() {
+  paintGap(state.currentGap, black, cyan);
+  currentGapBox()->setEnabled(false);
+  ++state.gapsClosed;
+  if (state.gapsClosed == gapCount) {
     ui::msgbox(QStringLiteral("You have completed the exercise. If you want to restart it, click "
                               "the \"Restart\" button."),
                ui::Critical, common::apptitle);
-    Command1->setText(QStringLiteral("&Restart"));
-    Command2->setEnabled(false);
+    startButton->setText(QStringLiteral("&Restart"));
+    nextButton->setEnabled(false);
     return;
   }
-  dodo();
+  moveToNextOpenGap();
 }
 
-void D5Window::dodo() {
-  // After a move by mouse or Tab the learner's own choice of box stands.
-  if (state.clickflag == 1) return;
-  for (int step = 1; step < boxCount; ++step) {
-    const int index = (state.curbox + step) % boxCount;
-    ui::AnswerBox* box = Text1.at(static_cast<std::size_t>(index));
+void GapTextWindow::moveToNextOpenGap() {
+  // After a move by mouse or Tab the learner's own choice of gap stands.
+  if (state.enteredByClick) return;
+  for (int step = 1; step < gapCount; ++step) {
+    const int index = (state.currentGap + step) % gapCount;
+    ui::AnswerBox* box = gaps.at(static_cast<std::size_t>(index));
     if (box->isEnabled()) {
-      state.curbox = index;
+      state.currentGap = index;
       box->setFocus();
       return;
     }
   }
 }
 
-void registerWindow() {
-  ui::Windows::define(QStringLiteral("d5"), [] { return new D5Window; });
+void registerWindow(const framework::WindowHook& hook) {
+  framework::defineWindow(
+      GapTextWindow::name(), [] { return new GapTextWindow; }, hook);
+}
+
+GapTextWindow* GapTextWindow::openExercise() {
+  auto* window = qobject_cast<GapTextWindow*>(ui::Windows::show(name()));
+  if (!window) return nullptr;
+  window->goToRow->markCurrent(framework::Destination::exercise2);
+  window->instruction->setText(QStringLiteral("2. Put in the missing suffixes"));
+  return window;
 }
 
 }  // namespace gaptext

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/exercisewindow.h"
+#include "framework/gotorow.h"
 #include "gaptext/gapcontent.h"
 
 class QLabel;
@@ -17,29 +18,35 @@ class AnswerBox;
 
 namespace gaptext {
 
-// The window's own variables; they outlive the window's widgets.
-struct D5State {
-  int curbox = 0;      // index of the current answer box
-  int rightcount = 0;  // boxes judged right since the last Start
-  int typedflag = 0;   // 1 when the learner changed an answer box's text since the last judgment
-  int clickflag = 0;   // 1 when the current box was entered and its text has not changed since
-  QStringList basewords;
-  QStringList solutions;
-  QStringList lastsol;  // the solution each box counts as recorded; shown by Solution
+// The variables of the gap-text window; they outlive its widgets.
+struct GapTextState {
+  int currentGap = 0;               // index of the gap being answered
+  int gapsClosed = 0;               // gaps judged right since the last Start
+  bool typedSinceJudgment = false;  // the text of a gap has changed since the last judgment
+  bool enteredByClick = false;      // the current gap was entered and not typed in since
+  QStringList baseWords;            // what each gap shows at Start
+  QStringList solutions;            // the expected answer of each gap
+  QStringList recordedSolutions;    // the solution each gap counts as recorded; shown by Solution
 
   // Start fills the lists; until then the window judges nothing.
-  bool started() const { return solutions.size() == boxCount; }
+  bool started() const { return solutions.size() == gapCount; }
 };
 
-D5State& d5State();
+GapTextState& gapTextState();
 
-// Exercise 2: the gap text. The learner completes the 29 answer boxes in any order; Enter, or
-// moving to another box after typing, judges the box that was being edited.
-class D5Window : public framework::ExerciseWindow {
+// Exercise 2: the gap text. The learner completes the 29 gaps in any order; Enter, or moving to
+// another gap after typing, judges the gap that was being edited.
+class GapTextWindow : public framework::ExerciseWindow {
   Q_OBJECT
 
  public:
-  D5Window();
+  GapTextWindow();
+
+  // The window's name in the registry.
+  static QString name() { return QStringLiteral("gapTextWindow"); }
+  // Opens the window and marks exercise 2 as the current one; nullptr when it is not defined.
+  static GapTextWindow* openExercise();
+
   void load() override;
 
  protected:
@@ -50,41 +57,37 @@ class D5Window : public framework::ExerciseWindow {
   void buildButtons();
 
   void start();
-  void next();
+  void judgeCurrentGap();
   void solution();
-  void goToTwo();
-  void boxEdited();
-  void boxClicked();
-  void focusArrived(int index);
+  void goTo(framework::Destination destination);
+  void chooseExercise2();
+  void gapEdited();
+  void gapClicked();
+  void gapFocused(int index);
   void textClicked();
 
-  void hiba();
-  void oke();
-  void dodo();
+  void answeredWrong();
+  void closeGap();
+  void moveToNextOpenGap();
 
-  ui::AnswerBox* currentBox() const;
-  void paintBox(int index, std::uint32_t text, std::uint32_t background);
+  ui::AnswerBox* currentGapBox() const;
+  void paintGap(int index, std::uint32_t text, std::uint32_t background);
 
-  D5State& state;
-  std::array<ui::AnswerBox*, boxCount> Text1{};
-  std::array<QLineEdit*, fixedPieceCount> Text2{};
-  QLabel* Label2;
-  QLabel* Label3;
-  QLabel* Label4;
-  QPushButton* Command1;
-  QPushButton* Command2;
-  QPushButton* Command4;
-  QPushButton* Command9;
-  QPushButton* Command10;
-  QPushButton* Command3;
-  QPushButton* Command8;
-  QPushButton* Command14;
-  QPushButton* Command11;
-  QPushButton* Command12;
-  QPushButton* Command13;
+  GapTextState& state;
+  std::array<ui::AnswerBox*, gapCount> gaps{};
+  std::array<QLineEdit*, fixedPieceCount> fixedPieces{};
+  QLabel* instruction;
+  QLabel* keyHint;
+  QPushButton* startButton;
+  QPushButton* nextButton;
+  QPushButton* solutionButton;
+  QPushButton* helpButton;
+  QPushButton* charButton;
+  QPushButton* exitButton;
+  framework::GoToRow* goToRow;
 };
 
-// Defines the window "d5".
-void registerWindow();
+// Defines the gap-text window; hook runs on each new window.
+void registerWindow(const framework::WindowHook& hook = {});
 
 }  // namespace gaptext

@@ -17,7 +17,7 @@ constexpr Piece box(int line, int index, const char* base, const char* solution,
 }
 
 // Fixed piece 8 ("és") stands before fixed piece 7 on line 3.
-constexpr std::array<Piece, boxCount + fixedPieceCount> allPieces{{
+constexpr std::array<Piece, gapCount + fixedPieceCount> allPieces{{
     fixed(1, 0, "Az én"),
     box(1, 0, "család", "családom"),
     fixed(1, 1, "Szegeden él. "),
@@ -94,7 +94,7 @@ QString textOf(const char* utf8) {
 
 QStringList boxColumn(const char* Piece::*column) {
   QStringList words;
-  for (int i = 0; i < boxCount; ++i) {
+  for (int i = 0; i < gapCount; ++i) {
     const Piece* piece = find(true, i);
     words.append(piece ? textOf(piece->*column) : QString());
   }
@@ -112,11 +112,11 @@ QString fixedText(int index) {
   return piece ? textOf(piece->text) : QString();
 }
 
-QStringList alaplista() {
+QStringList baseWordList() {
   return boxColumn(&Piece::text);
 }
 
-QStringList ige3lista() {
+QStringList solutionList() {
   return boxColumn(&Piece::solution);
 }
 

@@ -10,11 +10,11 @@
 // pieces and answer boxes, and the rule that judges an answer box.
 namespace gaptext {
 
-constexpr int boxCount = 29;
+constexpr int gapCount = 29;
 constexpr int fixedPieceCount = 33;
 constexpr int lineCount = 9;
 
-// One piece of the text: a fixed piece (Text2) or an answer box (Text1), by its index.
+// One piece of the text: a fixed piece or a gap (an answer box), by its index.
 struct Piece {
   int line;  // 1 to 9
   bool answer;
@@ -33,9 +33,9 @@ QString fixedText(int index);
 using framework::sp;
 
 // The 29 base words, indexed like the answer boxes.
-QStringList alaplista();
+QStringList baseWordList();
 // The 29 expected answers, indexed like the answer boxes.
-QStringList ige3lista();
+QStringList solutionList();
 
 // The second answer that an answer box accepts beside its solution; empty when it has none.
 QString alsoRight(int box);

@@ -8,10 +8,10 @@ namespace {
 
 // One question: the line above the phrase, the beginning, the expected answer and the ending.
 struct Row {
-  const char16_t* kerd1;
-  const char16_t* eleje;
-  const char16_t* kerd2;
-  const char16_t* zaro;
+  const char16_t* cue;
+  const char16_t* beginning;
+  const char16_t* solution;
+  const char16_t* ending;
 };
 
 // Entries 0 to 8: exercise 3. Entries 9 to 18: exercise 4, one text about a family.
@@ -62,24 +62,24 @@ void loadColumn(List& list, Column column) {
 
 }  // namespace
 
-void elejelista(List& eleje) {
-  loadColumn(eleje, &Row::eleje);
+void loadBeginnings(List& beginnings) {
+  loadColumn(beginnings, &Row::beginning);
 }
-void zarolista(List& zaro) {
-  loadColumn(zaro, &Row::zaro);
+void loadEndings(List& endings) {
+  loadColumn(endings, &Row::ending);
 }
-void kerd1lista(List& kerd1) {
-  loadColumn(kerd1, &Row::kerd1);
+void loadCues(List& cues) {
+  loadColumn(cues, &Row::cue);
 }
-void kerd2lista(List& kerd2) {
-  loadColumn(kerd2, &Row::kerd2);
+void loadSolutions(List& solutions) {
+  loadColumn(solutions, &Row::solution);
 }
 
 void Lists::load() {
-  elejelista(eleje);
-  zarolista(zaro);
-  kerd1lista(kerd1);
-  kerd2lista(kerd2);
+  loadBeginnings(beginnings);
+  loadEndings(endings);
+  loadCues(cues);
+  loadSolutions(solutions);
   answered = {};
 }
 
@@ -108,20 +108,20 @@ const std::array<QString, verbCount>& verbCaptions() {
   return captions;
 }
 
-std::optional<int> szin(int ssz, bool& tartvolt, bool& maradvolt) {
+std::optional<int> verbToMark(int index, bool& tartAnswered, bool& maradAnswered) {
   // Marks the verb only when its second entry of the run is answered.
   const auto secondOfPair = [](bool& firstDone, int label) -> std::optional<int> {
     if (firstDone) return label;
     firstDone = true;
     return std::nullopt;
   };
-  switch (ssz) {
+  switch (index) {
     case 0:
     case 4:
-      return secondOfPair(tartvolt, 5);
+      return secondOfPair(tartAnswered, 5);
     case 1:
     case 8:
-      return secondOfPair(maradvolt, 2);
+      return secondOfPair(maradAnswered, 2);
     case 2:
       return 1;
     case 3:
@@ -142,47 +142,47 @@ namespace {
 const QString motherInLaw = QStringLiteral("anyósom");
 const QString fatherInLaw = QStringLiteral("apósom");
 
-bool isParentInLawEntry(int ssz) {
-  return ssz == 16 || ssz == 17;
+bool isParentInLawEntry(int index) {
+  return index == 16 || index == 17;
 }
 
 // The parent-in-law named by the other entry of the pair, composed; empty while it is open.
-QString pairedAnswer(int ssz, const Lists& lists) {
-  return framework::composed(entry(lists.answered, ssz == 16 ? 17 : 16));
+QString pairedAnswer(int index, const Lists& lists) {
+  return framework::composed(entry(lists.answered, index == 16 ? 17 : 16));
 }
 
 }  // namespace
 
-QString solutionOf(int ssz, const Lists& lists) {
-  if (isParentInLawEntry(ssz)) {
-    const QString paired = pairedAnswer(ssz, lists);
+QString solutionOf(int index, const Lists& lists) {
+  if (isParentInLawEntry(index)) {
+    const QString paired = pairedAnswer(index, lists);
     if (paired == motherInLaw) return fatherInLaw;
     if (paired == fatherInLaw) return motherInLaw;
   }
-  return entry(lists.kerd2, ssz);
+  return entry(lists.solutions, index);
 }
 
-QStringList acceptedAnswers(int ssz, const Lists& lists) {
-  const QString solution = solutionOf(ssz, lists);
+QStringList acceptedAnswers(int index, const Lists& lists) {
+  const QString solution = solutionOf(index, lists);
   if (solution.isEmpty()) return {};
   QStringList accepted{solution};
-  if (isParentInLawEntry(ssz) && pairedAnswer(ssz, lists).isEmpty())
+  if (isParentInLawEntry(index) && pairedAnswer(index, lists).isEmpty())
     accepted += {motherInLaw, fatherInLaw};
-  if (ssz == 18)
+  if (index == 18)
     accepted += {QStringLiteral("testvére"), QStringLiteral("bátyja"), QStringLiteral("öccse"),
                  QStringLiteral("fivére")};
   // The grandparents' child is their son or, in other words, their child.
-  if (ssz == 9) accepted.append(QStringLiteral("gyereke"));
+  if (index == 9) accepted.append(QStringLiteral("gyereke"));
   // "Nekik" asked of people addressed formally is "Önöknek", as entry 27 shows.
-  if (ssz == 21 || ssz == 24) accepted.append(QStringLiteral("Önöknek"));
+  if (index == 21 || index == 24) accepted.append(QStringLiteral("Önöknek"));
   accepted.removeDuplicates();
   return accepted;
 }
 
-bool isRightAnswer(int ssz, const QString& answer, const Lists& lists) {
+bool isRightAnswer(int index, const QString& answer, const Lists& lists) {
   using framework::composed;
   const QString given = composed(answer);
-  const QStringList accepted = acceptedAnswers(ssz, lists);
+  const QStringList accepted = acceptedAnswers(index, lists);
   return std::any_of(accepted.begin(), accepted.end(),
                      [&given](const QString& form) { return composed(form) == given; });
 }
@@ -199,19 +199,19 @@ QString joinPieces(const QStringList& pieces) {
   return text;
 }
 
-QString recordEntry(RunKind kind, int ssz, const QString& answer, const Lists& lists) {
-  const QString eleje = entry(lists.eleje, ssz);
-  const QString zaro = entry(lists.zaro, ssz);
+QString recordEntry(RunKind kind, int index, const QString& answer, const Lists& lists) {
+  const QString beginning = entry(lists.beginnings, index);
+  const QString ending = entry(lists.endings, index);
   const QString lineBreak = QStringLiteral("\r\n");
   switch (kind) {
     case RunKind::Verbs:
     case RunKind::FamilyExtended:
-      return joinPieces({eleje, answer, zaro}) + lineBreak;
+      return joinPieces({beginning, answer, ending}) + lineBreak;
     case RunKind::Family: {
       // Entries 13 and 14 share their context sentence; it is written once, with entry 13.
-      const QString context = ssz == 14 ? QString() : entry(lists.kerd1, ssz);
-      const QString sentence = joinPieces({context, eleje, answer, zaro});
-      return ssz == runRange(kind).first ? sentence : QLatin1Char(' ') + sentence;
+      const QString context = index == 14 ? QString() : entry(lists.cues, index);
+      const QString sentence = joinPieces({context, beginning, answer, ending});
+      return index == runRange(kind).first ? sentence : QLatin1Char(' ') + sentence;
     }
   }
   return {};

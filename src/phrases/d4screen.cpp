@@ -10,37 +10,24 @@
 #include "phrases/d4window.h"
 #include "shell/common.h"
 #include "ui/answerbox.h"
-#include "ui/color.h"
 #include "ui/namedlabel.h"
 #include "ui/pictures.h"
+#include "ui/widgetstyle.h"
 
-// The screen model of window d4.
+// The screen of the phrase window.
 namespace phrases {
 
 namespace {
 
-const QString plusHint = QStringLiteral(
+const QString plusHintText = QStringLiteral(
     "If you want to practise with an extended variant of the selected exercise, click the "
     "\"Plus\" button.");
 
-const QColor windowGrey = ui::bgr(0x808080);
-const QColor white = ui::bgr(0xFFFFFF);
+constexpr std::uint32_t windowGrey = 0x808080;
+constexpr std::uint32_t white = 0xFFFFFF;
 
 // Twips of the screen model at 96 dots per inch.
 constexpr int twipsPerPixel = 15;
-
-void setBackColour(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, colour);
-  widget->setPalette(palette);
-}
-
-// A widget that the window hides and shows keeps its place, so the fixed window never jumps.
-void keepPlaceWhenHidden(QWidget* widget) {
-  QSizePolicy policy = widget->sizePolicy();
-  policy.setRetainSizeWhenHidden(true);
-  widget->setSizePolicy(policy);
-}
 
 QLineEdit* makePhraseBox(QWidget* parent, const char* name, Qt::Alignment alignment) {
   auto* box = new QLineEdit(parent);
@@ -60,15 +47,11 @@ int boxWidthFor(const QLineEdit* box, const QStringList& texts, int twips) {
 
 }  // namespace
 
-void D4Window::buildScreen() {
+void PhraseWindow::buildScreen() {
   // The controls stand on a grey panel with white captions; the menu bar keeps its own colours.
   auto* panel = new QWidget(this);
   panel->setObjectName(QStringLiteral("panel"));
-  panel->setAutoFillBackground(true);
-  QPalette palette = panel->palette();
-  palette.setColor(QPalette::Window, windowGrey);
-  palette.setColor(QPalette::WindowText, white);
-  panel->setPalette(palette);
+  ui::setLabelColours(panel, white, windowGrey);
   body()->setContentsMargins(0, 0, 0, 0);
   body()->addWidget(panel);
   auto* column = new QVBoxLayout(panel);
@@ -82,144 +65,137 @@ void D4Window::buildScreen() {
 }
 
 // The instruction, the record, the verb row and the cue line, from the top down.
-void D4Window::addRecordAndCue(QWidget* panel, QVBoxLayout* column) {
-  Label2 = ui::makeLabel(panel, "Label2");
-  QFont instructionFont = Label2->font();
+void PhraseWindow::addRecordAndCue(QWidget* panel, QVBoxLayout* column) {
+  instruction = ui::makeLabel(panel, "instruction");
+  QFont instructionFont = instruction->font();
   instructionFont.setBold(true);
-  Label2->setFont(instructionFont);
-  column->addWidget(Label2);
+  instruction->setFont(instructionFont);
+  column->addWidget(instruction);
 
-  Text4 = new QTextEdit(panel);
-  Text4->setObjectName(QStringLiteral("Text4"));
-  Text4->setAccessibleName(QStringLiteral("Record of the completed phrases"));
-  Text4->setReadOnly(true);
-  Text4->setAcceptRichText(false);
-  Text4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Text4->setFixedHeight(Text4->fontMetrics().lineSpacing() * 8 + 8);
-  column->addWidget(Text4);
+  record = new QTextEdit(panel);
+  record->setObjectName(QStringLiteral("record"));
+  record->setAccessibleName(QStringLiteral("Record of the completed phrases"));
+  record->setReadOnly(true);
+  record->setAcceptRichText(false);
+  record->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  record->setFixedHeight(record->fontMetrics().lineSpacing() * 8 + 8);
+  column->addWidget(record);
 
   auto* verbRow = new QHBoxLayout;
   verbRow->setSpacing(6);
   for (int i = 0; i < verbCount; ++i) {
-    auto* verb = ui::makeLabel(panel, QStringLiteral("Label6_%1").arg(i).toLatin1().constData(),
+    auto* verb = ui::makeLabel(panel, QStringLiteral("verb_%1").arg(i).toLatin1().constData(),
                                verbCaptions().at(i));
     verb->setAlignment(Qt::AlignCenter);
     verb->setFrameShape(QFrame::Box);
     verb->setAutoFillBackground(true);
     verb->setMinimumHeight(verb->fontMetrics().lineSpacing() + 10);
-    setBackColour(verb, ui::bgr(verbOpenColour));
-    keepPlaceWhenHidden(verb);
+    ui::setColour(verb, QPalette::Window, verbOpenColour);
+    ui::keepPlaceWhenHidden(verb);
     verbRow->addWidget(verb, 1);
-    Label6.at(i) = verb;
+    verbs.at(i) = verb;
   }
   column->addLayout(verbRow);
 
-  Label3 = ui::makeLabel(panel, "Label3");
-  Label3->setAccessibleName(QStringLiteral("Cue"));
-  Label3->setAlignment(Qt::AlignCenter);
-  Label3->setMinimumHeight(Label3->fontMetrics().lineSpacing() + 4);
-  column->addWidget(Label3);
+  cue = ui::makeLabel(panel, "cue");
+  cue->setAccessibleName(QStringLiteral("Cue"));
+  cue->setAlignment(Qt::AlignCenter);
+  cue->setMinimumHeight(cue->fontMetrics().lineSpacing() + 4);
+  column->addWidget(cue);
 }
 
 // Beginning, answer and ending read as one line.
-void D4Window::addPhraseLine(QWidget* panel, QVBoxLayout* column) {
+void PhraseWindow::addPhraseLine(QWidget* panel, QVBoxLayout* column) {
   auto* phraseLine = new QHBoxLayout;
   phraseLine->setSpacing(0);
-  Text2 = makePhraseBox(panel, "Text2", Qt::AlignRight | Qt::AlignVCenter);
-  Text2->setAccessibleName(QStringLiteral("Beginning of the phrase"));
-  Text2->installEventFilter(this);
-  Text1 = new ui::AnswerBox(panel);
-  Text1->setObjectName(QStringLiteral("Text1"));
-  Text1->setAccessibleName(QStringLiteral("Answer: the missing words"));
-  Text1->setAlignment(Qt::AlignCenter);
-  Text3 = makePhraseBox(panel, "Text3", Qt::AlignLeft | Qt::AlignVCenter);
-  Text3->setAccessibleName(QStringLiteral("End of the phrase"));
-  Text3->setReadOnly(true);
+  beginningBox = makePhraseBox(panel, "beginningBox", Qt::AlignRight | Qt::AlignVCenter);
+  beginningBox->setAccessibleName(QStringLiteral("Beginning of the phrase"));
+  beginningBox->installEventFilter(this);
+  answerBox = new ui::AnswerBox(panel);
+  answerBox->setObjectName(QStringLiteral("answerBox"));
+  answerBox->setAccessibleName(QStringLiteral("Answer: the missing words"));
+  answerBox->setAlignment(Qt::AlignCenter);
+  endingBox = makePhraseBox(panel, "endingBox", Qt::AlignLeft | Qt::AlignVCenter);
+  endingBox->setAccessibleName(QStringLiteral("End of the phrase"));
+  endingBox->setReadOnly(true);
   phraseLine->addStretch(1);
-  phraseLine->addWidget(Text2);
-  phraseLine->addWidget(Text1);
-  phraseLine->addWidget(Text3);
+  phraseLine->addWidget(beginningBox);
+  phraseLine->addWidget(answerBox);
+  phraseLine->addWidget(endingBox);
   phraseLine->addStretch(1);
   column->addLayout(phraseLine);
 }
 
 // The exercise's own commands, the extended-variant offer, the go-to row, the common commands
 // and the key hint.
-void D4Window::addCommands(QWidget* panel, QVBoxLayout* column) {
+void PhraseWindow::addCommands(QWidget* panel, QVBoxLayout* column) {
   auto* commandRow = new QHBoxLayout;
-  Command1 = framework::makeButton(panel, "Command1", QStringLiteral("&Start"));
-  Image1 = ui::makeLabel(panel, "Image1");
-  Image1->setPixmap(ui::personPicture(1, devicePixelRatioF()));
-  Image1->setAccessibleName(QStringLiteral("First-person sign"));
-  Image1->setAlignment(Qt::AlignCenter);
-  Image1->setFixedSize(615 / twipsPerPixel, 615 / twipsPerPixel);
-  keepPlaceWhenHidden(Image1);
-  Image1->hide();
-  Command2 = framework::makeButton(panel, "Command2", QStringLiteral("&Next"));
-  Command2->setDefault(true);
-  Command8 = framework::makeButton(panel, "Command8", QStringLiteral("So&lution"));
-  Plus = framework::makeButton(panel, "Plus", QStringLiteral("&Plus"));
-  keepPlaceWhenHidden(Plus);
-  commandRow->addWidget(Command1);
+  startButton = framework::makeButton(panel, "startButton", QStringLiteral("&Start"));
+  firstPersonSign = ui::makeLabel(panel, "firstPersonSign");
+  firstPersonSign->setPixmap(ui::personPicture(1, devicePixelRatioF()));
+  firstPersonSign->setAccessibleName(QStringLiteral("First-person sign"));
+  firstPersonSign->setAlignment(Qt::AlignCenter);
+  firstPersonSign->setFixedSize(615 / twipsPerPixel, 615 / twipsPerPixel);
+  ui::keepPlaceWhenHidden(firstPersonSign);
+  firstPersonSign->hide();
+  nextButton = framework::makeButton(panel, "nextButton", QStringLiteral("&Next"));
+  nextButton->setDefault(true);
+  solutionButton = framework::makeButton(panel, "solutionButton", QStringLiteral("So&lution"));
+  plusButton = framework::makeButton(panel, "plusButton", QStringLiteral("&Plus"));
+  ui::keepPlaceWhenHidden(plusButton);
+  commandRow->addWidget(startButton);
   commandRow->addStretch(1);
-  commandRow->addWidget(Image1);
-  commandRow->addWidget(Command2);
-  commandRow->addWidget(Command8);
+  commandRow->addWidget(firstPersonSign);
+  commandRow->addWidget(nextButton);
+  commandRow->addWidget(solutionButton);
   commandRow->addStretch(1);
-  commandRow->addWidget(Plus);
+  commandRow->addWidget(plusButton);
   column->addLayout(commandRow);
 
-  Label1 = ui::makeLabel(panel, "Label1", plusHint);
-  Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Label1->setWordWrap(true);
-  keepPlaceWhenHidden(Label1);
-  column->addWidget(Label1);
-  showPlus(false);
+  plusHint = ui::makeLabel(panel, "plusHint", plusHintText);
+  plusHint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  plusHint->setWordWrap(true);
+  ui::keepPlaceWhenHidden(plusHint);
+  column->addWidget(plusHint);
+  showPlusOffer(false);
 
-  auto* goToRow = new QHBoxLayout;
-  Label4 = ui::makeLabel(panel, "Label4", QStringLiteral("Go to exercise:"));
-  Command10 = framework::makeButton(panel, "Command10", QStringLiteral("&1a-f"));
-  Command14 = framework::makeButton(panel, "Command14", QStringLiteral("1&+"));
-  Command11 = framework::makeButton(panel, "Command11", QStringLiteral("&2"));
-  Command12 = framework::makeButton(panel, "Command12", QStringLiteral("&3"));
-  Command13 = framework::makeButton(panel, "Command13", QStringLiteral("&4"));
-  goToRow->addWidget(Label4);
-  // The go-to buttons carry short captions and stay narrow, so the row fits beside the commands.
-  const int goToWidth = Command10->fontMetrics().horizontalAdvance(QStringLiteral("1a-f")) + 24;
-  for (QPushButton* button : {Command10, Command14, Command11, Command12, Command13}) {
-    button->setFixedWidth(goToWidth);
-    goToRow->addWidget(button);
-  }
-  goToRow->addStretch(1);
-  Command4 = framework::makeButton(panel, "Command4", QStringLiteral("&Help"));
-  Command9 = framework::makeButton(panel, "Command9", QStringLiteral("&Char"));
-  Command3 = framework::makeButton(panel, "Command3", QStringLiteral("&Exit"));
-  for (QPushButton* button : {Command4, Command9, Command3}) goToRow->addWidget(button);
-  column->addLayout(goToRow);
+  auto* goToAndCommon = new QHBoxLayout;
+  goToRow = new framework::GoToRow(framework::GoToRow::Heading::beside, panel);
+  using framework::Destination;
+  for (const auto destination :
+       {Destination::exercise1Mixed, Destination::exercise1Plus, Destination::exercise2,
+        Destination::exercise3, Destination::exercise4})
+    goToRow->addButton(destination);
+  goToAndCommon->addWidget(goToRow, 1);
+  helpButton = framework::makeButton(panel, "helpButton", QStringLiteral("&Help"));
+  charButton = framework::makeButton(panel, "charButton", QStringLiteral("&Char"));
+  exitButton = framework::makeButton(panel, "exitButton", QStringLiteral("&Exit"));
+  for (QPushButton* button : {helpButton, charButton, exitButton}) goToAndCommon->addWidget(button);
+  column->addLayout(goToAndCommon);
 
-  Label5 = ui::makeLabel(panel, "Label5", common::keyHint);
-  Label5->setAlignment(Qt::AlignCenter);
-  keepPlaceWhenHidden(Label5);
-  Label5->hide();
-  column->addWidget(Label5);
+  keyHint = ui::makeLabel(panel, "keyHint", common::keyHint);
+  keyHint->setAlignment(Qt::AlignCenter);
+  ui::keepPlaceWhenHidden(keyHint);
+  keyHint->hide();
+  column->addWidget(keyHint);
 }
 
 // The phrase boxes are at least as wide as the screen model has them and wide enough for the
 // longest text they show, so that no phrase is cut off.
-void D4Window::sizePhraseBoxes() {
+void PhraseWindow::sizePhraseBoxes() {
   Lists all;
   all.load();
-  QStringList beginnings(all.eleje.begin(), all.eleje.end());
-  QStringList answers(all.kerd2.begin(), all.kerd2.end());
+  QStringList beginnings(all.beginnings.begin(), all.beginnings.end());
+  QStringList answers(all.solutions.begin(), all.solutions.end());
   QStringList endings;
-  for (const QString& ending : all.zaro) endings << QLatin1Char(' ') + ending;
-  Text2->setFixedWidth(boxWidthFor(Text2, beginnings, 3015));
-  Text1->setFixedWidth(boxWidthFor(Text1, answers, 3255));
-  Text3->setFixedWidth(boxWidthFor(Text3, endings, 2895));
+  for (const QString& ending : all.endings) endings << QLatin1Char(' ') + ending;
+  beginningBox->setFixedWidth(boxWidthFor(beginningBox, beginnings, 3015));
+  answerBox->setFixedWidth(boxWidthFor(answerBox, answers, 3255));
+  endingBox->setFixedWidth(boxWidthFor(endingBox, endings, 2895));
 }
 
-void D4Window::paintVerb(int label, std::uint32_t colour) {
-  if (label >= 0 && label < verbCount) setBackColour(Label6.at(label), ui::bgr(colour));
+void PhraseWindow::paintVerb(int verb, std::uint32_t colour) {
+  if (verb >= 0 && verb < verbCount) ui::setColour(verbs.at(verb), QPalette::Window, colour);
 }
 
 }  // namespace phrases

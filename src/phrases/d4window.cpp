@@ -10,12 +10,12 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "framework/navigation.h"
 #include "framework/wrongpart.h"
 #include "shell/common.h"
 #include "ui/answerbox.h"
 #include "ui/guard.h"
 #include "ui/msgbox.h"
+#include "ui/namedlabel.h"
 #include "ui/random.h"
 #include "ui/speech.h"
 
@@ -29,18 +29,12 @@ const QString verbsStartInstruction = QStringLiteral("3. Put in the missing word
 const QString familyInstruction = QStringLiteral("4. Put in the right word.");
 const QString startCaption = QStringLiteral("&Start");
 const QString restartCaption = QStringLiteral("&Restart");
-const QString helpFirstParagraph = QStringLiteral(
-    "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" key. "
-    "Go on.");
 const QString accomplished = QStringLiteral(
     "The exercise has been accomplished. If you want to restart it, click the\"Restart\" button.");
 
 // The cue line is named by what it is and what it shows, so that it has a name even while empty.
 void showCue(QLabel* label, const QString& cue) {
-  label->setText(cue);
-  const QString shown = cue.trimmed();
-  label->setAccessibleName(shown.isEmpty() ? QStringLiteral("Cue")
-                                           : QStringLiteral("Cue: ") + shown);
+  ui::showNamedText(label, QStringLiteral("Cue"), cue);
 }
 
 // The part of the window title that names the exercise of the code.
@@ -49,271 +43,297 @@ QString titleSuffix(int code) {
   return {};
 }
 
+// The go-to destination of each exercise of the window.
+framework::Destination destinationOf(int exercise) {
+  return exercise == 3 ? framework::Destination::exercise3 : framework::Destination::exercise4;
+}
+
 }  // namespace
 
-D4State& d4State() {
-  static D4State state;
+PhraseState& phraseState() {
+  static PhraseState state;
   return state;
 }
 
-void registerWindow() {
-  ui::Windows::define(QStringLiteral("d4"), [] { return new D4Window(d4State()); });
+void registerWindow(const framework::WindowHook& hook) {
+  framework::defineWindow(
+      PhraseWindow::name(), [] { return new PhraseWindow(phraseState()); }, hook);
 }
 
-D4Window::D4Window(D4State& windowState) : framework::ExerciseWindow(true), state(windowState) {
+PhraseWindow* PhraseWindow::openFor(int exercise) {
+  if (!ui::Windows::isDefined(name())) return nullptr;
+  common::excode = exercise;
+  auto* window = qobject_cast<PhraseWindow*>(ui::Windows::show(name()));
+  if (!window) return nullptr;
+  window->goToRow->markCurrent(destinationOf(exercise));
+  window->instruction->setText(exercise == 3 ? verbsInstruction : familyInstruction);
+  return window;
+}
+
+PhraseWindow::PhraseWindow(PhraseState& windowState)
+    : framework::ExerciseWindow(true), state(windowState) {
   buildScreen();
   sizePhraseBoxes();
   connectCommands();
-  framework::connectNavigation(this, QStringLiteral("d4"));
 }
 
-void D4Window::connectCommands() {
-  setStartButton(Command1);
-  const auto on = [this](QPushButton* button, auto routine) {
-    connect(button, &QPushButton::clicked, this,
-            [this, routine] { ui::guarded([this, routine] { (this->*routine)(); }); });
-  };
-  on(Command1, &D4Window::start);
-  on(Command2, &D4Window::check);
-  on(Command8, &D4Window::solution);
-  on(Plus, &D4Window::plus);
-  connect(Command12, &QPushButton::clicked, this, [this] { ui::guarded([this] { switchTo(3); }); });
-  connect(Command13, &QPushButton::clicked, this, [this] { ui::guarded([this] { switchTo(4); }); });
-  connect(Command4, &QPushButton::clicked, this, [this] {
-    ui::guarded([this] {
-      helpCommand(helpFirstParagraph);
-      Text1->setFocus();
-    });
-  });
-  connect(Command9, &QPushButton::clicked, this,
-          [this] { ui::guarded([this] { charCommand(Label5); }); });
-  connect(Command3, &QPushButton::clicked, this,
-          [this] { ui::guarded([this] { exitCommand(); }); });
-  connect(Text1, &ui::AnswerBox::focusArrived, this,
-          [this] { ui::guarded([this] { Text1->caretToEndUnlessHeld(); }); });
+void PhraseWindow::connectCommands() {
+  setStartButton(startButton);
+  ui::connectGuarded(startButton, &QPushButton::clicked, this, &PhraseWindow::start,
+                     "PhraseWindow::start");
+  ui::connectGuarded(nextButton, &QPushButton::clicked, this, &PhraseWindow::judgeAnswer,
+                     "PhraseWindow::judgeAnswer");
+  ui::connectGuarded(solutionButton, &QPushButton::clicked, this, &PhraseWindow::solution,
+                     "PhraseWindow::solution");
+  ui::connectGuarded(plusButton, &QPushButton::clicked, this, &PhraseWindow::choosePlus,
+                     "PhraseWindow::choosePlus");
+  ui::connectGuarded(goToRow, &framework::GoToRow::goTo, this, &PhraseWindow::goTo,
+                     "PhraseWindow::goTo");
+  ui::connectGuarded(
+      helpButton, &QPushButton::clicked, this,
+      [this] {
+        helpCommand(framework::oneGapHelp);
+        answerBox->setFocus();
+      },
+      "PhraseWindow help");
+  ui::connectGuarded(
+      charButton, &QPushButton::clicked, this, [this] { charCommand(keyHint); },
+      "PhraseWindow char");
+  ui::connectGuarded(exitButton, &QPushButton::clicked, this, &PhraseWindow::exitCommand,
+                     "PhraseWindow exit");
+  ui::connectGuarded(answerBox, &ui::AnswerBox::focusArrived, answerBox,
+                     &ui::AnswerBox::caretToEndUnlessHeld, "PhraseWindow answer box arrival");
   // The caret goes to the end of the record, which brings the newest text into view.
-  connect(Text4, &QTextEdit::textChanged, this,
-          [this] { ui::guarded([this] { Text4->moveCursor(QTextCursor::End); }); });
+  ui::connectGuarded(
+      record, &QTextEdit::textChanged, this, [this] { record->moveCursor(QTextCursor::End); },
+      "PhraseWindow record");
 }
 
-bool D4Window::eventFilter(QObject* watched, QEvent* event) {
+bool PhraseWindow::eventFilter(QObject* watched, QEvent* event) {
   // Like the answer box, the beginning box puts its caret at the end once the focus has arrived.
-  if (watched == Text2 && event->type() == QEvent::FocusIn) {
-    QTimer::singleShot(0, Text2, [this] {
-      ui::guarded([this] {
-        if (Text2->hasFocus()) Text2->end(false);
+  if (watched == beginningBox && event->type() == QEvent::FocusIn) {
+    QTimer::singleShot(0, beginningBox, [this] {
+      ui::guarded("PhraseWindow beginning box arrival", [this] {
+        if (beginningBox->hasFocus()) beginningBox->end(false);
       });
     });
   }
   return framework::ExerciseWindow::eventFilter(watched, event);
 }
 
-void D4Window::load() {
+void PhraseWindow::load() {
   // Nothing of the last visit carries over; Start sets each run's variables anew.
-  state = D4State{};
+  state = PhraseState{};
   const int code = common::excode.value_or(0);
   openingSteps(titleSuffix(code));
   if (code == 4) {
-    for (QLabel* verb : Label6) verb->hide();
-    Label2->setText(familyInstruction);
-    showPlus(true);
+    for (QLabel* verb : verbs) verb->hide();
+    instruction->setText(familyInstruction);
+    showPlusOffer(true);
   } else if (code == 3) {
-    Label2->setText(verbsStartInstruction);
+    instruction->setText(verbsStartInstruction);
   }
   // No question is on screen before Start.
-  Command2->setEnabled(false);
-  Command8->setEnabled(false);
-  Command1->setFocus();
+  nextButton->setEnabled(false);
+  solutionButton->setEnabled(false);
+  startButton->setFocus();
 }
 
-std::optional<RunKind> D4Window::chosenRun() const {
+std::optional<RunKind> PhraseWindow::chosenRun() const {
   if (common::excode == 3) return RunKind::Verbs;
-  if (common::excode == 4) return state.plus ? RunKind::FamilyExtended : RunKind::Family;
+  if (common::excode == 4) return state.extendedChosen ? RunKind::FamilyExtended : RunKind::Family;
   return std::nullopt;
 }
 
-void D4Window::Change() {
-  Text4->clear();
-  Text1->clear();
-  Text2->clear();
-  Text3->clear();
-  Command1->setText(startCaption);
-  Command1->setEnabled(true);
-  showCue(Label3, {});
-  state.plus = false;
+void PhraseWindow::resetForExercise() {
+  record->clear();
+  answerBox->clear();
+  beginningBox->clear();
+  endingBox->clear();
+  startButton->setText(startCaption);
+  startButton->setEnabled(true);
+  showCue(cue, {});
+  state.extendedChosen = false;
 }
 
-// The buttons "&3" and "&4": the window becomes ready for the other exercise.
-void D4Window::switchTo(int exercise) {
-  const bool verbs = exercise == 3;
-  Change();
+// "&3" and "&4" switch this window; the other exercises are served elsewhere.
+void PhraseWindow::goTo(framework::Destination destination) {
+  if (destination == framework::Destination::exercise3)
+    switchTo(3);
+  else if (destination == framework::Destination::exercise4)
+    switchTo(4);
+  else
+    emit goToRequested(destination);
+}
+
+// The window becomes ready for the other exercise.
+void PhraseWindow::switchTo(int exercise) {
+  const bool verbExercise = exercise == 3;
+  resetForExercise();
   common::excode = exercise;
   // The title names the exercise that runs now, as the opening for it would have set it.
   setWindowTitle(common::apptitle + titleSuffix(exercise));
   // The first-person sign belongs to a question of exercise 3; none is on screen now.
-  Image1->hide();
-  (verbs ? Command12 : Command13)->setEnabled(false);
-  Label2->setText(verbs ? verbsInstruction : familyInstruction);
-  for (QLabel* verb : Label6) verb->setVisible(verbs);
-  (verbs ? Command13 : Command12)->setEnabled(true);
-  showPlus(!verbs);
-  Command2->setEnabled(false);
-  Command8->setEnabled(false);
-  Command1->setFocus();
+  firstPersonSign->hide();
+  goToRow->markCurrent(destinationOf(exercise));
+  instruction->setText(verbExercise ? verbsInstruction : familyInstruction);
+  for (QLabel* verb : verbs) verb->setVisible(verbExercise);
+  goToRow->button(destinationOf(verbExercise ? 4 : 3))->setEnabled(true);
+  showPlusOffer(!verbExercise);
+  nextButton->setEnabled(false);
+  solutionButton->setEnabled(false);
+  startButton->setFocus();
 }
 
-void D4Window::start() {
+void PhraseWindow::start() {
   const std::optional<RunKind> run = chosenRun();
   if (!run) return;
-  Command2->setEnabled(true);
-  Command2->setDefault(true);
-  Command8->setEnabled(true);
-  if (Command1->text() == restartCaption) Text4->clear();
-  showPlus(false);
-  const bool verbs = *run == RunKind::Verbs;
-  Label2->setText(verbs ? verbsStartInstruction : familyInstruction);
+  nextButton->setEnabled(true);
+  nextButton->setDefault(true);
+  solutionButton->setEnabled(true);
+  if (startButton->text() == restartCaption) record->clear();
+  showPlusOffer(false);
+  const bool verbExercise = *run == RunKind::Verbs;
+  instruction->setText(verbExercise ? verbsStartInstruction : familyInstruction);
   state.lists.load();
   const RunRange range = runRange(*run);
-  state.szaml = 0;
-  state.ssz = range.first;
-  state.hatar = range.length();
-  if (verbs) {
-    for (int label = 0; label < verbCount; ++label) paintVerb(label, verbOpenColour);
-    state.tartvolt = false;
-    state.maradvolt = false;
-    huzas(range.first, range.last);
+  state.questionsShown = 0;
+  state.question = range.first;
+  state.runLength = range.length();
+  if (verbExercise) {
+    for (int verb = 0; verb < verbCount; ++verb) paintVerb(verb, verbOpenColour);
+    state.tartAnswered = false;
+    state.maradAnswered = false;
+    drawPhrase(range.first, range.last);
   } else {
-    tov();
+    nextPhrase();
   }
-  Text1->setFocus();
-  Command1->setEnabled(false);
+  answerBox->setFocus();
+  startButton->setEnabled(false);
 }
 
 // Draws an unanswered question of exercise 3 from lower to upper, each with the same chance.
 // Drawing among the unanswered entries alone gives the same chances as drawing again until an
 // unanswered one comes, and cannot go on without end; with none left the run ends.
-void D4Window::huzas(int lower, int upper) {
+void PhraseWindow::drawPhrase(int lower, int upper) {
   QList<int> unanswered;
   for (int i = std::max(lower, 0); i <= std::min(upper, listSize - 1); ++i)
-    if (!entry(state.lists.zaro, i).isEmpty()) unanswered.append(i);
+    if (!entry(state.lists.endings, i).isEmpty()) unanswered.append(i);
   if (unanswered.isEmpty()) {
-    vege();
+    completeRun();
     return;
   }
-  state.ssz = unanswered.at(ui::pick(0, static_cast<int>(unanswered.size()) - 1));
-  showQuestion();
-  Image1->setVisible(state.ssz == 1);
-  ++state.szaml;
-  Text1->setFocus();
+  state.question = unanswered.at(ui::pick(0, static_cast<int>(unanswered.size()) - 1));
+  showPhrase();
+  firstPersonSign->setVisible(state.question == 1);
+  ++state.questionsShown;
+  answerBox->setFocus();
 }
 
 // The next question of exercise 4.
-void D4Window::tov() {
-  showQuestion();
-  ++state.szaml;
-  Text1->clear();
-  Text1->setFocus();
+void PhraseWindow::nextPhrase() {
+  showPhrase();
+  ++state.questionsShown;
+  answerBox->clear();
+  answerBox->setFocus();
 }
 
-void D4Window::showQuestion() {
-  Text2->setText(entry(state.lists.eleje, state.ssz));
-  Text3->setText(QLatin1Char(' ') + entry(state.lists.zaro, state.ssz));
-  showCue(Label3, entry(state.lists.kerd1, state.ssz));
+void PhraseWindow::showPhrase() {
+  beginningBox->setText(entry(state.lists.beginnings, state.question));
+  endingBox->setText(QLatin1Char(' ') + entry(state.lists.endings, state.question));
+  showCue(cue, entry(state.lists.cues, state.question));
 }
 
-void D4Window::check() {
+void PhraseWindow::judgeAnswer() {
   // A pasted tab, line break or no-break space counts as a space.
-  const QString collapsed = sp(framework::blanksToSpaces(Text1->text()), QStringLiteral("  "));
-  if (collapsed != Text1->text()) Text1->setText(collapsed);
+  const QString collapsed = sp(framework::blanksToSpaces(answerBox->text()), QStringLiteral("  "));
+  if (collapsed != answerBox->text()) answerBox->setText(collapsed);
   const QString answer = trimSpaces(collapsed);
-  if (isRightAnswer(state.ssz, answer, state.lists))
-    talalt(answer);
+  if (isRightAnswer(state.question, answer, state.lists))
+    answeredRight(answer);
   else
-    hibauz();
+    answeredWrong();
 }
 
-void D4Window::talalt(const QString& answer) {
+void PhraseWindow::answeredRight(const QString& answer) {
   const std::optional<RunKind> run = chosenRun();
   if (!run) return;
-  const QString written = recordEntry(*run, state.ssz, answer, state.lists);
+  const QString written = recordEntry(*run, state.question, answer, state.lists);
   appendRecord(written);
   ui::speak(written);
-  if (state.ssz >= 0 && state.ssz < listSize) {
-    state.lists.zaro.at(state.ssz).clear();
-    state.lists.answered.at(state.ssz) = answer;
+  if (state.question >= 0 && state.question < listSize) {
+    state.lists.endings.at(state.question).clear();
+    state.lists.answered.at(state.question) = answer;
   }
   const RunRange range = runRange(*run);
-  const bool verbs = *run == RunKind::Verbs;
+  const bool verbExercise = *run == RunKind::Verbs;
   // A run goes on while it has questions left and never past its last entry.
-  const bool more = state.szaml < state.hatar && (verbs || state.ssz < range.last);
-  if (verbs) markVerb(szin(state.ssz, state.tartvolt, state.maradvolt));
-  if (more && verbs) {
-    huzas(range.first, range.last);
+  const bool more =
+      state.questionsShown < state.runLength && (verbExercise || state.question < range.last);
+  if (verbExercise) markVerb(verbToMark(state.question, state.tartAnswered, state.maradAnswered));
+  if (more && verbExercise) {
+    drawPhrase(range.first, range.last);
   } else if (more) {
-    ++state.ssz;
-    tov();
+    ++state.question;
+    nextPhrase();
   } else {
-    vege();
+    completeRun();
   }
-  Text1->clear();
+  answerBox->clear();
 }
 
-void D4Window::hibauz() {
-  ui::beep();
-  ui::msgbox(common::msgwrong, ui::Exclamation, common::apptitle);
+void PhraseWindow::answeredWrong() {
+  wrongAnswerMessage();
   // The answer stays; what goes wrong in it is selected for retyping.
-  framework::selectWrongPart(Text1, acceptedAnswers(state.ssz, state.lists));
+  framework::selectWrongPart(answerBox, acceptedAnswers(state.question, state.lists));
 }
 
-void D4Window::markVerb(std::optional<int> label) {
-  if (label) paintVerb(*label, verbDoneColour);
+void PhraseWindow::markVerb(std::optional<int> verb) {
+  if (verb) paintVerb(*verb, verbDoneColour);
 }
 
-void D4Window::vege() {
+void PhraseWindow::completeRun() {
   const bool family = common::excode == 4;
   ui::beep();
-  Command2->setDefault(false);
-  Command2->setEnabled(false);
-  Command8->setEnabled(false);
+  nextButton->setDefault(false);
+  nextButton->setEnabled(false);
+  solutionButton->setEnabled(false);
   ui::msgbox(accomplished, ui::Critical, common::apptitle);
-  Command1->setEnabled(true);
-  Command1->setText(restartCaption);
-  Text2->clear();
-  Text1->clear();
-  Text3->clear();
-  showCue(Label3, {});
+  startButton->setEnabled(true);
+  startButton->setText(restartCaption);
+  beginningBox->clear();
+  answerBox->clear();
+  endingBox->clear();
+  showCue(cue, {});
   // After exercise 4 the extended variant is offered; a Restart alone runs the ordinary one.
-  state.plus = false;
-  showPlus(family);
-  Command1->setFocus();
+  state.extendedChosen = false;
+  showPlusOffer(family);
+  startButton->setFocus();
 }
 
-void D4Window::solution() {
-  ui::speak(state.expectedAnswer());
-  ui::msgbox(QStringLiteral("The correct solution is: ") + state.expectedAnswer(), ui::Information,
-             common::apptitle);
-  Text1->setFocus();
+void PhraseWindow::solution() {
+  solutionCommand(state.expectedAnswer(), ui::Information, answerBox);
 }
 
-// Plus chooses the extended variant of exercise 4 for the next Start.
-void D4Window::plus() {
-  state.plus = true;
-  state.hatar = 0;
-  state.szaml = 0;
-  Text4->clear();
-  Text1->clear();
-  Command1->setEnabled(true);
-  Command1->setFocus();
-  showPlus(false);
+// plusButton chooses the extended variant of exercise 4 for the next Start.
+void PhraseWindow::choosePlus() {
+  state.extendedChosen = true;
+  state.runLength = 0;
+  state.questionsShown = 0;
+  record->clear();
+  answerBox->clear();
+  startButton->setEnabled(true);
+  startButton->setFocus();
+  showPlusOffer(false);
 }
 
-void D4Window::showPlus(bool visible) {
-  Plus->setVisible(visible);
-  Label1->setVisible(visible);
+void PhraseWindow::showPlusOffer(bool visible) {
+  plusButton->setVisible(visible);
+  plusHint->setVisible(visible);
 }
 
-void D4Window::appendRecord(const QString& text) {
-  QTextCursor cursor(Text4->document());
+void PhraseWindow::appendRecord(const QString& text) {
+  QTextCursor cursor(record->document());
   cursor.movePosition(QTextCursor::End);
   cursor.insertText(text);
   QTextBlockFormat centred;

@@ -9,25 +9,21 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-#include "framework/navigation.h"
 #include "framework/wrongpart.h"
 #include "shell/common.h"
 #include "ui/answerbox.h"
-#include "ui/color.h"
 #include "ui/guard.h"
 #include "ui/msgbox.h"
 #include "ui/namedlabel.h"
 #include "ui/pictures.h"
 #include "ui/random.h"
 #include "ui/speech.h"
+#include "ui/widgetstyle.h"
 
 namespace possessive {
 
 namespace {
 
-const QString helpText = QStringLiteral(
-    "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" key. "
-    "Go on.");
 const QString completedText = QStringLiteral(
     "The exercise has been accomplished. If you want to restart it, click the \"Restart\" "
     "button.");
@@ -36,7 +32,6 @@ const QString plusOffer = QStringLiteral(
     "button:");
 
 constexpr int pictureSide = 48;
-constexpr int goToButtonWidth = 50;
 
 const QString nounMeaning = QStringLiteral("Noun");
 const QString rightCountMeaning = QStringLiteral("Right at the first try");
@@ -53,37 +48,14 @@ QString pictureName(int person) {
                 : QLatin1String("none"));
 }
 
-// A label whose text comes and goes is named by what it stands for and what it shows now, so
-// that a screen reader has a name for it even while it is empty.
-void showText(QLabel* label, const QString& meaning, const QString& text) {
-  label->setText(text);
-  const QString shown = text.trimmed();
-  label->setAccessibleName(shown.isEmpty() ? meaning : meaning + QStringLiteral(": ") + shown);
-}
-
-void colour(QWidget* widget, std::uint32_t fore, std::uint32_t back) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, ui::bgr(fore));
-  palette.setColor(QPalette::Window, ui::bgr(back));
-  widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
-}
-
 // A count beside its caption: bordered, centred, in the colours of its kind.
 QLabel* makeCount(QWidget* parent, const char* name, std::uint32_t fore, std::uint32_t back) {
   QLabel* count = ui::makeLabel(parent, name);
-  colour(count, fore, back);
+  ui::setLabelColours(count, fore, back);
   count->setFrameStyle(QFrame::Box | QFrame::Plain);
   count->setAlignment(Qt::AlignCenter);
   count->setMinimumWidth(44);
   return count;
-}
-
-// Controls that come and go keep their place, so that nothing else in the window moves.
-void keepPlaceWhenHidden(QWidget* widget) {
-  QSizePolicy policy = widget->sizePolicy();
-  policy.setRetainSizeWhenHidden(true);
-  widget->setSizePolicy(policy);
 }
 
 }  // namespace
@@ -93,14 +65,22 @@ D1State& d1State() {
   return state;
 }
 
-void registerWindow() {
-  ui::Windows::define(QStringLiteral("d1"), [] { return new D1Window(d1State()); });
+void registerWindow(const framework::WindowHook& hook) {
+  framework::defineWindow(
+      D1Window::name(), [] { return new D1Window(d1State()); }, hook);
+}
+
+D1Window* D1Window::openFor(const SubExercise& sub) {
+  if (!ui::Windows::isDefined(name())) return nullptr;
+  common::excode = sub.code;
+  auto* window = qobject_cast<D1Window*>(ui::Windows::show(name()));
+  if (window) window->showChosen(sub);
+  return window;
 }
 
 D1Window::D1Window(D1State& state) : framework::ExerciseWindow(false), st(state) {
   buildScreen();
   connectCommands();
-  framework::connectNavigation(this, QStringLiteral("d1"));
 }
 
 void D1Window::buildScreen() {
@@ -113,8 +93,8 @@ void D1Window::buildScreen() {
   Label7->setFont(bold);
   Label7->setMinimumWidth(44);
   Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label2 =
-      ui::makeLabel(this, "Label2", QStringLiteral("Put in the correct  possessive suffixes:"));
+  Label2 = ui::makeLabel(this, "instruction",
+                         QStringLiteral("Put in the correct  possessive suffixes:"));
   Label2->setWordWrap(true);
   Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Label2->setMinimumHeight(2 * Label2->fontMetrics().lineSpacing());
@@ -130,7 +110,7 @@ void D1Window::buildScreen() {
   Picture1 = new QFrame(pictureHolder);
   Picture1->setObjectName(QStringLiteral("Picture1"));
   Picture1->setFrameStyle(QFrame::Box | QFrame::Plain);
-  colour(Picture1, 0x000000, 0xFFFFFF);
+  ui::setLabelColours(Picture1, 0x000000, 0xFFFFFF);
   auto* pictureFill = new QVBoxLayout(Picture1);
   pictureFill->setContentsMargins(2, 2, 2, 2);
   Image7 = ui::makeLabel(Picture1, "Image7");
@@ -141,21 +121,21 @@ void D1Window::buildScreen() {
   Label3 = ui::makeLabel(pictureHolder, "Label3");
   Label3->setAccessibleName(pictureName(0));
   Label3->setFrameStyle(QFrame::Box | QFrame::Plain);
-  colour(Label3, 0x000000, 0xFFFFFF);
+  ui::setLabelColours(Label3, 0x000000, 0xFFFFFF);
   Label3->hide();
   pictureStack->addWidget(Picture1, 0, 0);
   pictureStack->addWidget(Label3, 0, 0);
 
   Label8 = ui::makeLabel(this, "Label8");
-  colour(Label8, 0xFFFFFF, 0x404040);
+  ui::setLabelColours(Label8, 0xFFFFFF, 0x404040);
   QFont nounFont = Label8->font();
   nounFont.setBold(true);
   nounFont.setPointSizeF(nounFont.pointSizeF() * 1.2);
   Label8->setFont(nounFont);
   Label8->setMinimumHeight(Label8->fontMetrics().height() + 4);
-  showText(Label8, nounMeaning, {});
+  ui::showNamedText(Label8, nounMeaning, {});
   Text1 = new ui::AnswerBox(this);
-  Text1->setObjectName(QStringLiteral("Text1"));
+  Text1->setObjectName(QStringLiteral("answerBox"));
   Text1->setAccessibleName(QStringLiteral("Answer: the possessive form of the noun"));
   QFont answerFont = Text1->font();
   answerFont.setPointSizeF(answerFont.pointSizeF() * 1.2);
@@ -165,9 +145,9 @@ void D1Window::buildScreen() {
   nounAndAnswer->addWidget(Label8);
   nounAndAnswer->addWidget(Text1);
 
-  Command2 = framework::makeButton(this, "Command2", QStringLiteral("&Next"));
+  Command2 = framework::makeButton(this, "nextButton", QStringLiteral("&Next"));
   Command2->setDefault(true);
-  Command4 = framework::makeButton(this, "Command4", QStringLiteral("S&olution"));
+  Command4 = framework::makeButton(this, "solutionButton", QStringLiteral("S&olution"));
   auto* questionRow = new QHBoxLayout;
   questionRow->addWidget(pictureHolder, 0, Qt::AlignBottom);
   questionRow->addLayout(nounAndAnswer, 1);
@@ -175,15 +155,15 @@ void D1Window::buildScreen() {
   questionRow->addWidget(Command4, 0, Qt::AlignBottom);
 
   // Start and the counts of the extended variant.
-  Command1 = framework::makeButton(this, "Command1", QStringLiteral("&Start"));
+  Command1 = framework::makeButton(this, "startButton", QStringLiteral("&Start"));
   Label10 = ui::makeLabel(this, "Label10", QStringLiteral("Helyes:"));
   Label1 = makeCount(this, "Label1", 0x80FFFF, 0x008080);
   Label11 = ui::makeLabel(this, "Label11", QStringLiteral("Hiba:"));
   Label9 = makeCount(this, "Label9", 0xFFFF80, 0x000080);
-  showText(Label1, rightCountMeaning, {});
-  showText(Label9, missCountMeaning, {});
+  ui::showNamedText(Label1, rightCountMeaning, {});
+  ui::showNamedText(Label9, missCountMeaning, {});
   for (QLabel* label : {Label10, Label1, Label11, Label9}) {
-    keepPlaceWhenHidden(label);
+    ui::keepPlaceWhenHidden(label);
     label->hide();
   }
   auto* startRow = new QHBoxLayout;
@@ -208,42 +188,32 @@ void D1Window::buildScreen() {
   Text3->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Text3->setFixedHeight(5 * Text3->fontMetrics().lineSpacing() + 12);
 
-  Label6 = ui::makeLabel(this, "Label6", common::keyHint);
-  keepPlaceWhenHidden(Label6);
+  Label6 = ui::makeLabel(this, "keyHint", common::keyHint);
+  ui::keepPlaceWhenHidden(Label6);
   Label6->hide();
 
   Label5 = ui::makeLabel(this, "Label5", plusOffer);
   Label5->setWordWrap(true);
-  keepPlaceWhenHidden(Label5);
-  Command9 = framework::makeButton(this, "Command9", QStringLiteral("&Plus"));
-  keepPlaceWhenHidden(Command9);
+  ui::keepPlaceWhenHidden(Label5);
+  Command9 = framework::makeButton(this, "plusButton", QStringLiteral("&Plus"));
+  ui::keepPlaceWhenHidden(Command9);
   auto* plusRow = new QHBoxLayout;
   plusRow->addWidget(Label5, 1);
   plusRow->addWidget(Command9, 0, Qt::AlignBottom);
 
   // Go to exercise: the sub-exercises of this window, then the other exercises.
-  Label4 = ui::makeLabel(this, "Label4", QStringLiteral("Go to exercise:"));
-  auto* goToRow = new QHBoxLayout;
-  goToRow->setSpacing(4);
-  for (std::size_t i = 0; i < subExercises.size(); ++i) {
-    const SubExercise& sub = subExercises.at(i);
-    subButtons.at(i) = framework::makeButton(this, sub.button, QString::fromUtf8(sub.caption));
-    subButtons.at(i)->setFixedWidth(goToButtonWidth);
-    goToRow->addWidget(subButtons.at(i));
-  }
+  goToRow = new framework::GoToRow(framework::GoToRow::Heading::above, this);
+  for (const SubExercise& sub : subExercises)
+    goToRow->addButton(sub.destination, QString::fromUtf8(sub.caption));
   goToRow->addSpacing(12);
-  Command7 = framework::makeButton(this, "Command7", QStringLiteral("&2"));
-  Command15 = framework::makeButton(this, "Command15", QStringLiteral("&3"));
-  Command8 = framework::makeButton(this, "Command8", QStringLiteral("&4"));
-  for (QPushButton* button : {Command7, Command15, Command8}) {
-    button->setFixedWidth(goToButtonWidth);
-    goToRow->addWidget(button);
-  }
-  goToRow->addStretch(1);
+  for (const auto destination :
+       {framework::Destination::exercise2, framework::Destination::exercise3,
+        framework::Destination::exercise4})
+    goToRow->addButton(destination);
 
-  Command11 = framework::makeButton(this, "Command11", QStringLiteral("&Char"));
-  Command12 = framework::makeButton(this, "Command12", QStringLiteral("&Help"));
-  Command3 = framework::makeButton(this, "Command3", QStringLiteral("&Exit"));
+  Command11 = framework::makeButton(this, "charButton", QStringLiteral("&Char"));
+  Command12 = framework::makeButton(this, "helpButton", QStringLiteral("&Help"));
+  Command3 = framework::makeButton(this, "exitButton", QStringLiteral("&Exit"));
   auto* commandRow = new QHBoxLayout;
   commandRow->addWidget(Command11);
   commandRow->addWidget(Command12);
@@ -259,8 +229,7 @@ void D1Window::buildScreen() {
   body->addWidget(Label6);
   body->addLayout(plusRow);
   body->addSpacing(6);
-  body->addWidget(Label4);
-  body->addLayout(goToRow);
+  body->addWidget(goToRow);
   body->addSpacing(6);
   body->addLayout(commandRow);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -292,13 +261,8 @@ void D1Window::connectCommands() {
   connect(Command11, &QPushButton::clicked, this,
           [this] { ui::guarded([this] { charCommand(Label6, Text1); }); });
   connect(Command12, &QPushButton::clicked, this,
-          [this] { ui::guarded([this] { helpCommand(helpText); }); });
-  for (std::size_t i = 0; i < subButtons.size(); ++i) {
-    QPushButton* button = subButtons.at(i);
-    const SubExercise& sub = subExercises.at(i);
-    connect(button, &QPushButton::clicked, this,
-            [this, &sub, button] { ui::guarded([&] { chooseSubExercise(sub, button); }); });
-  }
+          [this] { ui::guarded([this] { helpCommand(framework::oneGapHelp); }); });
+  ui::connectGuarded(goToRow, &framework::GoToRow::goTo, this, &D1Window::goTo, "d1 go-to");
   // The caret goes after the last character whenever the answer box gets the focus, and to the
   // end of the record whenever the record changes, so that the newest entry is in view.
   connect(Text1, &ui::AnswerBox::focusArrived, this,
@@ -325,21 +289,32 @@ int D1Window::exercise() const {
   return common::excode.value_or(0);
 }
 
-void D1Window::chooseSubExercise(const SubExercise& sub, QPushButton* pressed) {
+// The sub-exercise buttons choose in this window; the other exercises are served elsewhere.
+void D1Window::goTo(framework::Destination destination) {
+  if (const SubExercise* sub = subExerciseFor(destination))
+    chooseSubExercise(*sub);
+  else
+    emit goToRequested(destination);
+}
+
+void D1Window::chooseSubExercise(const SubExercise& sub) {
   fals();
   change();
   common::excode = sub.code;
-  pressed->setEnabled(false);
+  showChosen(sub);
+  showPicture(0);
+}
+
+void D1Window::showChosen(const SubExercise& sub) {
+  goToRow->markCurrent(sub.destination);
   Label7->setText(QString::fromUtf8(sub.label));
   Label2->setText(QString::fromUtf8(sub.instruction));
   Label3->hide();
   Picture1->show();
-  showPicture(0);
 }
 
 void D1Window::fals() {
-  for (QPushButton* button : subButtons) button->setEnabled(true);
-  for (QPushButton* button : {Command7, Command8, Command15}) button->setEnabled(true);
+  goToRow->enableAll();
 }
 
 void D1Window::change() {
@@ -350,10 +325,10 @@ void D1Window::change() {
   Label5->show();
   Command9->show();
   Text1->clear();
-  showText(Label8, nounMeaning, {});
+  ui::showNamedText(Label8, nounMeaning, {});
   for (QLabel* label : {Label1, Label9, Label10, Label11}) label->hide();
-  showText(Label1, rightCountMeaning, {});
-  showText(Label9, missCountMeaning, {});
+  ui::showNamedText(Label1, rightCountMeaning, {});
+  ui::showNamedText(Label9, missCountMeaning, {});
   Text3->clear();
   st.nounIndex = 0;
   st.rightFirstTry = 0;
@@ -416,7 +391,7 @@ void D1Window::kerdes(int lo, int hi) {
   st.nounIndex = *drawn;
   const QString noun = nounAt(st.nouns, st.nounIndex);
   Text1->setText(QStringLiteral(" ") + noun);
-  showText(Label8, nounMeaning, QStringLiteral("  ") + noun);
+  ui::showNamedText(Label8, nounMeaning, QStringLiteral("  ") + noun);
   const SubExercise* sub = subExerciseOf(exercise());
   if (sub && sub->person == 0) szem(1, 6);
   buildAnswer(st, exercise());
@@ -448,8 +423,7 @@ void D1Window::next() {
 
 void D1Window::rossz() {
   st.answeredWrongOnce = true;
-  ui::beep();
-  ui::msgbox(common::msgwrong, ui::Exclamation, common::apptitle);
+  wrongAnswerMessage();
   // The answer stays; what goes wrong in it is selected for retyping.
   framework::selectWrongPart(Text1, acceptedAnswers(st, exercise()));
 }
@@ -459,25 +433,22 @@ void D1Window::helyes() {
     appendRecord(st.answer + QStringLiteral("; "));
     blank(st.nouns, st.nounIndex);
     ++st.rightFirstTry;
-    showText(Label1, rightCountMeaning, QString::number(st.rightFirstTry));
+    ui::showNamedText(Label1, rightCountMeaning, QString::number(st.rightFirstTry));
   } else {
     appendRecord(st.answer + QStringLiteral("*; "));
     st.answeredWrongOnce = false;
     ++st.rightAfterMistake;
-    showText(Label9, missCountMeaning, QString::number(st.rightAfterMistake));
+    ui::showNamedText(Label9, missCountMeaning, QString::number(st.rightAfterMistake));
   }
   Text1->clear();
-  showText(Label8, nounMeaning, {});
+  ui::showNamedText(Label8, nounMeaning, {});
   Text1->setFocus();
   randi();
 }
 
 void D1Window::solution() {
-  ui::speak(st.solution);
-  ui::msgbox(QStringLiteral("The correct solution is: ") + st.solution, ui::Exclamation,
-             common::apptitle);
   // However Solution was pressed, the learner goes on typing in the answer box.
-  Text1->setFocus();
+  solutionCommand(st.solution, ui::Exclamation, Text1);
 }
 
 void D1Window::showPicture(int person) {

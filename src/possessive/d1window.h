@@ -3,6 +3,7 @@
 #include <array>
 
 #include "framework/exercisewindow.h"
+#include "framework/gotorow.h"
 #include "possessive/formbuilder.h"
 #include "possessive/subexercises.h"
 
@@ -21,8 +22,8 @@ namespace possessive {
 // The variables of d1 for the whole run; the window works on them while it is loaded.
 D1State& d1State();
 
-// Defines the window "d1" in the program's window registry.
-void registerWindow();
+// Defines the window "d1" in the program's window registry; hook runs on each new window.
+void registerWindow(const framework::WindowHook& hook = {});
 
 // Exercise 1: possessive suffixes of nouns, in eight sub-exercises and two variants.
 class D1Window : public framework::ExerciseWindow {
@@ -31,6 +32,12 @@ class D1Window : public framework::ExerciseWindow {
  public:
   explicit D1Window(D1State& state);
 
+  // The window's name in the registry.
+  static QString name() { return QStringLiteral("possessiveWindow"); }
+  // Opens the window for the sub-exercise: sets the exercise code, shows the window and shows the
+  // sub-exercise as chosen. nullptr when the window is not defined.
+  static D1Window* openFor(const SubExercise& sub);
+
   void load() override;
 
  private:
@@ -38,7 +45,11 @@ class D1Window : public framework::ExerciseWindow {
   void connectCommands();
 
   // Commands.
-  void chooseSubExercise(const SubExercise& sub, QPushButton* pressed);
+  void goTo(framework::Destination destination);
+  void chooseSubExercise(const SubExercise& sub);
+  // Marks the sub-exercise's go-to button as current and shows its label, its instruction and the
+  // picture frame.
+  void showChosen(const SubExercise& sub);
   void plus();
   void start();
   void next();
@@ -60,22 +71,18 @@ class D1Window : public framework::ExerciseWindow {
 
   D1State& st;
 
-  QPushButton* Command1;                     // Start / Restart
-  QPushButton* Command2;                     // Next
-  QPushButton* Command3;                     // Exit
-  QPushButton* Command4;                     // Solution
-  QPushButton* Command7;                     // go to 2
-  QPushButton* Command8;                     // go to 4
-  QPushButton* Command9;                     // Plus
-  QPushButton* Command11;                    // Char
-  QPushButton* Command12;                    // Help
-  QPushButton* Command15;                    // go to 3
-  std::array<QPushButton*, 8> subButtons{};  // in the order of subExercises
+  QPushButton* Command1;   // Start / Restart
+  QPushButton* Command2;   // Next
+  QPushButton* Command3;   // Exit
+  QPushButton* Command4;   // Solution
+  QPushButton* Command9;   // Plus
+  QPushButton* Command11;  // Char
+  QPushButton* Command12;  // Help
+  framework::GoToRow* goToRow;
 
   QLabel* Label1;   // first-try right answers
   QLabel* Label2;   // instruction
   QLabel* Label3;   // blank panel in place of the picture
-  QLabel* Label4;   // "Go to exercise:"
   QLabel* Label5;   // the Plus offer
   QLabel* Label6;   // key hint
   QLabel* Label7;   // sub-exercise label

@@ -8,6 +8,12 @@ const SubExercise* subExerciseOf(int code) {
   return nullptr;
 }
 
+const SubExercise* subExerciseFor(framework::Destination destination) {
+  for (const SubExercise& sub : subExercises)
+    if (sub.destination == destination) return &sub;
+  return nullptr;
+}
+
 Possession possessionOf(int code) {
   const SubExercise* sub = subExerciseOf(code);
   if (!sub) return Possession::none;

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "framework/navigation.h"
 #include "shell/common.h"
+#include "shell/navigation.h"
 #include "shell/sobre.h"
 #include "ui/anibutton.h"
 #include "ui/guard.h"
@@ -23,16 +23,21 @@ struct LaunchRow {
   const char* caption;
   const char* label;
   const char* text;
+  framework::Destination destination;
 };
 
 // The launch buttons from top to bottom, each with the label beside it.
 constexpr LaunchRow launchRows[] = {
-    {"AniPushButton5", "&1a-f", "Label5", "Put the correct plural possessiv suffixes."},
+    {"AniPushButton5", "&1a-f", "Label5", "Put the correct plural possessiv suffixes.",
+     framework::Destination::exercise1Mixed},
     {"AniButton3", "1 &+", "Label2",
-     "Put in the correct (singular) possessive suffixes. (possessor: singular and plural)"},
-    {"AniButton4", "&2", "Label4", "Put in the missing suffixes."},
-    {"AniButton1", "&3", "Label8", "Select the right verb and complete the phrase."},
-    {"AniPushButton3", "&4", "Label6", "Fill in the gaps."},
+     "Put in the correct (singular) possessive suffixes. (possessor: singular and plural)",
+     framework::Destination::exercise1Plus},
+    {"AniButton4", "&2", "Label4", "Put in the missing suffixes.",
+     framework::Destination::exercise2},
+    {"AniButton1", "&3", "Label8", "Select the right verb and complete the phrase.",
+     framework::Destination::exercise3},
+    {"AniPushButton3", "&4", "Label6", "Fill in the gaps.", framework::Destination::exercise4},
 };
 
 }  // namespace
@@ -88,6 +93,10 @@ Alap::Alap() {
       grid->addWidget(label, row, 1);
     }
     button->setAccessibleDescription(description);
+    const framework::Destination destination = launch.destination;
+    ui::connectGuarded(
+        button, &ui::AnimatedButton::clicked, this,
+        [this, destination] { goTo(this, destination); }, "launch button");
     grid->addWidget(button, row, 0);
     ++row;
   }
@@ -113,7 +122,6 @@ Alap::Alap() {
         about->informationMode();
     });
   });
-  framework::connectNavigation(this, QStringLiteral("alap"));
   setFixedSize(sizeHint());
 }
 

@@ -3,11 +3,9 @@
 #include <QApplication>
 #include <QFont>
 
-#include "gaptext/d5window.h"
-#include "phrases/d4window.h"
-#include "possessive/d1window.h"
 #include "shell/alap.h"
 #include "shell/hatter.h"
+#include "shell/navigation.h"
 #include "shell/sobre.h"
 #include "ui/clickguard.h"
 #include "ui/pictures.h"
@@ -19,9 +17,7 @@ void registerWindows() {
   registerSobre();
   registerHatter();
   registerAlap();
-  possessive::registerWindow();
-  gaptext::registerWindow();
-  phrases::registerWindow();
+  registerExerciseWindows();
 }
 
 void setUpApplication() {

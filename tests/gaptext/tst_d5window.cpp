@@ -5,10 +5,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 #include <memory>
 
-#include "framework/navigation.h"
+#include "framework/gotorow.h"
 #include "gaptext/d5window.h"
 #include "shell/common.h"
 #include "support/messageboxes.h"
@@ -18,7 +19,8 @@
 #include "ui/msgbox.h"
 #include "ui/windows.h"
 
-using gaptext::d5State;
+using framework::Destination;
+using gaptext::gapTextState;
 
 namespace {
 
@@ -40,7 +42,7 @@ enum class Return { CharAndClick, HelpByKey, OtherWindow, SolutionByClick, Optio
 
 }  // namespace
 
-class D5WindowTest : public QObject {
+class GapTextWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -67,15 +69,17 @@ class D5WindowTest : public QObject {
   void solution();
   void oneAltOShowsTheSolution();
   void ownCommands();
-  void arrivalByNavigation();
-  void leavingTheWindow_data();
-  void leavingTheWindow();
+  void openingForTheExercise();
+  void otherExercisesAreRequested_data();
+  void otherExercisesAreRequested();
+  void exitShowsTheChooser();
 
  private:
   bool open();
   void clickStart();
   ui::AnswerBox* box(int index) const;
   QPushButton* button(const char* name) const;
+  QPushButton* goToButton(Destination destination) const;
   void clickBox(int index);
   void typeInto(int index, const QString& text, bool replace);
   void answer(int index, const QString& text);
@@ -85,7 +89,7 @@ class D5WindowTest : public QObject {
   std::unique_ptr<testsupport::Recorder> recorder;
 };
 
-void D5WindowTest::initTestCase() {
+void GapTextWindowTest::initTestCase() {
   // The program's own font, which the answer boxes are measured in.
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPointSize(10);
@@ -93,64 +97,61 @@ void D5WindowTest::initTestCase() {
   common::loadmessages();
   common::apptitle += QStringLiteral(" ---  12. lecke");
   gaptext::registerWindow();
-  // Stand-ins for the windows d5 leads to; "alap" also holds the launch button of exercise 2.
-  ui::Windows::define(QStringLiteral("alap"), [] {
-    auto* alap = new QDialog;
-    auto* launch = new QPushButton(QStringLiteral("&2"), alap);
-    launch->setObjectName(QStringLiteral("AniButton4"));
-    framework::connectNavigation(alap, QStringLiteral("alap"));
-    return alap;
-  });
-  ui::Windows::define(QStringLiteral("d1"), [] { return new QDialog; });
+  // A stand-in for the chooser, which Exit shows.
+  ui::Windows::define(QStringLiteral("alap"), [] { return new QDialog; });
 }
 
-void D5WindowTest::init() {
-  d5State() = gaptext::D5State{};
+void GapTextWindowTest::init() {
+  gapTextState() = gaptext::GapTextState{};
   common::excode = std::nullopt;
   recorder = std::make_unique<testsupport::Recorder>();
 }
 
-void D5WindowTest::cleanup() {
+void GapTextWindowTest::cleanup() {
   ui::Windows::unloadAll();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   recorder.reset();
   window = nullptr;
 }
 
-bool D5WindowTest::open() {
-  window = qobject_cast<QDialog*>(ui::Windows::show(QStringLiteral("d5")));
+bool GapTextWindowTest::open() {
+  window = qobject_cast<QDialog*>(ui::Windows::show(gaptext::GapTextWindow::name()));
   if (!window || !QTest::qWaitForWindowActive(window)) return false;
   QCoreApplication::processEvents();
   return true;
 }
 
-void D5WindowTest::clickStart() {
-  QTest::mouseClick(button("Command1"), Qt::LeftButton);
+void GapTextWindowTest::clickStart() {
+  QTest::mouseClick(button("startButton"), Qt::LeftButton);
   QCoreApplication::processEvents();
 }
 
-ui::AnswerBox* D5WindowTest::box(int index) const {
-  return window->findChild<ui::AnswerBox*>(QStringLiteral("Text1_%1").arg(index));
+ui::AnswerBox* GapTextWindowTest::box(int index) const {
+  return window->findChild<ui::AnswerBox*>(QStringLiteral("gap_%1").arg(index));
 }
 
-QPushButton* D5WindowTest::button(const char* name) const {
+QPushButton* GapTextWindowTest::button(const char* name) const {
   return window->findChild<QPushButton*>(QLatin1String(name));
 }
 
-void D5WindowTest::clickBox(int index) {
+QPushButton* GapTextWindowTest::goToButton(Destination destination) const {
+  return window->findChild<framework::GoToRow*>()->button(destination);
+}
+
+void GapTextWindowTest::clickBox(int index) {
   QTest::mouseClick(box(index), Qt::LeftButton);
   QCoreApplication::processEvents();
 }
 
 // Clicks the box unless it has the focus already, and types the text after the box's text, or over
 // it when replace is set.
-void D5WindowTest::typeInto(int index, const QString& text, bool replace) {
+void GapTextWindowTest::typeInto(int index, const QString& text, bool replace) {
   if (!box(index)->hasFocus()) clickBox(index);
   if (replace) QTest::keyClick(box(index), Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(box(index), keysFor(text));
 }
 
-void D5WindowTest::answer(int index, const QString& text) {
+void GapTextWindowTest::answer(int index, const QString& text) {
   typeInto(index, text, true);
   QTest::keyClick(box(index), Qt::Key_Return);
   QCoreApplication::processEvents();
@@ -158,9 +159,9 @@ void D5WindowTest::answer(int index, const QString& text) {
 
 // The box has the focus and is the current box. It shows the caret after its text, or, when
 // wrongFrom is given, its text selected from there to the end.
-void D5WindowTest::verifyFocusIn(int index, int wrongFrom) {
+void GapTextWindowTest::verifyFocusIn(int index, int wrongFrom) {
   QTRY_COMPARE(QApplication::focusWidget(), box(index));
-  QCOMPARE(d5State().curbox, index);
+  QCOMPARE(gapTextState().currentGap, index);
   // Whatever arrival of the focus is still queued runs before the selection is read.
   QTest::qWait(1);
   const QString text = box(index)->text();
@@ -173,33 +174,33 @@ void D5WindowTest::verifyFocusIn(int index, int wrongFrom) {
   QCOMPARE(box(index)->cursorPosition(), text.size());
 }
 
-void D5WindowTest::openingStartsFresh() {
+void GapTextWindowTest::openingStartsFresh() {
   // A visit that ended with a key typed in box 7 and five boxes right.
-  d5State().solutions = gaptext::ige3lista();
-  d5State().curbox = 7;
-  d5State().typedflag = 1;
-  d5State().rightcount = 5;
+  gapTextState().solutions = gaptext::solutionList();
+  gapTextState().currentGap = 7;
+  gapTextState().typedSinceJudgment = true;
+  gapTextState().gapsClosed = 5;
   QVERIFY(open());
   verifyFocusIn(0);
   QVERIFY(recorder->messages.isEmpty());
-  QCOMPARE(d5State().rightcount, 0);
-  QCOMPARE(d5State().typedflag, 0);
-  QVERIFY(!d5State().started());
+  QCOMPARE(gapTextState().gapsClosed, 0);
+  QVERIFY(!gapTextState().typedSinceJudgment);
+  QVERIFY(!gapTextState().started());
   QCOMPARE(window->windowTitle(), common::apptitle + QStringLiteral(": 2. "));
-  QCOMPARE(window->findChild<QLabel*>("Label2")->text(),
+  QCOMPARE(window->findChild<QLabel*>("instruction")->text(),
            QStringLiteral("2. Put in the missing suffixes."));
-  QVERIFY(window->findChild<QLabel*>("Label3")->isHidden());
-  QVERIFY(!button("Command2")->isEnabled());
-  QVERIFY(button("Command2")->isDefault());
-  const QStringList basewords = gaptext::alaplista();
-  for (int i = 0; i < gaptext::boxCount; ++i) {
-    QCOMPARE(box(i)->text(), basewords.at(i));
+  QVERIFY(window->findChild<QLabel*>("keyHint")->isHidden());
+  QVERIFY(!button("nextButton")->isEnabled());
+  QVERIFY(button("nextButton")->isDefault());
+  const QStringList baseWords = gaptext::baseWordList();
+  for (int i = 0; i < gaptext::gapCount; ++i) {
+    QCOMPARE(box(i)->text(), baseWords.at(i));
     QVERIFY(box(i)->isEnabled());
     QCOMPARE(box(i)->palette().color(QPalette::Text), ui::bgr(0x000000));
     QCOMPARE(box(i)->palette().color(QPalette::Base), ui::bgr(0xFFFFFF));
   }
   for (int i = 0; i < gaptext::fixedPieceCount; ++i) {
-    auto* piece = window->findChild<QLineEdit*>(QStringLiteral("Text2_%1").arg(i));
+    auto* piece = window->findChild<QLineEdit*>(QStringLiteral("fixedPiece_%1").arg(i));
     QVERIFY(piece);
     QCOMPARE(piece->text(), gaptext::fixedText(i));
     QVERIFY(piece->isReadOnly());
@@ -207,7 +208,7 @@ void D5WindowTest::openingStartsFresh() {
   }
 }
 
-void D5WindowTest::nothingIsJudgedBeforeStart() {
+void GapTextWindowTest::nothingIsJudgedBeforeStart() {
   QVERIFY(open());
   typeInto(3, QStringLiteral("m"), false);
   clickBox(7);
@@ -226,7 +227,7 @@ void D5WindowTest::nothingIsJudgedBeforeStart() {
   QCOMPARE(box(7)->text(), QStringLiteral("egy báty"));
 }
 
-void D5WindowTest::oneBoxByEnter_data() {
+void GapTextWindowTest::oneBoxByEnter_data() {
   QTest::addColumn<int>("index");
   QTest::addColumn<QString>("typed");
   QTest::addColumn<bool>("replace");
@@ -245,7 +246,7 @@ void D5WindowTest::oneBoxByEnter_data() {
   QTest::newRow("too short") << 4 << "j" << false << false << "igazgatónőj" << 11;
 }
 
-void D5WindowTest::oneBoxByEnter() {
+void GapTextWindowTest::oneBoxByEnter() {
   QFETCH(int, index);
   QFETCH(QString, typed);
   QFETCH(bool, replace);
@@ -259,12 +260,12 @@ void D5WindowTest::oneBoxByEnter() {
   QCoreApplication::processEvents();
 
   QCOMPARE(box(index)->text(), shown);
-  QCOMPARE(d5State().typedflag, 0);
+  QVERIFY(!gapTextState().typedSinceJudgment);
   if (right) {
     QVERIFY(recorder->messages.isEmpty());
     QCOMPARE(recorder->beeps, 0);
     QVERIFY(!box(index)->isEnabled());
-    QCOMPARE(d5State().rightcount, 1);
+    QCOMPARE(gapTextState().gapsClosed, 1);
     verifyFocusIn(index + 1);
   } else {
     QCOMPARE(recorder->beeps, 1);
@@ -273,13 +274,13 @@ void D5WindowTest::oneBoxByEnter() {
     QCOMPARE(recorder->last().style, int(ui::Exclamation));
     QCOMPARE(recorder->last().title, common::apptitle);
     QVERIFY(box(index)->isEnabled());
-    QCOMPARE(d5State().rightcount, 0);
+    QCOMPARE(gapTextState().gapsClosed, 0);
     verifyFocusIn(index, wrongFrom);
   }
 }
 
 // Judged by what is drawn: a disabled box must not fall back to the toolkit's grey.
-void D5WindowTest::closedBoxStaysBlackOnCyan() {
+void GapTextWindowTest::closedBoxStaysBlackOnCyan() {
   QVERIFY(open());
   clickStart();
   answer(0, QStringLiteral("családom"));
@@ -298,7 +299,7 @@ void D5WindowTest::closedBoxStaysBlackOnCyan() {
   QVERIFY(hasInk(openBox, [](const QColor& c) { return c.blue() > 200 && c.red() < 60; }));
 }
 
-void D5WindowTest::leavingATypedBoxJudgesIt_data() {
+void GapTextWindowTest::leavingATypedBoxJudgesIt_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<bool>("byTab");
   QTest::addColumn<int>("focusAfter");
@@ -309,7 +310,7 @@ void D5WindowTest::leavingATypedBoxJudgesIt_data() {
   QTest::newRow("wrong, Tab to box 6") << "ek" << true << 5 << false;
 }
 
-void D5WindowTest::leavingATypedBoxJudgesIt() {
+void GapTextWindowTest::leavingATypedBoxJudgesIt() {
   QFETCH(QString, typed);
   QFETCH(bool, byTab);
   QFETCH(int, focusAfter);
@@ -325,7 +326,7 @@ void D5WindowTest::leavingATypedBoxJudgesIt() {
   }
   verifyFocusIn(focusAfter, right ? -1 : 8);
   QCOMPARE(box(5)->isEnabled(), !right);
-  QCOMPARE(d5State().rightcount, right ? 1 : 0);
+  QCOMPARE(gapTextState().gapsClosed, right ? 1 : 0);
   QCOMPARE(recorder->messages.size(), right ? 0 : 1);
   QCOMPARE(recorder->beeps, right ? 0 : 1);
   QCOMPARE(box(5)->text(), QStringLiteral("testvér") + typed);
@@ -338,7 +339,7 @@ void D5WindowTest::leavingATypedBoxJudgesIt() {
 
 // Keys that change no text leave a box untouched, so leaving it judges nothing; Shift+Tab
 // included, which would otherwise bring the focus back and never let the learner move backwards.
-void D5WindowTest::onlyAChangedTextIsJudged_data() {
+void GapTextWindowTest::onlyAChangedTextIsJudged_data() {
   QTest::addColumn<QList<QKeyCombination>>("keys");
   QTest::addColumn<bool>("backwards");
   QTest::addColumn<bool>("judged");
@@ -357,7 +358,7 @@ void D5WindowTest::onlyAChangedTextIsJudged_data() {
   QTest::newRow("a letter typed, then Shift+Tab") << Keys{Qt::Key_X} << true << true << 7;
 }
 
-void D5WindowTest::onlyAChangedTextIsJudged() {
+void GapTextWindowTest::onlyAChangedTextIsJudged() {
   QFETCH(QList<QKeyCombination>, keys);
   QFETCH(bool, backwards);
   QFETCH(bool, judged);
@@ -380,7 +381,7 @@ void D5WindowTest::onlyAChangedTextIsJudged() {
 
 // The focus comes back to a box with an unfinished word: nothing is judged, and the next move to
 // another box still judges it.
-void D5WindowTest::returningToTheBoxJudgesNothing_data() {
+void GapTextWindowTest::returningToTheBoxJudgesNothing_data() {
   QTest::addColumn<Return>("way");
   QTest::addColumn<QString>("message");
   QTest::newRow("Char, then a click back into the box") << Return::CharAndClick << QString();
@@ -391,7 +392,7 @@ void D5WindowTest::returningToTheBoxJudgesNothing_data() {
   QTest::newRow("Options menu opened and closed") << Return::OptionsMenu << QString();
 }
 
-void D5WindowTest::returningToTheBoxJudgesNothing() {
+void GapTextWindowTest::returningToTheBoxJudgesNothing() {
   QFETCH(Return, way);
   QFETCH(QString, message);
   recorder.reset();
@@ -408,7 +409,7 @@ void D5WindowTest::returningToTheBoxJudgesNothing() {
   };
   switch (way) {
     case Return::CharAndClick:
-      QTest::mouseClick(button("Command10"), Qt::LeftButton);
+      QTest::mouseClick(button("charButton"), Qt::LeftButton);
       clickBox(5);
       break;
     case Return::HelpByKey:
@@ -423,7 +424,7 @@ void D5WindowTest::returningToTheBoxJudgesNothing() {
       comeBack();
       break;
     case Return::SolutionByClick:
-      QTest::mouseClick(button("Command4"), Qt::LeftButton);
+      QTest::mouseClick(button("solutionButton"), Qt::LeftButton);
       QTRY_COMPARE(closer.shown.size(), 1);
       comeBack();
       break;
@@ -456,7 +457,7 @@ void D5WindowTest::returningToTheBoxJudgesNothing() {
 }
 
 // The modal box takes the activation away while the focus is sent back to the box just judged.
-void D5WindowTest::realMessageBoxGivesTheFocusBack() {
+void GapTextWindowTest::realMessageBoxGivesTheFocusBack() {
   recorder.reset();
   QVERIFY(open());
   clickStart();
@@ -486,81 +487,81 @@ void D5WindowTest::realMessageBoxGivesTheFocusBack() {
   QCOMPARE(box(5)->text(), QStringLiteral("testvérem"));
 }
 
-void D5WindowTest::enterInLastBoxWrapsToTheOnlyOpenBox() {
+void GapTextWindowTest::enterInLastBoxWrapsToTheOnlyOpenBox() {
   QVERIFY(open());
   clickStart();
-  const QStringList solutions = gaptext::ige3lista();
-  for (int i = 0; i < gaptext::boxCount - 1; ++i)
+  const QStringList solutions = gaptext::solutionList();
+  for (int i = 0; i < gaptext::gapCount - 1; ++i)
     if (i != 2) answer(i, solutions.at(i));
-  QCOMPARE(d5State().rightcount, gaptext::boxCount - 2);
+  QCOMPARE(gapTextState().gapsClosed, gaptext::gapCount - 2);
   answer(28, solutions.at(28));
   QVERIFY(recorder->messages.isEmpty());
   verifyFocusIn(2);
 }
 
-void D5WindowTest::completionAndRestart() {
+void GapTextWindowTest::completionAndRestart() {
   QVERIFY(open());
   clickStart();
-  const QStringList solutions = gaptext::ige3lista();
-  for (int i = gaptext::boxCount - 1; i >= 0; --i) answer(i, solutions.at(i));
-  QCOMPARE(d5State().rightcount, gaptext::boxCount);
+  const QStringList solutions = gaptext::solutionList();
+  for (int i = gaptext::gapCount - 1; i >= 0; --i) answer(i, solutions.at(i));
+  QCOMPARE(gapTextState().gapsClosed, gaptext::gapCount);
   QCOMPARE(recorder->messages.size(), 1);
   QCOMPARE(recorder->last().prompt, completionText);
   QCOMPARE(recorder->last().style, int(ui::Critical));
   QCOMPARE(recorder->last().title, common::apptitle);
-  QCOMPARE(button("Command1")->text(), QStringLiteral("&Restart"));
-  QVERIFY(!button("Command2")->isEnabled());
+  QCOMPARE(button("startButton")->text(), QStringLiteral("&Restart"));
+  QVERIFY(!button("nextButton")->isEnabled());
 
   clickStart();
   verifyFocusIn(0);
-  QCOMPARE(button("Command1")->text(), QStringLiteral("&Restart"));
-  QVERIFY(button("Command2")->isEnabled());
-  QCOMPARE(d5State().rightcount, 0);
-  const QStringList basewords = gaptext::alaplista();
-  for (int i = 0; i < gaptext::boxCount; ++i) {
+  QCOMPARE(button("startButton")->text(), QStringLiteral("&Restart"));
+  QVERIFY(button("nextButton")->isEnabled());
+  QCOMPARE(gapTextState().gapsClosed, 0);
+  const QStringList baseWords = gaptext::baseWordList();
+  for (int i = 0; i < gaptext::gapCount; ++i) {
     QVERIFY(box(i)->isEnabled());
-    QCOMPARE(box(i)->text(), basewords.at(i));
+    QCOMPARE(box(i)->text(), baseWords.at(i));
     QCOMPARE(box(i)->palette().color(QPalette::Text), ui::bgr(0xFF0000));
     QCOMPARE(box(i)->palette().color(QPalette::Base), ui::bgr(0xFFFFFF));
   }
   // The second round counts from zero again.
   answer(0, solutions.at(0));
-  QCOMPARE(d5State().rightcount, 1);
+  QCOMPARE(gapTextState().gapsClosed, 1);
   QCOMPARE(recorder->messages.size(), 1);
 }
 
 // A box closed by a judgment that no key led to (the text pasted with the mouse, Next clicked)
 // stays the current box; Next must not count it a second time.
-void D5WindowTest::closedCurrentBoxIsNotCountedAgain() {
+void GapTextWindowTest::closedCurrentBoxIsNotCountedAgain() {
   QVERIFY(open());
   clickStart();
   clickBox(5);
   box(5)->setText(QStringLiteral("testvérem"));
-  QTest::mouseClick(button("Command2"), Qt::LeftButton);
+  QTest::mouseClick(button("nextButton"), Qt::LeftButton);
   QCoreApplication::processEvents();
   QVERIFY(!box(5)->isEnabled());
-  QCOMPARE(d5State().curbox, 5);
-  QCOMPARE(d5State().rightcount, 1);
-  QTest::mouseClick(button("Command2"), Qt::LeftButton);
+  QCOMPARE(gapTextState().currentGap, 5);
+  QCOMPARE(gapTextState().gapsClosed, 1);
+  QTest::mouseClick(button("nextButton"), Qt::LeftButton);
   QCoreApplication::processEvents();
-  QCOMPARE(d5State().rightcount, 1);
+  QCOMPARE(gapTextState().gapsClosed, 1);
   QVERIFY(recorder->messages.isEmpty());
 }
 
-void D5WindowTest::solution_data() {
+void GapTextWindowTest::solution_data() {
   QTest::addColumn<bool>("started");
   QTest::addColumn<QString>("shown");
   QTest::newRow("before Start") << false << "The correct solution is: ";
   QTest::newRow("after Start, box not yet judged") << true << "The correct solution is: Az anyám";
 }
 
-void D5WindowTest::solution() {
+void GapTextWindowTest::solution() {
   QFETCH(bool, started);
   QFETCH(QString, shown);
   QVERIFY(open());
   if (started) clickStart();
   clickBox(3);
-  QTest::mouseClick(button("Command4"), Qt::LeftButton);
+  QTest::mouseClick(button("solutionButton"), Qt::LeftButton);
   QCOMPARE(recorder->messages.size(), 1);
   QCOMPARE(recorder->last().prompt, shown);
   QCOMPARE(recorder->last().style, int(ui::Exclamation));
@@ -569,7 +570,7 @@ void D5WindowTest::solution() {
 }
 
 // Alt+O is also the key of "&Options"; one press still shows the solution of the current box.
-void D5WindowTest::oneAltOShowsTheSolution() {
+void GapTextWindowTest::oneAltOShowsTheSolution() {
   QVERIFY(open());
   clickStart();
   typeInto(3, QStringLiteral("m"), false);
@@ -581,76 +582,82 @@ void D5WindowTest::oneAltOShowsTheSolution() {
 }
 
 // "&2" only marks the exercise as the current one; Help and Char are this window's variants.
-void D5WindowTest::ownCommands() {
+void GapTextWindowTest::ownCommands() {
   QVERIFY(open());
-  QTest::mouseClick(button("Command11"), Qt::LeftButton);
-  QVERIFY(!button("Command11")->isEnabled());
+  QTest::mouseClick(goToButton(Destination::exercise2), Qt::LeftButton);
+  QVERIFY(!goToButton(Destination::exercise2)->isEnabled());
   QVERIFY(window->isVisible());
-  QCOMPARE(window->findChild<QLabel*>("Label2")->text(),
+  QCOMPARE(window->findChild<QLabel*>("instruction")->text(),
            QStringLiteral("2. Put in the missing suffixes."));
 
-  QTest::mouseClick(button("Command9"), Qt::LeftButton);
+  QTest::mouseClick(button("helpButton"), Qt::LeftButton);
   QCOMPARE(recorder->messages.size(), 1);
   QCOMPARE(recorder->last().style, int(ui::Information));
   QVERIFY(recorder->last().prompt.startsWith(QStringLiteral(
       "Click the \"Start\" button and put your solution in any of the gaps. Then press the "
       "\"Enter\" key. Go on.\r\n\r\n")));
 
-  auto* hint = window->findChild<QLabel*>("Label3");
+  auto* hint = window->findChild<QLabel*>("keyHint");
   const QSize size = window->size();
-  QTest::mouseClick(button("Command10"), Qt::LeftButton);
+  QTest::mouseClick(button("charButton"), Qt::LeftButton);
   QVERIFY(hint->isVisible());
   QCOMPARE(hint->text(), common::keyHint);
   QCOMPARE(window->size(), size);
-  QTest::mouseClick(button("Command10"), Qt::LeftButton);
+  QTest::mouseClick(button("charButton"), Qt::LeftButton);
   QVERIFY(hint->isHidden());
 
   // Escape closes nothing.
   QTest::keyClick(box(0), Qt::Key_Escape);
   QCoreApplication::processEvents();
-  QVERIFY(ui::Windows::find(QStringLiteral("d5")));
+  QVERIFY(ui::Windows::find(gaptext::GapTextWindow::name()));
 }
 
-void D5WindowTest::arrivalByNavigation() {
+// The way other windows open this one: exercise 2 is marked as the current one, with the
+// instruction of the navigation (no full stop), and the exercise code stays as it was.
+void GapTextWindowTest::openingForTheExercise() {
   common::excode = 7;
-  QWidget* alap = ui::Windows::show(QStringLiteral("alap"));
-  QTest::mouseClick(alap->findChild<QPushButton*>("AniButton4"), Qt::LeftButton);
-  window = qobject_cast<QDialog*>(ui::Windows::find(QStringLiteral("d5")));
+  window = gaptext::GapTextWindow::openExercise();
   QVERIFY(window);
-  QVERIFY(!ui::Windows::find(QStringLiteral("alap")));
+  QCOMPARE(ui::Windows::find(gaptext::GapTextWindow::name()), window);
   QCOMPARE(common::excode, std::optional<int>(7));
-  QCOMPARE(window->findChild<QLabel*>("Label2")->text(),
+  QCOMPARE(window->findChild<QLabel*>("instruction")->text(),
            QStringLiteral("2. Put in the missing suffixes"));
-  QStringList disabled;
-  for (const char* name : {"Command8", "Command14", "Command11", "Command12", "Command13"})
-    if (!button(name)->isEnabled()) disabled.append(QLatin1String(name));
-  QCOMPARE(disabled, QStringList{QStringLiteral("Command11")});
+  QList<Destination> disabled;
+  for (const auto destination :
+       {Destination::exercise1Mixed, Destination::exercise1Plus, Destination::exercise2,
+        Destination::exercise3, Destination::exercise4})
+    if (!goToButton(destination)->isEnabled()) disabled.append(destination);
+  QCOMPARE(disabled, QList<Destination>{Destination::exercise2});
 }
 
-void D5WindowTest::leavingTheWindow_data() {
-  QTest::addColumn<QByteArray>("buttonName");
-  QTest::addColumn<QString>("target");
-  QTest::addColumn<std::optional<int>>("code");
-  QTest::newRow("&1a-f") << QByteArray("Command8") << "d1" << std::optional<int>(8);
-  QTest::newRow("1&+") << QByteArray("Command14") << "d1" << std::optional<int>(7);
-  QTest::newRow("&Exit") << QByteArray("Command3") << "alap" << std::optional<int>();
-  QTest::newRow("&3 while d4 is missing") << QByteArray("Command12") << "" << std::optional<int>();
+void GapTextWindowTest::otherExercisesAreRequested_data() {
+  QTest::addColumn<Destination>("destination");
+  QTest::newRow("&1a-f") << Destination::exercise1Mixed;
+  QTest::newRow("1&+") << Destination::exercise1Plus;
+  QTest::newRow("&3") << Destination::exercise3;
+  QTest::newRow("&4") << Destination::exercise4;
 }
 
-void D5WindowTest::leavingTheWindow() {
-  QFETCH(QByteArray, buttonName);
-  QFETCH(QString, target);
-  QFETCH(std::optional<int>, code);
+// The go-to buttons of the other exercises ask the program to go there; the window stays as it
+// is until the program opens the other one.
+void GapTextWindowTest::otherExercisesAreRequested() {
+  QFETCH(Destination, destination);
   QVERIFY(open());
-  QTest::mouseClick(button(buttonName.constData()), Qt::LeftButton);
-  QCOMPARE(common::excode, code);
-  if (target.isEmpty()) {
-    QVERIFY(ui::Windows::find(QStringLiteral("d5")));
-  } else {
-    QVERIFY(ui::Windows::find(target));
-    QVERIFY(!ui::Windows::find(QStringLiteral("d5")));
-  }
+  QSignalSpy requests(qobject_cast<framework::ExerciseWindow*>(window),
+                      &framework::ExerciseWindow::goToRequested);
+  QTest::mouseClick(goToButton(destination), Qt::LeftButton);
+  QCOMPARE(requests.size(), 1);
+  QCOMPARE(requests.first().first().value<Destination>(), destination);
+  QVERIFY(ui::Windows::find(gaptext::GapTextWindow::name()));
+  QCOMPARE(common::excode, std::optional<int>());
 }
 
-QTEST_MAIN(D5WindowTest)
+void GapTextWindowTest::exitShowsTheChooser() {
+  QVERIFY(open());
+  QTest::mouseClick(button("exitButton"), Qt::LeftButton);
+  QVERIFY(ui::Windows::find(QStringLiteral("alap")));
+  QVERIFY(!ui::Windows::find(gaptext::GapTextWindow::name()));
+}
+
+QTEST_MAIN(GapTextWindowTest)
 #include "tst_d5window.moc"

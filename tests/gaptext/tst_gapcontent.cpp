@@ -30,7 +30,7 @@ void GapContentTest::textHasNineLinesWithEveryPieceOnce() {
   }
   QCOMPARE(lines, QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9}));
   QList<int> expectedBoxes;
-  for (int i = 0; i < gaptext::boxCount; ++i) expectedBoxes.append(i);
+  for (int i = 0; i < gaptext::gapCount; ++i) expectedBoxes.append(i);
   QCOMPARE(boxes, expectedBoxes);
   QList<int> expectedFixed;
   for (int i = 0; i < gaptext::fixedPieceCount; ++i) expectedFixed.append(i);
@@ -64,11 +64,11 @@ void GapContentTest::boxLists() {
   QFETCH(int, box);
   QFETCH(QString, base);
   QFETCH(QString, solution);
-  const QStringList basewords = gaptext::alaplista();
-  const QStringList solutions = gaptext::ige3lista();
-  QCOMPARE(basewords.size(), gaptext::boxCount);
-  QCOMPARE(solutions.size(), gaptext::boxCount);
-  QCOMPARE(basewords.at(box), base);
+  const QStringList baseWords = gaptext::baseWordList();
+  const QStringList solutions = gaptext::solutionList();
+  QCOMPARE(baseWords.size(), gaptext::gapCount);
+  QCOMPARE(solutions.size(), gaptext::gapCount);
+  QCOMPARE(baseWords.at(box), base);
   QCOMPARE(solutions.at(box), solution);
 }
 

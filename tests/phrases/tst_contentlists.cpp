@@ -37,10 +37,10 @@ Lists loaded() {
 }
 
 const List& column(const Lists& lists, const QString& name) {
-  if (name == QLatin1String("eleje")) return lists.eleje;
-  if (name == QLatin1String("zaro")) return lists.zaro;
-  if (name == QLatin1String("kerd1")) return lists.kerd1;
-  return lists.kerd2;
+  if (name == QLatin1String("beginnings")) return lists.beginnings;
+  if (name == QLatin1String("endings")) return lists.endings;
+  if (name == QLatin1String("cues")) return lists.cues;
+  return lists.solutions;
 }
 
 }  // namespace
@@ -50,25 +50,25 @@ void ContentListsTest::entriesWithExactSpacing_data() {
   QTest::addColumn<QString>("list");
   QTest::addColumn<int>("index");
   QTest::addColumn<QString>("text");
-  QTest::newRow("cue with two spaces") << "kerd1" << 0 << QString("két óra...  _ _ _");
-  QTest::newRow("cue with one space") << "kerd1" << 4 << QString("Mennyi idő... _ _ _");
-  QTest::newRow("cue with a word") << "kerd1" << 8 << QString("néhány nap... ágyban  _ _ _");
+  QTest::newRow("cue with two spaces") << "cues" << 0 << QString("két óra...  _ _ _");
+  QTest::newRow("cue with one space") << "cues" << 4 << QString("Mennyi idő... _ _ _");
+  QTest::newRow("cue with a word") << "cues" << 8 << QString("néhány nap... ágyban  _ _ _");
   QTest::newRow("beginning with trailing space")
-      << "eleje" << 9 << QString("Az apád a nagyszüleim ");
-  QTest::newRow("ending of one space") << "zaro" << 16 << QString(" ");
-  QTest::newRow("ending with comma") << "zaro" << 6 << QString(", azután hazamegyek.");
-  QTest::newRow("shared context 13") << "kerd1" << 13 << QString("A húgomnak két gyereke van;");
-  QTest::newRow("shared context 14") << "kerd1" << 14 << QString("A húgomnak két gyereke van;");
-  QTest::newRow("long context") << "kerd1" << 18
+      << "beginnings" << 9 << QString("Az apád a nagyszüleim ");
+  QTest::newRow("ending of one space") << "endings" << 16 << QString(" ");
+  QTest::newRow("ending with comma") << "endings" << 6 << QString(", azután hazamegyek.");
+  QTest::newRow("shared context 13") << "cues" << 13 << QString("A húgomnak két gyereke van;");
+  QTest::newRow("shared context 14") << "cues" << 14 << QString("A húgomnak két gyereke van;");
+  QTest::newRow("long context") << "cues" << 18
                                 << QString(
                                        "Egy kis faluban laknak. Ott lakik az egyik sógorom is,");
-  QTest::newRow("answer with capital") << "kerd2" << 1 << QString("Három hétig maradok");
-  QTest::newRow("extended cue") << "kerd1" << 31 << QString("titkárnő");
-  QTest::newRow("extended answer") << "kerd2" << 32 << QString("vendégetek");
+  QTest::newRow("answer with capital") << "solutions" << 1 << QString("Három hétig maradok");
+  QTest::newRow("extended cue") << "cues" << 31 << QString("titkárnő");
+  QTest::newRow("extended answer") << "solutions" << 32 << QString("vendégetek");
   for (int index : {10, 11, 15, 17, 19, 24})
-    QTest::addRow("no context %d", index) << "kerd1" << index << QString();
+    QTest::addRow("no context %d", index) << "cues" << index << QString();
   for (int index : {1, 4, 5, 6, 19, 24})
-    QTest::addRow("no beginning %d", index) << "eleje" << index << QString();
+    QTest::addRow("no beginning %d", index) << "beginnings" << index << QString();
 }
 
 void ContentListsTest::entriesWithExactSpacing() {
@@ -82,14 +82,15 @@ void ContentListsTest::entriesWithExactSpacing() {
 void ContentListsTest::loadingSetsEveryEntryAnew() {
   const Lists fresh = loaded();
   Lists used = fresh;
-  for (List* list : {&used.eleje, &used.zaro, &used.kerd1, &used.kerd2}) list->fill("left over");
+  for (List* list : {&used.beginnings, &used.endings, &used.cues, &used.solutions})
+    list->fill("left over");
   used.load();
-  QCOMPARE(used.eleje, fresh.eleje);
-  QCOMPARE(used.zaro, fresh.zaro);
-  QCOMPARE(used.kerd1, fresh.kerd1);
-  QCOMPARE(used.kerd2, fresh.kerd2);
+  QCOMPARE(used.beginnings, fresh.beginnings);
+  QCOMPARE(used.endings, fresh.endings);
+  QCOMPARE(used.cues, fresh.cues);
+  QCOMPARE(used.solutions, fresh.solutions);
   used.load();
-  QCOMPARE(used.zaro, fresh.zaro);
+  QCOMPARE(used.endings, fresh.endings);
 }
 
 void ContentListsTest::everyAskedEntryHasAnEndingAndAnAnswer() {
@@ -97,8 +98,8 @@ void ContentListsTest::everyAskedEntryHasAnEndingAndAnAnswer() {
   for (RunKind kind : {RunKind::Verbs, RunKind::Family, RunKind::FamilyExtended}) {
     const phrases::RunRange range = phrases::runRange(kind);
     for (int i = range.first; i <= range.last; ++i) {
-      QVERIFY2(!lists.zaro.at(i).isEmpty(), qPrintable(QString::number(i)));
-      QVERIFY2(!lists.kerd2.at(i).isEmpty(), qPrintable(QString::number(i)));
+      QVERIFY2(!lists.endings.at(i).isEmpty(), qPrintable(QString::number(i)));
+      QVERIFY2(!lists.solutions.at(i).isEmpty(), qPrintable(QString::number(i)));
     }
   }
   QCOMPARE(phrases::runRange(RunKind::Verbs).length(), 9);
@@ -112,12 +113,13 @@ void ContentListsTest::eachVerbEntryUsesItsVerb() {
   const Lists lists = loaded();
   std::set<int> used;
   for (int i = 0; i <= 8; ++i) {
-    bool tartvolt = true;
-    bool maradvolt = true;
-    const std::optional<int> label = phrases::szin(i, tartvolt, maradvolt);
+    bool tartAnswered = true;
+    bool maradAnswered = true;
+    const std::optional<int> label = phrases::verbToMark(i, tartAnswered, maradAnswered);
     QVERIFY(label.has_value());
     const QString verb = phrases::verbCaptions().at(*label);
-    QVERIFY2(lists.kerd2.at(i).contains(verb), qPrintable(lists.kerd2.at(i) + " / " + verb));
+    QVERIFY2(lists.solutions.at(i).contains(verb),
+             qPrintable(lists.solutions.at(i) + " / " + verb));
     used.insert(*label);
   }
   QCOMPARE(used.size(), std::size_t{phrases::verbCount});
@@ -145,16 +147,17 @@ void ContentListsTest::verbMarking_data() {
 void ContentListsTest::verbMarking() {
   QFETCH(QList<int>, answered);
   QFETCH(QList<int>, marked);
-  bool tartvolt = false;
-  bool maradvolt = false;
+  bool tartAnswered = false;
+  bool maradAnswered = false;
   QList<int> got;
-  for (int ssz : answered)
-    if (const auto label = phrases::szin(ssz, tartvolt, maradvolt)) got.append(*label);
+  for (int index : answered)
+    if (const auto label = phrases::verbToMark(index, tartAnswered, maradAnswered))
+      got.append(*label);
   QCOMPARE(got, marked);
 }
 
 void ContentListsTest::answerCheck_data() {
-  QTest::addColumn<int>("ssz");
+  QTest::addColumn<int>("index");
   QTest::addColumn<QString>("answer");
   QTest::addColumn<bool>("right");
   // The right answer given before to the other parent-in-law entry of the pair, if any.
@@ -199,18 +202,19 @@ void ContentListsTest::answerCheck_data() {
 }
 
 void ContentListsTest::answerCheck() {
-  QFETCH(int, ssz);
+  QFETCH(int, index);
   QFETCH(QString, answer);
   QFETCH(bool, right);
   QFETCH(QString, pairedBefore);
   QFETCH(QString, solution);
   Lists lists = loaded();
-  if (!pairedBefore.isEmpty()) lists.answered.at(ssz == 16 ? 17 : 16) = pairedBefore;
-  QCOMPARE(phrases::isRightAnswer(ssz, answer, lists), right);
-  if (!solution.isEmpty()) QCOMPARE(phrases::solutionOf(ssz, lists), solution);
+  if (!pairedBefore.isEmpty()) lists.answered.at(index == 16 ? 17 : 16) = pairedBefore;
+  QCOMPARE(phrases::isRightAnswer(index, answer, lists), right);
+  if (!solution.isEmpty()) QCOMPARE(phrases::solutionOf(index, lists), solution);
   // Whatever is accepted, Solution shows one of the accepted answers.
-  if (!phrases::acceptedAnswers(ssz, lists).isEmpty())
-    QCOMPARE(phrases::acceptedAnswers(ssz, lists).constFirst(), phrases::solutionOf(ssz, lists));
+  if (!phrases::acceptedAnswers(index, lists).isEmpty())
+    QCOMPARE(phrases::acceptedAnswers(index, lists).constFirst(),
+             phrases::solutionOf(index, lists));
 }
 
 void ContentListsTest::collapsingSpaces_data() {
@@ -237,7 +241,7 @@ void ContentListsTest::collapsingSpaces() {
 
 void ContentListsTest::recordEntries_data() {
   QTest::addColumn<RunKind>("kind");
-  QTest::addColumn<int>("ssz");
+  QTest::addColumn<int>("index");
   QTest::addColumn<QString>("answer");
   QTest::addColumn<QString>("record");
   QTest::newRow("verb phrase") << RunKind::Verbs << 0 << QString("két óráig tart")
@@ -270,10 +274,10 @@ void ContentListsTest::recordEntries_data() {
 
 void ContentListsTest::recordEntries() {
   QFETCH(RunKind, kind);
-  QFETCH(int, ssz);
+  QFETCH(int, index);
   QFETCH(QString, answer);
   QFETCH(QString, record);
-  QCOMPARE(phrases::recordEntry(kind, ssz, answer, loaded()), record);
+  QCOMPARE(phrases::recordEntry(kind, index, answer, loaded()), record);
 }
 
 QTEST_APPLESS_MAIN(ContentListsTest)

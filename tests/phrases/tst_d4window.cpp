@@ -3,12 +3,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 #include <map>
 #include <memory>
 #include <set>
 
+#include "framework/gotorow.h"
 #include "phrases/d4window.h"
 #include "shell/common.h"
 #include "support/messageboxes.h"
@@ -18,7 +20,8 @@
 #include "ui/random.h"
 #include "ui/windows.h"
 
-using phrases::d4State;
+using framework::Destination;
+using phrases::phraseState;
 
 namespace {
 
@@ -31,7 +34,7 @@ const std::map<int, std::set<int>> entriesOfVerb{{0, {5}}, {1, {2}},    {2, {1, 
 
 }  // namespace
 
-class D4WindowTest : public QObject {
+class PhraseWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -68,83 +71,91 @@ class D4WindowTest : public QObject {
   void wrongPartIsSelected_data();
   void wrongPartIsSelected();
   void commonCommands();
+  void openingForAnExercise_data();
+  void openingForAnExercise();
+  void otherExercisesAreRequested_data();
+  void otherExercisesAreRequested();
 
  private:
   QWidget* open(int code);
   template <typename T = QWidget>
   T* child(const char* name) const;
   QPushButton* button(const char* name) const { return child<QPushButton>(name); }
-  ui::AnswerBox* answerBox() const { return child<ui::AnswerBox>("Text1"); }
-  QTextEdit* record() const { return child<QTextEdit>("Text4"); }
+  ui::AnswerBox* answerBox() const { return child<ui::AnswerBox>("answerBox"); }
+  QTextEdit* record() const { return child<QTextEdit>("record"); }
   void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+  QPushButton* goToButton(Destination destination) const {
+    return child<framework::GoToRow>("goToRow")->button(destination);
+  }
+  void goTo(Destination destination) { QTest::mouseClick(goToButton(destination), Qt::LeftButton); }
   void type(const QString& text);
   void answer(const QString& text);
-  void answerRight() { answer(d4State().expectedAnswer()); }
-  void answerUntil(int ssz);
+  void answerRight() { answer(phraseState().expectedAnswer()); }
+  void answerUntil(int entry);
   QColor verbColour(int label) const;
   QStringList recordLines() const;
 
   QWidget* window = nullptr;
 };
 
-void D4WindowTest::initTestCase() {
+void PhraseWindowTest::initTestCase() {
   QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
   common::loadmessages();
   common::apptitle += QStringLiteral(" ---  12. lecke");
   phrases::registerWindow();
 }
 
-void D4WindowTest::init() {
-  d4State() = phrases::D4State{};
+void PhraseWindowTest::init() {
+  phraseState() = phrases::PhraseState{};
   common::excode.reset();
   ui::seedRandom(1);
 }
 
-void D4WindowTest::cleanup() {
+void PhraseWindowTest::cleanup() {
   ui::Windows::unloadAll();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   window = nullptr;
 }
 
-QWidget* D4WindowTest::open(int code) {
+QWidget* PhraseWindowTest::open(int code) {
   common::excode = code;
-  window = ui::Windows::show(QStringLiteral("d4"));
+  window = ui::Windows::show(QStringLiteral("phraseWindow"));
   if (window && !QTest::qWaitForWindowActive(window)) return nullptr;
   return window;
 }
 
 template <typename T>
-T* D4WindowTest::child(const char* name) const {
+T* PhraseWindowTest::child(const char* name) const {
   return window ? window->findChild<T*>(QLatin1String(name)) : nullptr;
 }
 
 // Types into the answer box key by key, as a keyboard with Hungarian letters would.
-void D4WindowTest::type(const QString& text) {
+void PhraseWindowTest::type(const QString& text) {
   for (QChar letter : text)
     QTest::sendKeyEvent(QTest::Click, answerBox(), Qt::Key(letter.toUpper().unicode()),
                         QString(letter), Qt::NoModifier);
 }
 
-void D4WindowTest::answer(const QString& text) {
+void PhraseWindowTest::answer(const QString& text) {
   type(text);
   QTest::keyClick(answerBox(), Qt::Key_Return);
 }
 
-// Answers exercise-3 questions right until entry ssz is on screen.
-void D4WindowTest::answerUntil(int ssz) {
-  for (int step = 0; step < 9 && d4State().ssz != ssz; ++step) answerRight();
+// Answers exercise-3 questions right until the entry is on screen.
+void PhraseWindowTest::answerUntil(int entry) {
+  for (int step = 0; step < 9 && phraseState().question != entry; ++step) answerRight();
 }
 
-QColor D4WindowTest::verbColour(int label) const {
-  const auto* verb = child<QLabel>(QStringLiteral("Label6_%1").arg(label).toLatin1().constData());
+QColor PhraseWindowTest::verbColour(int label) const {
+  const auto* verb = child<QLabel>(QStringLiteral("verb_%1").arg(label).toLatin1().constData());
   return verb ? verb->palette().color(QPalette::Window) : QColor();
 }
 
-QStringList D4WindowTest::recordLines() const {
+QStringList PhraseWindowTest::recordLines() const {
   return record()->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-void D4WindowTest::opening_data() {
+void PhraseWindowTest::opening_data() {
   QTest::addColumn<int>("code");
   QTest::addColumn<QString>("instruction");
   QTest::addColumn<QString>("suffix");
@@ -155,32 +166,32 @@ void D4WindowTest::opening_data() {
                               << ": 4. " << false;
 }
 
-void D4WindowTest::opening() {
+void PhraseWindowTest::opening() {
   QFETCH(int, code);
   QFETCH(QString, instruction);
   QFETCH(QString, suffix);
   QFETCH(bool, verbRow);
   QVERIFY(open(code));
-  QCOMPARE(child<QLabel>("Label2")->text(), instruction);
+  QCOMPARE(child<QLabel>("instruction")->text(), instruction);
   QCOMPARE(window->windowTitle(), common::apptitle + suffix);
   for (int i = 0; i < phrases::verbCount; ++i) {
-    QCOMPARE(child<QLabel>(QStringLiteral("Label6_%1").arg(i).toLatin1().constData())->isVisible(),
+    QCOMPARE(child<QLabel>(QStringLiteral("verb_%1").arg(i).toLatin1().constData())->isVisible(),
              verbRow);
     QCOMPARE(verbColour(i), ui::bgr(0x808080));
   }
-  QCOMPARE(button("Plus")->isVisible(), !verbRow);
-  QCOMPARE(child<QLabel>("Label1")->isVisible(), !verbRow);
-  QCOMPARE(button("Command1")->text(), QString("&Start"));
-  QVERIFY(button("Command1")->isEnabled());
-  QTRY_VERIFY(button("Command1")->hasFocus());
-  QVERIFY(button("Command2")->isDefault());
-  QVERIFY(!child<QLabel>("Image1")->isVisible());
-  QVERIFY(!child<QLabel>("Label5")->isVisible());
+  QCOMPARE(button("plusButton")->isVisible(), !verbRow);
+  QCOMPARE(child<QLabel>("plusHint")->isVisible(), !verbRow);
+  QCOMPARE(button("startButton")->text(), QString("&Start"));
+  QVERIFY(button("startButton")->isEnabled());
+  QTRY_VERIFY(button("startButton")->hasFocus());
+  QVERIFY(button("nextButton")->isDefault());
+  QVERIFY(!child<QLabel>("firstPersonSign")->isVisible());
+  QVERIFY(!child<QLabel>("keyHint")->isVisible());
 
   // Beginning, answer and ending stand side by side on one line, none cut off.
-  const QRect beginning = child<QLineEdit>("Text2")->geometry();
+  const QRect beginning = child<QLineEdit>("beginningBox")->geometry();
   const QRect answerRect = answerBox()->geometry();
-  const QRect ending = child<QLineEdit>("Text3")->geometry();
+  const QRect ending = child<QLineEdit>("endingBox")->geometry();
   QCOMPARE(answerRect.top(), beginning.top());
   QCOMPARE(ending.top(), beginning.top());
   QCOMPARE(answerRect.left(), beginning.right() + 1);
@@ -189,85 +200,85 @@ void D4WindowTest::opening() {
   QCOMPARE(window->minimumSize(), window->maximumSize());
 }
 
-void D4WindowTest::openingForgetsTheLastVisit() {
+void PhraseWindowTest::openingForgetsTheLastVisit() {
   testsupport::Recorder recorder;
-  d4State().plus = true;
-  d4State().ssz = 25;
-  d4State().szaml = 4;
-  d4State().hatar = 14;
-  d4State().lists.load();
+  phraseState().extendedChosen = true;
+  phraseState().question = 25;
+  phraseState().questionsShown = 4;
+  phraseState().runLength = 14;
+  phraseState().lists.load();
   QVERIFY(open(4));
-  QVERIFY(!d4State().plus);
-  QCOMPARE(d4State().szaml, 0);
-  QVERIFY(d4State().lists.zaro.at(25).isEmpty());
-  click("Command1");
-  QCOMPARE(d4State().ssz, 9);
-  QCOMPARE(d4State().hatar, 10);
+  QVERIFY(!phraseState().extendedChosen);
+  QCOMPARE(phraseState().questionsShown, 0);
+  QVERIFY(phraseState().lists.endings.at(25).isEmpty());
+  click("startButton");
+  QCOMPARE(phraseState().question, 9);
+  QCOMPARE(phraseState().runLength, 10);
 }
 
-void D4WindowTest::escapeClosesNothingButTheFrameDoes() {
+void PhraseWindowTest::escapeClosesNothingButTheFrameDoes() {
   QVERIFY(open(3));
   QTest::keyClick(window, Qt::Key_Escape);
   QTest::keyClick(answerBox(), Qt::Key_Escape);
   QVERIFY(window->isVisible());
-  QVERIFY(ui::Windows::find(QStringLiteral("d4")));
+  QVERIFY(ui::Windows::find(QStringLiteral("phraseWindow")));
   QVERIFY(window->close());
-  QVERIFY(!ui::Windows::find(QStringLiteral("d4")));
+  QVERIFY(!ui::Windows::find(QStringLiteral("phraseWindow")));
 }
 
-void D4WindowTest::nextAndSolutionWaitForStart() {
+void PhraseWindowTest::nextAndSolutionWaitForStart() {
   testsupport::Recorder recorder;
   QVERIFY(open(3));
-  QVERIFY(!button("Command2")->isEnabled());
-  QVERIFY(!button("Command8")->isEnabled());
+  QVERIFY(!button("nextButton")->isEnabled());
+  QVERIFY(!button("solutionButton")->isEnabled());
   answer(QStringLiteral("két óráig tart"));
-  click("Command8");
+  click("solutionButton");
   QVERIFY(recorder.messages.isEmpty());
   QCOMPARE(recorder.beeps, 0);
   QVERIFY(record()->toPlainText().isEmpty());
 }
 
 // The window opens, and a run ends, with the focus on Start and Next disabled: Enter presses Start.
-void D4WindowTest::enterOnStartBeginsARun() {
+void PhraseWindowTest::enterOnStartBeginsARun() {
   testsupport::Recorder recorder;
   QVERIFY(open(3));
-  QCOMPARE(QApplication::focusWidget(), button("Command1"));
-  QTest::keyClick(button("Command1"), Qt::Key_Return);
-  QVERIFY(!button("Command1")->isEnabled());
-  QVERIFY(button("Command2")->isEnabled());
-  QVERIFY(!child<QLineEdit>("Text2")->text().isEmpty());
+  QCOMPARE(QApplication::focusWidget(), button("startButton"));
+  QTest::keyClick(button("startButton"), Qt::Key_Return);
+  QVERIFY(!button("startButton")->isEnabled());
+  QVERIFY(button("nextButton")->isEnabled());
+  QVERIFY(!child<QLineEdit>("beginningBox")->text().isEmpty());
   for (int question = 0; question < 9; ++question) answerRight();
-  QCOMPARE(button("Command1")->text(), QStringLiteral("&Restart"));
-  QCOMPARE(QApplication::focusWidget(), button("Command1"));
-  QTest::keyClick(button("Command1"), Qt::Key_Return);
-  QVERIFY(!button("Command1")->isEnabled());
+  QCOMPARE(button("startButton")->text(), QStringLiteral("&Restart"));
+  QCOMPARE(QApplication::focusWidget(), button("startButton"));
+  QTest::keyClick(button("startButton"), Qt::Key_Return);
+  QVERIFY(!button("startButton")->isEnabled());
   QVERIFY(record()->toPlainText().isEmpty());
   QCOMPARE(QApplication::focusWidget(), answerBox());
 }
 
-void D4WindowTest::exercise3AsksEachEntryOnce_data() {
+void PhraseWindowTest::exercise3AsksEachEntryOnce_data() {
   QTest::addColumn<uint>("seed");
   for (uint seed : {1u, 2u, 3u, 42u}) QTest::addRow("seed %u", seed) << seed;
 }
 
 // Nine right answers end the run whatever the wrong ones between; the first-person sign shows
 // with entry 1 only.
-void D4WindowTest::exercise3AsksEachEntryOnce() {
+void PhraseWindowTest::exercise3AsksEachEntryOnce() {
   QFETCH(uint, seed);
   ui::seedRandom(seed);
   testsupport::Recorder recorder;
   QVERIFY(open(3));
-  click("Command1");
-  QVERIFY(!button("Command1")->isEnabled());
-  QVERIFY(button("Command2")->isEnabled());
-  QVERIFY(button("Command8")->isEnabled());
+  click("startButton");
+  QVERIFY(!button("startButton")->isEnabled());
+  QVERIFY(button("nextButton")->isEnabled());
+  QVERIFY(button("solutionButton")->isEnabled());
   QTRY_VERIFY(answerBox()->hasFocus());
   QList<int> asked;
   for (int step = 0; step < 9; ++step) {
-    const int ssz = d4State().ssz;
-    asked.append(ssz);
-    QCOMPARE(child<QLabel>("Image1")->isVisible(), ssz == 1);
-    QCOMPARE(child<QLabel>("Label3")->text(), d4State().lists.kerd1.at(ssz));
+    const int entry = phraseState().question;
+    asked.append(entry);
+    QCOMPARE(child<QLabel>("firstPersonSign")->isVisible(), entry == 1);
+    QCOMPARE(child<QLabel>("cue")->text(), phraseState().lists.cues.at(entry));
     if (step % 2 == 0) {
       recorder.clear();
       answer(QStringLiteral("rossz válasz"));
@@ -277,7 +288,7 @@ void D4WindowTest::exercise3AsksEachEntryOnce() {
       QCOMPARE(recorder.last().style, 48);
       QCOMPARE(recorder.last().title, common::apptitle);
       QCOMPARE(answerBox()->text(), QString("rossz válasz"));
-      QCOMPARE(d4State().ssz, ssz);
+      QCOMPARE(phraseState().question, entry);
       answerBox()->clear();
     }
     recorder.clear();
@@ -291,15 +302,15 @@ void D4WindowTest::exercise3AsksEachEntryOnce() {
   QCOMPARE(recorder.last().prompt, accomplished);
   QCOMPARE(recorder.last().style, 16);
   QCOMPARE(recorder.last().title, common::apptitle);
-  QCOMPARE(button("Command1")->text(), QString("&Restart"));
-  QVERIFY(button("Command1")->isEnabled());
-  QVERIFY(!button("Command2")->isEnabled());
-  QVERIFY(!button("Command2")->isDefault());
-  QVERIFY(!button("Command8")->isEnabled());
-  QVERIFY(!button("Plus")->isVisible());
-  for (const char* box : {"Text1", "Text2", "Text3"})
+  QCOMPARE(button("startButton")->text(), QString("&Restart"));
+  QVERIFY(button("startButton")->isEnabled());
+  QVERIFY(!button("nextButton")->isEnabled());
+  QVERIFY(!button("nextButton")->isDefault());
+  QVERIFY(!button("solutionButton")->isEnabled());
+  QVERIFY(!button("plusButton")->isVisible());
+  for (const char* box : {"answerBox", "beginningBox", "endingBox"})
     QVERIFY(child<QLineEdit>(box)->text().isEmpty());
-  QVERIFY(child<QLabel>("Label3")->text().isEmpty());
+  QVERIFY(child<QLabel>("cue")->text().isEmpty());
   const QStringList lines = recordLines();
   QCOMPARE(lines.size(), 9);
   QVERIFY(!record()->toPlainText().contains(QLatin1Char('\r')));
@@ -310,21 +321,21 @@ void D4WindowTest::exercise3AsksEachEntryOnce() {
   QVERIFY(recorder.messages.isEmpty());
 }
 
-void D4WindowTest::verbRowMarksDoneVerbs_data() {
+void PhraseWindowTest::verbRowMarksDoneVerbs_data() {
   QTest::addColumn<uint>("seed");
   for (uint seed : {5u, 6u, 7u}) QTest::addRow("seed %u", seed) << seed;
 }
 
 // A verb turns light grey once every entry that uses it is answered; Restart greys the row again.
-void D4WindowTest::verbRowMarksDoneVerbs() {
+void PhraseWindowTest::verbRowMarksDoneVerbs() {
   QFETCH(uint, seed);
   ui::seedRandom(seed);
   testsupport::Recorder recorder;
   QVERIFY(open(3));
-  click("Command1");
+  click("startButton");
   std::set<int> answered;
   for (int step = 0; step < 9; ++step) {
-    answered.insert(d4State().ssz);
+    answered.insert(phraseState().question);
     answerRight();
     for (const auto& [label, entries] : entriesOfVerb) {
       const bool done =
@@ -334,37 +345,37 @@ void D4WindowTest::verbRowMarksDoneVerbs() {
   }
   QCOMPARE(recorder.last().prompt, accomplished);
 
-  click("Command1");
+  click("startButton");
   QVERIFY(record()->toPlainText().isEmpty());
   for (int label = 0; label < phrases::verbCount; ++label)
     QCOMPARE(verbColour(label), ui::bgr(0x808080));
-  for (int i = 0; i <= 8; ++i) QVERIFY(!d4State().lists.zaro.at(i).isEmpty());
-  QCOMPARE(d4State().szaml, 1);
-  QVERIFY(button("Command2")->isDefault());
-  QVERIFY(button("Command2")->isEnabled());
-  QVERIFY(!button("Command1")->isEnabled());
-  QCOMPARE(button("Command1")->text(), QString("&Restart"));
+  for (int i = 0; i <= 8; ++i) QVERIFY(!phraseState().lists.endings.at(i).isEmpty());
+  QCOMPARE(phraseState().questionsShown, 1);
+  QVERIFY(button("nextButton")->isDefault());
+  QVERIFY(button("nextButton")->isEnabled());
+  QVERIFY(!button("startButton")->isEnabled());
+  QCOMPARE(button("startButton")->text(), QString("&Restart"));
 }
 
-void D4WindowTest::exercise4AsksInOrder() {
+void PhraseWindowTest::exercise4AsksInOrder() {
   testsupport::Recorder recorder;
   QVERIFY(open(4));
-  click("Command1");
-  QVERIFY(!button("Plus")->isVisible());
-  for (int ssz = 9; ssz <= 18; ++ssz) {
-    QCOMPARE(d4State().ssz, ssz);
-    QCOMPARE(child<QLabel>("Label3")->text(), d4State().lists.kerd1.at(ssz));
-    QCOMPARE(child<QLineEdit>("Text2")->text(), d4State().lists.eleje.at(ssz));
-    QCOMPARE(child<QLineEdit>("Text3")->text(), " " + d4State().lists.zaro.at(ssz));
+  click("startButton");
+  QVERIFY(!button("plusButton")->isVisible());
+  for (int entry = 9; entry <= 18; ++entry) {
+    QCOMPARE(phraseState().question, entry);
+    QCOMPARE(child<QLabel>("cue")->text(), phraseState().lists.cues.at(entry));
+    QCOMPARE(child<QLineEdit>("beginningBox")->text(), phraseState().lists.beginnings.at(entry));
+    QCOMPARE(child<QLineEdit>("endingBox")->text(), " " + phraseState().lists.endings.at(entry));
     answerRight();
   }
   QCOMPARE(recorder.messages.size(), 1);
   QCOMPARE(recorder.last().prompt, accomplished);
-  QVERIFY(button("Plus")->isVisible());
-  QVERIFY(child<QLabel>("Label1")->isVisible());
+  QVERIFY(button("plusButton")->isVisible());
+  QVERIFY(child<QLabel>("plusHint")->isVisible());
 }
 
-void D4WindowTest::finishedRecord_data() {
+void PhraseWindowTest::finishedRecord_data() {
   QTest::addColumn<int>("code");
   QTest::addColumn<bool>("extended");
   QTest::addColumn<uint>("seed");
@@ -420,7 +431,7 @@ void D4WindowTest::finishedRecord_data() {
 
 // A complete run writes single-spaced text with no space before a punctuation mark, entries in
 // the order they were asked.
-void D4WindowTest::finishedRecord() {
+void PhraseWindowTest::finishedRecord() {
   QFETCH(int, code);
   QFETCH(bool, extended);
   QFETCH(uint, seed);
@@ -429,14 +440,14 @@ void D4WindowTest::finishedRecord() {
   ui::seedRandom(seed);
   testsupport::Recorder recorder;
   QVERIFY(open(code));
-  if (extended) click("Plus");
-  click("Command1");
+  if (extended) click("plusButton");
+  click("startButton");
   const int first = code == 3 ? 0 : extended ? 19 : 9;
   QStringList expected;
   for (qsizetype step = 0; step < entries.size(); ++step) {
-    expected.append(entries.value(d4State().ssz - first));
+    expected.append(entries.value(phraseState().question - first));
     // Spaces around the answer and inside it do not reach the record.
-    type(QStringLiteral("  ") + d4State().expectedAnswer().replace(' ', "   ") + "  ");
+    type(QStringLiteral("  ") + phraseState().expectedAnswer().replace(' ', "   ") + "  ");
     QTest::keyClick(answerBox(), Qt::Key_Return);
   }
   QCOMPARE(recorder.messages.size(), 1);
@@ -449,7 +460,7 @@ void D4WindowTest::finishedRecord() {
   QCOMPARE(text, expected.join(separator));
 }
 
-void D4WindowTest::familyAlternatives_data() {
+void PhraseWindowTest::familyAlternatives_data() {
   QTest::addColumn<QString>("at16");
   QTest::addColumn<QString>("at17");
   QTest::addColumn<bool>("accepted17");
@@ -468,7 +479,7 @@ void D4WindowTest::familyAlternatives_data() {
                                                     << "anyósom" << true << "húga" << false;
 }
 
-void D4WindowTest::familyAlternatives() {
+void PhraseWindowTest::familyAlternatives() {
   QFETCH(QString, at16);
   QFETCH(QString, at17);
   QFETCH(bool, accepted17);
@@ -476,24 +487,24 @@ void D4WindowTest::familyAlternatives() {
   QFETCH(bool, accepted18);
   testsupport::Recorder recorder;
   QVERIFY(open(4));
-  click("Command1");
+  click("startButton");
   for (int step = 0; step < 7; ++step) answerRight();
-  QCOMPARE(d4State().ssz, 16);
+  QCOMPARE(phraseState().question, 16);
   answer(at16);
-  QCOMPARE(d4State().ssz, 17);
+  QCOMPARE(phraseState().question, 17);
   answer(at17);
   if (!accepted17) {
-    QCOMPARE(d4State().ssz, 17);
+    QCOMPARE(phraseState().question, 17);
     QCOMPARE(recorder.messages.size(), 1);
     QCOMPARE(recorder.last().prompt, common::msgwrong);
     // Solution names the parent not named yet, and that word is taken.
-    click("Command8");
+    click("solutionButton");
     QVERIFY(recorder.last().prompt.endsWith(at16 == u"apósom" ? u"anyósom" : u"apósom"));
     recorder.messages.clear();
     QTest::keyClick(answerBox(), Qt::Key_A, Qt::ControlModifier);
     answerRight();
   }
-  QCOMPARE(d4State().ssz, 18);
+  QCOMPARE(phraseState().question, 18);
   QVERIFY(recorder.messages.isEmpty());
   answer(at18);
   QCOMPARE(recorder.messages.size(), 1);
@@ -501,12 +512,12 @@ void D4WindowTest::familyAlternatives() {
   QCOMPARE(record()->toPlainText().contains(at18), accepted18);
 }
 
-void D4WindowTest::solutionShowsTheListedAnswer() {
+void PhraseWindowTest::solutionShowsTheListedAnswer() {
   testsupport::Recorder recorder;
   QVERIFY(open(4));
-  click("Command1");
+  click("startButton");
   for (int step = 0; step < 7; ++step) answerRight();
-  click("Command8");
+  click("solutionButton");
   QCOMPARE(recorder.messages.size(), 1);
   QCOMPARE(recorder.last().prompt, QString("The correct solution is: anyósom"));
   QCOMPARE(recorder.last().style, 64);
@@ -514,13 +525,13 @@ void D4WindowTest::solutionShowsTheListedAnswer() {
   QTRY_VERIFY(answerBox()->hasFocus());
   answerRight();
   answerRight();
-  click("Command8");
+  click("solutionButton");
   QCOMPARE(recorder.last().prompt, QString("The correct solution is: testvére"));
-  QCOMPARE(d4State().ssz, 18);
+  QCOMPARE(phraseState().question, 18);
 }
 
-void D4WindowTest::answerForms_data() {
-  QTest::addColumn<int>("ssz");
+void PhraseWindowTest::answerForms_data() {
+  QTest::addColumn<int>("entry");
   QTest::addColumn<QString>("typed");
   QTest::addColumn<bool>("englishKeys");
   QTest::addColumn<bool>("right");
@@ -536,17 +547,17 @@ void D4WindowTest::answerForms_data() {
       << 0 << "ke\u0301t o\u0301ra\u0301ig tart" << false << true << QString();
 }
 
-void D4WindowTest::answerForms() {
-  QFETCH(int, ssz);
+void PhraseWindowTest::answerForms() {
+  QFETCH(int, entry);
   QFETCH(QString, typed);
   QFETCH(bool, englishKeys);
   QFETCH(bool, right);
   QFETCH(QString, boxAfter);
   testsupport::Recorder recorder;
   QVERIFY(open(3));
-  click("Command1");
-  answerUntil(ssz);
-  QCOMPARE(d4State().ssz, ssz);
+  click("startButton");
+  answerUntil(entry);
+  QCOMPARE(phraseState().question, entry);
   recorder.clear();
   if (englishKeys)
     QTest::keyClicks(answerBox(), typed);  // plain ASCII keys, through the key map
@@ -555,75 +566,75 @@ void D4WindowTest::answerForms() {
   QTest::keyClick(answerBox(), Qt::Key_Return);
   QCOMPARE(recorder.messages.isEmpty(), right);
   QCOMPARE(recorder.beeps, right ? 0 : 1);
-  QCOMPARE(d4State().lists.zaro.at(ssz).isEmpty(), right);
+  QCOMPARE(phraseState().lists.endings.at(entry).isEmpty(), right);
   QCOMPARE(answerBox()->text(), boxAfter);
   if (!right) QCOMPARE(answerBox()->cursorPosition(), boxAfter.size());
 }
 
-void D4WindowTest::switchingToExercise4MidRun() {
+void PhraseWindowTest::switchingToExercise4MidRun() {
   ui::seedRandom(9);
   testsupport::Recorder recorder;
   QVERIFY(open(3));
-  click("Command1");
+  click("startButton");
   answerUntil(1);
-  QCOMPARE(d4State().ssz, 1);
-  QVERIFY(d4State().szaml > 2);  // this seed asks entry 1 after some others
-  QVERIFY(child<QLabel>("Image1")->isVisible());
+  QCOMPARE(phraseState().question, 1);
+  QVERIFY(phraseState().questionsShown > 2);  // this seed asks entry 1 after some others
+  QVERIFY(child<QLabel>("firstPersonSign")->isVisible());
   type(QStringLiteral("félig"));
   std::array<QColor, phrases::verbCount> colours;
   for (int i = 0; i < phrases::verbCount; ++i) colours.at(i) = verbColour(i);
   QVERIFY(std::count(colours.begin(), colours.end(), ui::bgr(0xC0C0C0)) > 0);
 
-  click("Command13");
+  goTo(Destination::exercise4);
   QCOMPARE(common::excode, 4);
-  for (const char* box : {"Text1", "Text2", "Text3"})
+  for (const char* box : {"answerBox", "beginningBox", "endingBox"})
     QVERIFY(child<QLineEdit>(box)->text().isEmpty());
   QVERIFY(record()->toPlainText().isEmpty());
-  QVERIFY(child<QLabel>("Label3")->text().isEmpty());
-  QCOMPARE(child<QLabel>("Label2")->text(), QString("4. Put in the right word."));
+  QVERIFY(child<QLabel>("cue")->text().isEmpty());
+  QCOMPARE(child<QLabel>("instruction")->text(), QString("4. Put in the right word."));
   QCOMPARE(window->windowTitle(), common::apptitle + ": 4. ");
-  QVERIFY(!child<QLabel>("Image1")->isVisible());
-  QVERIFY(!child<QLabel>("Label6_0")->isVisible());
-  QCOMPARE(button("Command1")->text(), QString("&Start"));
-  QVERIFY(button("Command1")->isEnabled());
-  QVERIFY(button("Command1")->hasFocus());
-  QVERIFY(!button("Command13")->isEnabled());
-  QVERIFY(button("Command12")->isEnabled());
-  QVERIFY(!button("Command2")->isEnabled());
-  QVERIFY(!button("Command8")->isEnabled());
-  QVERIFY(button("Plus")->isVisible());
+  QVERIFY(!child<QLabel>("firstPersonSign")->isVisible());
+  QVERIFY(!child<QLabel>("verb_0")->isVisible());
+  QCOMPARE(button("startButton")->text(), QString("&Start"));
+  QVERIFY(button("startButton")->isEnabled());
+  QVERIFY(button("startButton")->hasFocus());
+  QVERIFY(!goToButton(Destination::exercise4)->isEnabled());
+  QVERIFY(goToButton(Destination::exercise3)->isEnabled());
+  QVERIFY(!button("nextButton")->isEnabled());
+  QVERIFY(!button("solutionButton")->isEnabled());
+  QVERIFY(button("plusButton")->isVisible());
 
-  click("Command12");
+  goTo(Destination::exercise3);
   QCOMPARE(common::excode, 3);
   QCOMPARE(window->windowTitle(), common::apptitle + ": 3. ");
-  QCOMPARE(child<QLabel>("Label2")->text(),
+  QCOMPARE(child<QLabel>("instruction")->text(),
            QString("3. Select the right verb and complete the phrase."));
-  QVERIFY(!button("Command12")->isEnabled());
-  QVERIFY(button("Command13")->isEnabled());
-  QVERIFY(!button("Plus")->isVisible());
+  QVERIFY(!goToButton(Destination::exercise3)->isEnabled());
+  QVERIFY(goToButton(Destination::exercise4)->isEnabled());
+  QVERIFY(!button("plusButton")->isVisible());
   for (int i = 0; i < phrases::verbCount; ++i) {
-    QVERIFY(child<QLabel>(QStringLiteral("Label6_%1").arg(i).toLatin1().constData())->isVisible());
+    QVERIFY(child<QLabel>(QStringLiteral("verb_%1").arg(i).toLatin1().constData())->isVisible());
     QCOMPARE(verbColour(i), colours.at(i));
   }
 
-  click("Command13");
-  click("Command1");
-  QCOMPARE(d4State().ssz, 9);
-  QCOMPARE(d4State().hatar, 10);
+  goTo(Destination::exercise4);
+  click("startButton");
+  QCOMPARE(phraseState().question, 9);
+  QCOMPARE(phraseState().runLength, 10);
   QVERIFY(recorder.messages.isEmpty());
 }
 
-void D4WindowTest::extendedVariant() {
+void PhraseWindowTest::extendedVariant() {
   testsupport::Recorder recorder;
   QVERIFY(open(4));
-  click("Plus");
-  QVERIFY(!button("Plus")->isVisible());
-  QVERIFY(!child<QLabel>("Label1")->isVisible());
-  QVERIFY(button("Command1")->isEnabled());
-  click("Command1");
-  for (int ssz = 19; ssz <= 32; ++ssz) {
-    QCOMPARE(d4State().ssz, ssz);
-    QCOMPARE(child<QLabel>("Label3")->text(), d4State().lists.kerd1.at(ssz));
+  click("plusButton");
+  QVERIFY(!button("plusButton")->isVisible());
+  QVERIFY(!child<QLabel>("plusHint")->isVisible());
+  QVERIFY(button("startButton")->isEnabled());
+  click("startButton");
+  for (int entry = 19; entry <= 32; ++entry) {
+    QCOMPARE(phraseState().question, entry);
+    QCOMPARE(child<QLabel>("cue")->text(), phraseState().lists.cues.at(entry));
     QVERIFY(recorder.messages.isEmpty());
     answerRight();
   }
@@ -634,50 +645,50 @@ void D4WindowTest::extendedVariant() {
   QCOMPARE(lines.first(), QString("Nektek most van a névnapotok?"));
   QCOMPARE(lines.at(7), QString("Nektek is van erkélyetek?"));
   QCOMPARE(lines.last(), QString("Nektek hány vendégetek van?"));
-  QVERIFY(button("Plus")->isVisible());
+  QVERIFY(button("plusButton")->isVisible());
 
   // Restart without Plus runs the ordinary exercise.
-  click("Command1");
-  QCOMPARE(d4State().ssz, 9);
+  click("startButton");
+  QCOMPARE(phraseState().question, 9);
   QVERIFY(record()->toPlainText().isEmpty());
 
   // Plus after a finished ordinary run: the record goes, the extended run follows.
   for (int step = 0; step < 10; ++step) answerRight();
   QVERIFY(!record()->toPlainText().isEmpty());
-  click("Plus");
+  click("plusButton");
   QVERIFY(record()->toPlainText().isEmpty());
-  click("Command1");
-  QCOMPARE(d4State().ssz, 19);
-  QCOMPARE(d4State().hatar, 14);
+  click("startButton");
+  QCOMPARE(phraseState().question, 19);
+  QCOMPARE(phraseState().runLength, 14);
 }
 
-void D4WindowTest::plusChoiceIsLost_data() {
+void PhraseWindowTest::plusChoiceIsLost_data() {
   QTest::addColumn<bool>("reopen");
   QTest::newRow("switching exercise") << false;
   QTest::newRow("closing the window") << true;
 }
 
-void D4WindowTest::plusChoiceIsLost() {
+void PhraseWindowTest::plusChoiceIsLost() {
   QFETCH(bool, reopen);
   testsupport::Recorder recorder;
   QVERIFY(open(4));
-  click("Plus");
+  click("plusButton");
   if (reopen) {
     QVERIFY(window->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(open(4));
   } else {
-    click("Command12");
-    QVERIFY(!button("Plus")->isVisible());
-    click("Command13");
+    goTo(Destination::exercise3);
+    QVERIFY(!button("plusButton")->isVisible());
+    goTo(Destination::exercise4);
   }
-  QVERIFY(button("Plus")->isVisible());
-  click("Command1");
-  QCOMPARE(d4State().ssz, 9);
-  QCOMPARE(child<QLabel>("Label3")->text(), QString("Te az unokatestvérem vagy."));
+  QVERIFY(button("plusButton")->isVisible());
+  click("startButton");
+  QCOMPARE(phraseState().question, 9);
+  QCOMPARE(child<QLabel>("cue")->text(), QString("Te az unokatestvérem vagy."));
 }
 
-void D4WindowTest::runStopsAtItsLastEntry_data() {
+void PhraseWindowTest::runStopsAtItsLastEntry_data() {
   QTest::addColumn<bool>("extended");
   QTest::addColumn<int>("answers");
   QTest::newRow("exercise 4") << false << 10;
@@ -685,38 +696,38 @@ void D4WindowTest::runStopsAtItsLastEntry_data() {
 }
 
 // A run whose count of questions is too large still ends at its last entry.
-void D4WindowTest::runStopsAtItsLastEntry() {
+void PhraseWindowTest::runStopsAtItsLastEntry() {
   QFETCH(bool, extended);
   QFETCH(int, answers);
   testsupport::Recorder recorder;
   QVERIFY(open(4));
-  if (extended) click("Plus");
-  click("Command1");
-  d4State().hatar = 99;
+  if (extended) click("plusButton");
+  click("startButton");
+  phraseState().runLength = 99;
   for (int step = 0; step < answers; ++step) answerRight();
   QCOMPARE(recorder.messages.size(), 1);
   QCOMPARE(recorder.last().prompt, accomplished);
-  QCOMPARE(d4State().ssz, extended ? 32 : 18);
+  QCOMPARE(phraseState().question, extended ? 32 : 18);
 }
 
 // With no unanswered entry left, the draw ends the run instead of drawing for ever.
-void D4WindowTest::drawEndsWhenNothingIsLeft() {
+void PhraseWindowTest::drawEndsWhenNothingIsLeft() {
   testsupport::Recorder recorder;
   QVERIFY(open(3));
-  click("Command1");
+  click("startButton");
   for (int i = 0; i <= 8; ++i)
-    if (i != d4State().ssz) d4State().lists.zaro.at(i).clear();
+    if (i != phraseState().question) phraseState().lists.endings.at(i).clear();
   answerRight();
-  QCOMPARE(d4State().szaml, 1);
+  QCOMPARE(phraseState().questionsShown, 1);
   QCOMPARE(recorder.messages.size(), 1);
   QCOMPARE(recorder.last().prompt, accomplished);
-  QCOMPARE(button("Command1")->text(), QString("&Restart"));
+  QCOMPARE(button("startButton")->text(), QString("&Restart"));
 }
 
-void D4WindowTest::caretRules() {
+void PhraseWindowTest::caretRules() {
   testsupport::Recorder recorder;
   QVERIFY(open(3));
-  click("Command1");
+  click("startButton");
   // The learner looks back at the top of the record; the next phrase brings the end into view.
   for (int step = 0; step < 8; ++step) {
     record()->moveCursor(QTextCursor::Start);
@@ -727,19 +738,19 @@ void D4WindowTest::caretRules() {
   QVERIFY(record()->viewport()->rect().contains(record()->cursorRect()));
   answerBox()->setText(QStringLiteral("két óráig"));
   answerBox()->setCursorPosition(0);
-  click("Command4");
+  click("helpButton");
   QTRY_VERIFY(answerBox()->hasFocus());
   QTRY_COMPARE(answerBox()->cursorPosition(), 9);
 
-  auto* beginning = child<QLineEdit>("Text2");
+  auto* beginning = child<QLineEdit>("beginningBox");
   beginning->setText(QStringLiteral("Péter beteg, ezért"));
   QTest::mouseClick(beginning, Qt::LeftButton, {}, QPoint(4, beginning->height() / 2));
   QTRY_VERIFY(beginning->hasFocus());
   QTRY_COMPARE(beginning->cursorPosition(), beginning->text().size());
 }
 
-void D4WindowTest::wrongPartIsSelected_data() {
-  QTest::addColumn<int>("ssz");
+void PhraseWindowTest::wrongPartIsSelected_data() {
+  QTest::addColumn<int>("entry");
   QTest::addColumn<QString>("typed");
   QTest::addColumn<int>("start");
   QTest::addColumn<int>("length");
@@ -756,8 +767,8 @@ void D4WindowTest::wrongPartIsSelected_data() {
 
 // After the wrong-answer message the part that goes wrong is selected, also once the focus has
 // come back from the message box, and typing replaces that part alone.
-void D4WindowTest::wrongPartIsSelected() {
-  QFETCH(int, ssz);
+void PhraseWindowTest::wrongPartIsSelected() {
+  QFETCH(int, entry);
   QFETCH(QString, typed);
   QFETCH(int, start);
   QFETCH(int, length);
@@ -765,9 +776,9 @@ void D4WindowTest::wrongPartIsSelected() {
   QFETCH(bool, realBox);
   auto recorder = std::make_unique<testsupport::Recorder>();
   QVERIFY(open(3));
-  click("Command1");
-  answerUntil(ssz);
-  QCOMPARE(d4State().ssz, ssz);
+  click("startButton");
+  answerUntil(entry);
+  QCOMPARE(phraseState().question, entry);
   const QString recordBefore = record()->toPlainText();
   type(typed);
   testsupport::enterWrongAnswer(window, answerBox(), recorder, realBox, common::msgwrong);
@@ -775,7 +786,7 @@ void D4WindowTest::wrongPartIsSelected() {
   if (!realBox) QCOMPARE(recorder->messages.size(), 1);
   QTRY_VERIFY(answerBox()->hasFocus());
   QTest::qWait(1);  // any arrival of the focus still queued runs first
-  QCOMPARE(d4State().ssz, ssz);
+  QCOMPARE(phraseState().question, entry);
   QCOMPARE(record()->toPlainText(), recordBefore);
   if (length > 0) {
     QCOMPARE(answerBox()->selectionStart(), start);
@@ -787,26 +798,75 @@ void D4WindowTest::wrongPartIsSelected() {
   recorder->clear();
   answer(retyped);
   QVERIFY(recorder->messages.isEmpty());
-  QCOMPARE(d4State().lists.zaro.at(ssz), QString());
+  QCOMPARE(phraseState().lists.endings.at(entry), QString());
 }
 
-void D4WindowTest::commonCommands() {
+void PhraseWindowTest::commonCommands() {
   testsupport::Recorder recorder;
   QVERIFY(open(3));
-  auto* hint = child<QLabel>("Label5");
-  click("Command9");
+  auto* hint = child<QLabel>("keyHint");
+  click("charButton");
   QVERIFY(hint->isVisible());
   QCOMPARE(hint->text(), common::keyHint);
-  click("Command9");
+  click("charButton");
   QVERIFY(!hint->isVisible());
-  click("Command4");
+  click("helpButton");
   QCOMPARE(recorder.last().style, 64);
   QVERIFY(recorder.last().prompt.startsWith(
       "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" "
       "key. Go on.\r\n\r\nIf you want"));
-  click("Command3");
-  QVERIFY(!ui::Windows::find(QStringLiteral("d4")));
+  click("exitButton");
+  QVERIFY(!ui::Windows::find(QStringLiteral("phraseWindow")));
 }
 
-QTEST_MAIN(D4WindowTest)
+void PhraseWindowTest::openingForAnExercise_data() {
+  QTest::addColumn<int>("exercise");
+  QTest::addColumn<Destination>("current");
+  QTest::addColumn<QString>("instruction");
+  QTest::newRow("3") << 3 << Destination::exercise3
+                     << "3. Select the right verb and complete the phrase.";
+  QTest::newRow("4") << 4 << Destination::exercise4 << "4. Put in the right word.";
+}
+
+// The way other windows open this one: the code is set before the opening reads it, the
+// exercise's button is the only one disabled, and the instruction replaces the opening's.
+void PhraseWindowTest::openingForAnExercise() {
+  QFETCH(int, exercise);
+  QFETCH(Destination, current);
+  QFETCH(QString, instruction);
+  window = phrases::PhraseWindow::openFor(exercise);
+  QVERIFY(window);
+  QCOMPARE(ui::Windows::find(phrases::PhraseWindow::name()), window);
+  QCOMPARE(common::excode, std::optional<int>(exercise));
+  QCOMPARE(window->windowTitle(), common::apptitle + QStringLiteral(": %1. ").arg(exercise));
+  QCOMPARE(child<QLabel>("instruction")->text(), instruction);
+  QList<Destination> disabled;
+  for (const auto destination :
+       {Destination::exercise1Mixed, Destination::exercise1Plus, Destination::exercise2,
+        Destination::exercise3, Destination::exercise4})
+    if (!goToButton(destination)->isEnabled()) disabled.append(destination);
+  QCOMPARE(disabled, QList<Destination>{current});
+}
+
+void PhraseWindowTest::otherExercisesAreRequested_data() {
+  QTest::addColumn<Destination>("destination");
+  QTest::newRow("&1a-f") << Destination::exercise1Mixed;
+  QTest::newRow("1&+") << Destination::exercise1Plus;
+  QTest::newRow("&2") << Destination::exercise2;
+}
+
+// The go-to buttons of the other exercises ask the program to go there and change nothing here.
+void PhraseWindowTest::otherExercisesAreRequested() {
+  QFETCH(Destination, destination);
+  QVERIFY(open(4));
+  QSignalSpy requests(qobject_cast<framework::ExerciseWindow*>(window),
+                      &framework::ExerciseWindow::goToRequested);
+  goTo(destination);
+  QCOMPARE(requests.size(), 1);
+  QCOMPARE(requests.first().first().value<Destination>(), destination);
+  QCOMPARE(common::excode, std::optional<int>(4));
+  QVERIFY(ui::Windows::find(phrases::PhraseWindow::name()));
+}
+
+QTEST_MAIN(PhraseWindowTest)
 #include "tst_d4window.moc"

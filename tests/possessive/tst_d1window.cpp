@@ -3,11 +3,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QtTest>
 #include <memory>
 #include <optional>
 
-#include "framework/navigation.h"
+#include "framework/gotorow.h"
 #include "possessive/d1window.h"
 #include "shell/common.h"
 #include "support/messageboxes.h"
@@ -24,17 +25,7 @@ const QString completedText = QStringLiteral(
     "The exercise has been accomplished. If you want to restart it, click the \"Restart\" "
     "button.");
 
-// A stand-in for the chooser: its two launch buttons of exercise 1 perform the navigation step.
-QWidget* makeChooserStandIn() {
-  auto* window = new QWidget;
-  auto* mixed = new QPushButton(QStringLiteral("&1a-f"), window);
-  mixed->setObjectName(QStringLiteral("AniPushButton5"));
-  auto* singular = new QPushButton(QStringLiteral("1 &+"), window);
-  singular->setObjectName(QStringLiteral("AniButton3"));
-  singular->move(0, 40);
-  framework::connectNavigation(window, QStringLiteral("alap"));
-  return window;
-}
+using framework::Destination;
 
 // The English keys that the answer box turns into Hungarian letters.
 char keyFor(QChar letter) {
@@ -88,14 +79,18 @@ class TestD1Window : public QObject {
   void charAndHelp();
   void exitReturnsToTheChooserAndKeepsTheVariables();
   void reopeningAfterAnExtendedRunStartsStandard();
-  void launchFromTheChooserOpensTheSubExercise_data();
-  void launchFromTheChooserOpensTheSubExercise();
+  void openingForASubExerciseShowsItChosen_data();
+  void openingForASubExerciseShowsItChosen();
+  void otherExercisesAreRequested_data();
+  void otherExercisesAreRequested();
 
  private:
   QDialog* open(int code);
   template <typename T>
   T* child(const char* name) const;
   void click(const char* name);
+  QPushButton* goToButton(Destination destination) const;
+  void goTo(Destination destination);
   void typeAnswer(const QString& answer);
   void answer(const QString& text);
   void answerRight() { answer(d1State().solution); }
@@ -110,7 +105,8 @@ void TestD1Window::initTestCase() {
   common::loadmessages();
   common::apptitle += QStringLiteral(" ---  12. lecke");
   registerWindow();
-  ui::Windows::define(QStringLiteral("alap"), makeChooserStandIn);
+  // A stand-in for the chooser, which Exit shows.
+  ui::Windows::define(QStringLiteral("alap"), [] { return new QWidget; });
 }
 
 void TestD1Window::init() {
@@ -128,7 +124,7 @@ void TestD1Window::cleanup() {
 
 QDialog* TestD1Window::open(int code) {
   common::excode = code;
-  window = qobject_cast<QDialog*>(ui::Windows::show(QStringLiteral("d1")));
+  window = qobject_cast<QDialog*>(ui::Windows::show(QStringLiteral("possessiveWindow")));
   if (window && !QTest::qWaitForWindowActive(window)) return nullptr;
   return window;
 }
@@ -144,9 +140,18 @@ void TestD1Window::click(const char* name) {
   QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton);
 }
 
+QPushButton* TestD1Window::goToButton(Destination destination) const {
+  auto* row = window ? window->findChild<framework::GoToRow*>() : nullptr;
+  return row ? row->button(destination) : nullptr;
+}
+
+void TestD1Window::goTo(Destination destination) {
+  QTest::mouseClick(goToButton(destination), Qt::LeftButton);
+}
+
 // Replaces the answer box's text by typing, Hungarian letters through their English keys.
 void TestD1Window::typeAnswer(const QString& text) {
-  auto* box = child<ui::AnswerBox>("Text1");
+  auto* box = child<ui::AnswerBox>("answerBox");
   QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(box, Qt::Key_Delete);
   for (QChar letter : text) QTest::keyClick(box, keyFor(letter));
@@ -154,7 +159,7 @@ void TestD1Window::typeAnswer(const QString& text) {
 
 void TestD1Window::answer(const QString& text) {
   typeAnswer(text);
-  QTest::keyClick(child<ui::AnswerBox>("Text1"), Qt::Key_Return);
+  QTest::keyClick(child<ui::AnswerBox>("answerBox"), Qt::Key_Return);
   QCoreApplication::processEvents();
 }
 
@@ -171,15 +176,15 @@ int TestD1Window::shownPerson() const {
 void TestD1Window::opensReadyToChooseInTheStandardVariant() {
   QVERIFY(open(7));
   QCOMPARE(window->windowTitle(), common::apptitle + QStringLiteral(": 1. "));
-  QCOMPARE(child<QLabel>("Label2")->text(),
+  QCOMPARE(child<QLabel>("instruction")->text(),
            QStringLiteral("Put in the correct possesive suffixes."));
   QVERIFY(!window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-  QVERIFY(child<QPushButton>("Command2")->isDefault());
-  QVERIFY(!child<QPushButton>("Command2")->isEnabled());
-  QCOMPARE(child<QPushButton>("Command1")->text(), QStringLiteral("&Start"));
-  QVERIFY(child<QPushButton>("Command9")->isVisible());
+  QVERIFY(child<QPushButton>("nextButton")->isDefault());
+  QVERIFY(!child<QPushButton>("nextButton")->isEnabled());
+  QCOMPARE(child<QPushButton>("startButton")->text(), QStringLiteral("&Start"));
+  QVERIFY(child<QPushButton>("plusButton")->isVisible());
   QVERIFY(child<QLabel>("Label5")->isVisible());
-  for (const char* count : {"Label1", "Label9", "Label10", "Label11", "Label6"})
+  for (const char* count : {"Label1", "Label9", "Label10", "Label11", "keyHint"})
     QVERIFY2(!child<QLabel>(count)->isVisible(), count);
   QVERIFY(!child<QLineEdit>("Text2")->isVisible());
   QVERIFY(child<QPlainTextEdit>("Text3")->isReadOnly());
@@ -193,16 +198,16 @@ void TestD1Window::opensReadyToChooseInTheStandardVariant() {
 
 void TestD1Window::firstTryRightAnswerIsRecordedAndLeavesPlay() {
   QVERIFY(open(8));
-  click("Command10");  // 1a
-  click("Command1");
+  goTo(Destination::exercise1a);
+  click("startButton");
   D1State& s = d1State();
   QCOMPARE(window->windowTitle(), common::apptitle + QStringLiteral(": 1."));
   QCOMPARE(child<QLabel>("Label7")->text(), QStringLiteral("1a."));
-  QVERIFY(!child<QPushButton>("Command1")->isEnabled());
-  QVERIFY(child<QPushButton>("Command2")->isEnabled());
+  QVERIFY(!child<QPushButton>("startButton")->isEnabled());
+  QVERIFY(child<QPushButton>("nextButton")->isEnabled());
   QCOMPARE(s.target, 46);
   const QString noun = nounAt(s.nouns, s.nounIndex);
-  auto* box = child<ui::AnswerBox>("Text1");
+  auto* box = child<ui::AnswerBox>("answerBox");
   QCOMPARE(box->text(), QStringLiteral(" ") + noun);
   QCOMPARE(child<QLabel>("Label8")->text(), QStringLiteral("  ") + noun);
   QCOMPARE(shownPerson(), 1);
@@ -215,7 +220,7 @@ void TestD1Window::firstTryRightAnswerIsRecordedAndLeavesPlay() {
   QVERIFY(!box->hasSelectedText());
   // Coming back by Tab, too, the caret goes after the last character instead of selecting all.
   box->setCursorPosition(0);
-  child<QPushButton>("Command12")->setFocus();
+  child<QPushButton>("helpButton")->setFocus();
   box->setFocus(Qt::TabFocusReason);
   QCoreApplication::processEvents();
   QCOMPARE(box->cursorPosition(), box->text().size());
@@ -238,7 +243,7 @@ void TestD1Window::firstTryRightAnswerIsRecordedAndLeavesPlay() {
 
 void TestD1Window::wrongThenRightCountsOneMissAndKeepsTheNoun() {
   QVERIFY(open(7));
-  click("Command1");
+  click("startButton");
   D1State& s = d1State();
   const int asked = s.nounIndex;
   const QString expected = s.solution;
@@ -252,7 +257,7 @@ void TestD1Window::wrongThenRightCountsOneMissAndKeepsTheNoun() {
   QCOMPARE(recorder->last().title, common::apptitle);
   // The question stays with what the learner typed.
   QCOMPARE(s.nounIndex, asked);
-  QCOMPARE(child<ui::AnswerBox>("Text1")->text(), QStringLiteral("xyzw"));
+  QCOMPARE(child<ui::AnswerBox>("answerBox")->text(), QStringLiteral("xyzw"));
   QVERIFY(record().isEmpty());
 
   answer(expected);
@@ -288,8 +293,8 @@ void TestD1Window::runCompletesAfterEveryNounInPlay() {
   QFETCH(int, questions);
   QFETCH(int, last);
   QVERIFY(open(code));
-  if (extended) click("Command9");
-  click("Command1");
+  if (extended) click("plusButton");
+  click("startButton");
   D1State& s = d1State();
   QCOMPARE(s.target, questions);
 
@@ -323,45 +328,45 @@ void TestD1Window::runCompletesAfterEveryNounInPlay() {
   QVERIFY(text3->textCursor().atEnd());
   QCOMPARE(text3->verticalScrollBar()->value(), text3->verticalScrollBar()->maximum());
 
-  auto* start = child<QPushButton>("Command1");
-  QVERIFY(!child<QPushButton>("Command2")->isEnabled());
+  auto* start = child<QPushButton>("startButton");
+  QVERIFY(!child<QPushButton>("nextButton")->isEnabled());
   QVERIFY(start->isEnabled());
   QCOMPARE(start->text(), QStringLiteral("&Restart"));
   QTRY_VERIFY(start->hasFocus());
-  QVERIFY(child<ui::AnswerBox>("Text1")->text().isEmpty());
+  QVERIFY(child<ui::AnswerBox>("answerBox")->text().isEmpty());
   QVERIFY(child<QLabel>("Label8")->text().isEmpty());
 
   // Enter does nothing until Restart.
   const QString finished = record();
-  QTest::keyClick(child<ui::AnswerBox>("Text1"), Qt::Key_Return);
+  QTest::keyClick(child<ui::AnswerBox>("answerBox"), Qt::Key_Return);
   QTest::keyClick(window, Qt::Key_Return);
   QCOMPARE(recorder->messages.size(), 1);
   QCOMPARE(record(), finished);
 
   // Restart: all nouns back, empty record, the miss count goes on.
-  click("Command1");
+  click("startButton");
   QVERIFY(record().isEmpty());
   QCOMPARE(countInPlay(s.nouns, 0, last), questions);
   QCOMPARE(s.target, questions);
   QCOMPARE(s.rightFirstTry, 0);
   QCOMPARE(s.rightAfterMistake, 1);
-  QVERIFY(child<QPushButton>("Command2")->isEnabled());
+  QVERIFY(child<QPushButton>("nextButton")->isEnabled());
   answerRight();
   QCOMPARE(s.rightFirstTry, 1);
 }
 
 void TestD1Window::plusShowsTheCountsAndSubExerciseChoiceHidesThem() {
   QVERIFY(open(8));
-  click("Command9");
+  click("plusButton");
   D1State& s = d1State();
   QVERIFY(s.extended);
-  QVERIFY(!child<QPushButton>("Command9")->isVisible());
+  QVERIFY(!child<QPushButton>("plusButton")->isVisible());
   QVERIFY(!child<QLabel>("Label5")->isVisible());
   for (const char* count : {"Label1", "Label9", "Label10", "Label11"})
     QVERIFY2(child<QLabel>(count)->isVisible(), count);
-  QTRY_VERIFY(child<QPushButton>("Command1")->hasFocus());
+  QTRY_VERIFY(child<QPushButton>("startButton")->hasFocus());
 
-  click("Command1");
+  click("startButton");
   QCOMPARE(s.target, 185);
   answer(QStringLiteral("nem"));  // a miss left open when the learner switches
   answerRight();
@@ -370,7 +375,7 @@ void TestD1Window::plusShowsTheCountsAndSubExerciseChoiceHidesThem() {
   QCOMPARE(child<QLabel>("Label9")->text(), QStringLiteral("1"));
   answer(QStringLiteral("nem"));
 
-  click("Command13");  // 1c
+  goTo(Destination::exercise1c);
   QCOMPARE(common::excode, std::optional<int>(3));
   QVERIFY(!s.extended);
   QCOMPARE(s.rightAfterMistake, 0);
@@ -379,24 +384,27 @@ void TestD1Window::plusShowsTheCountsAndSubExerciseChoiceHidesThem() {
     QVERIFY2(!child<QLabel>(count)->isVisible(), count);
   QVERIFY(child<QLabel>("Label1")->text().isEmpty());
   QVERIFY(child<QLabel>("Label9")->text().isEmpty());
-  QVERIFY(child<QPushButton>("Command9")->isVisible());
+  QVERIFY(child<QPushButton>("plusButton")->isVisible());
   QVERIFY(child<QLabel>("Label5")->isVisible());
   QCOMPARE(child<QLabel>("Label7")->text(), QStringLiteral("1c."));
-  QCOMPARE(child<QLabel>("Label2")->text(),
+  QCOMPARE(child<QLabel>("instruction")->text(),
            QStringLiteral(
                "Put in the correct plural possessive suffixes. (Possessor: singular 3rd person)"));
-  QVERIFY(!child<QPushButton>("Command13")->isEnabled());
-  for (const char* other : {"Command10", "Command5", "Command14", "Command17", "Command18",
-                            "Command6", "Command16", "Command7", "Command15", "Command8"})
-    QVERIFY2(child<QPushButton>(other)->isEnabled(), other);
+  QVERIFY(!goToButton(Destination::exercise1c)->isEnabled());
+  for (const auto other :
+       {Destination::exercise1a, Destination::exercise1b, Destination::exercise1d,
+        Destination::exercise1e, Destination::exercise1f, Destination::exercise1Mixed,
+        Destination::exercise1Plus, Destination::exercise2, Destination::exercise3,
+        Destination::exercise4})
+    QVERIFY(goToButton(other)->isEnabled());
   QVERIFY(record().isEmpty());
-  QVERIFY(child<ui::AnswerBox>("Text1")->text().isEmpty());
-  QVERIFY(!child<QPushButton>("Command2")->isEnabled());
-  QCOMPARE(child<QPushButton>("Command1")->text(), QStringLiteral("&Start"));
+  QVERIFY(child<ui::AnswerBox>("answerBox")->text().isEmpty());
+  QVERIFY(!child<QPushButton>("nextButton")->isEnabled());
+  QCOMPARE(child<QPushButton>("startButton")->text(), QStringLiteral("&Start"));
   QCOMPARE(shownPerson(), 0);
 
   // The new run is standard, and the miss of the old one does not mark its first answer.
-  click("Command1");
+  click("startButton");
   QCOMPARE(s.target, 46);
   const QString expected = s.solution;
   answerRight();
@@ -404,30 +412,30 @@ void TestD1Window::plusShowsTheCountsAndSubExerciseChoiceHidesThem() {
 }
 
 void TestD1Window::subExercisesFixOrDrawThePerson_data() {
-  QTest::addColumn<QByteArray>("button");
+  QTest::addColumn<Destination>("button");
   QTest::addColumn<int>("code");
   QTest::addColumn<QString>("label");
   QTest::addColumn<int>("person");
-  QTest::newRow("1a") << QByteArray("Command10") << 1 << "1a." << 1;
-  QTest::newRow("1b") << QByteArray("Command5") << 2 << "1b." << 2;
-  QTest::newRow("1c") << QByteArray("Command13") << 3 << "1c." << 3;
-  QTest::newRow("1d") << QByteArray("Command14") << 11 << "1d." << 4;
-  QTest::newRow("1e") << QByteArray("Command17") << 22 << "1e." << 5;
-  QTest::newRow("1f") << QByteArray("Command18") << 33 << "1f." << 6;
-  QTest::newRow("1a-f") << QByteArray("Command6") << 8 << "1a-f." << 0;
-  QTest::newRow("1+") << QByteArray("Command16") << 7 << "1+." << 0;
+  QTest::newRow("1a") << Destination::exercise1a << 1 << "1a." << 1;
+  QTest::newRow("1b") << Destination::exercise1b << 2 << "1b." << 2;
+  QTest::newRow("1c") << Destination::exercise1c << 3 << "1c." << 3;
+  QTest::newRow("1d") << Destination::exercise1d << 11 << "1d." << 4;
+  QTest::newRow("1e") << Destination::exercise1e << 22 << "1e." << 5;
+  QTest::newRow("1f") << Destination::exercise1f << 33 << "1f." << 6;
+  QTest::newRow("1a-f") << Destination::exercise1Mixed << 8 << "1a-f." << 0;
+  QTest::newRow("1+") << Destination::exercise1Plus << 7 << "1+." << 0;
 }
 
 void TestD1Window::subExercisesFixOrDrawThePerson() {
-  QFETCH(QByteArray, button);
+  QFETCH(Destination, button);
   QFETCH(int, code);
   QFETCH(QString, label);
   QFETCH(int, person);
   QVERIFY(open(code == 7 ? 8 : 7));
-  click(button.constData());
+  goTo(button);
   QCOMPARE(common::excode, std::optional<int>(code));
   QCOMPARE(child<QLabel>("Label7")->text(), label);
-  click("Command1");
+  click("startButton");
   QCOMPARE(child<QLabel>("Label7")->text(), label);
   QSet<int> persons;
   for (int question = 0; question < 15; ++question) {
@@ -445,14 +453,14 @@ void TestD1Window::subExercisesFixOrDrawThePerson() {
 void TestD1Window::enterAnywherePressesNextOnlyWhileAQuestionShows() {
   QVERIFY(open(7));
   // Before Start there is nothing to judge.
-  QTest::keyClick(child<ui::AnswerBox>("Text1"), Qt::Key_Return);
+  QTest::keyClick(child<ui::AnswerBox>("answerBox"), Qt::Key_Return);
   QVERIFY(recorder->messages.isEmpty());
   QVERIFY(record().isEmpty());
 
-  click("Command1");
+  click("startButton");
   typeAnswer(d1State().solution);
   // Enter with the focus on another button still presses Next.
-  auto* help = child<QPushButton>("Command12");
+  auto* help = child<QPushButton>("helpButton");
   help->setFocus();
   QVERIFY(help->hasFocus());
   QTest::keyClick(help, Qt::Key_Return);
@@ -462,12 +470,12 @@ void TestD1Window::enterAnywherePressesNextOnlyWhileAQuestionShows() {
 
 void TestD1Window::solutionShowsTheExpectedAnswer() {
   QVERIFY(open(7));
-  click("Command4");
+  click("solutionButton");
   QCOMPARE(recorder->last().prompt, QStringLiteral("The correct solution is: "));
 
-  click("Command1");
+  click("startButton");
   const QString expected = d1State().solution;
-  click("Command4");
+  click("solutionButton");
   QCOMPARE(recorder->last().prompt, QStringLiteral("The correct solution is: ") + expected);
   QCOMPARE(recorder->last().style, 48);
   QCOMPARE(recorder->last().title, common::apptitle);
@@ -482,9 +490,9 @@ void TestD1Window::solutionShowsTheExpectedAnswer() {
 // after it counts as right at the first try.
 void TestD1Window::oneAltOShowsTheSolution() {
   QVERIFY(open(8));
-  click("Command1");
+  click("startButton");
   const QString expected = d1State().solution;
-  auto* box = child<ui::AnswerBox>("Text1");
+  auto* box = child<ui::AnswerBox>("answerBox");
   QTest::keyClick(box, Qt::Key_O, Qt::AltModifier);
   QTRY_COMPARE(recorder->messages.size(), 1);
   QCOMPARE(recorder->last().prompt, QStringLiteral("The correct solution is: ") + expected);
@@ -513,12 +521,12 @@ void TestD1Window::wrongPartIsSelected() {
   QFETCH(bool, selected);
   QFETCH(bool, realBox);
   QVERIFY(open(7));
-  click("Command1");
+  click("startButton");
   const D1State& s = d1State();
   const QString expected = s.solution;
   const qsizetype kept = keep < 0 ? expected.size() + keep : keep;
   typeAnswer(expected.left(kept) + tail);
-  auto* box = child<ui::AnswerBox>("Text1");
+  auto* box = child<ui::AnswerBox>("answerBox");
   testsupport::enterWrongAnswer(window, box, recorder, realBox, common::msgwrong);
   if (QTest::currentTestFailed()) return;
   QTRY_VERIFY(box->hasFocus());
@@ -543,16 +551,16 @@ void TestD1Window::wrongPartIsSelected() {
 
 void TestD1Window::charAndHelp() {
   QVERIFY(open(7));
-  click("Command1");
-  auto* hint = child<QLabel>("Label6");
-  click("Command11");
+  click("startButton");
+  auto* hint = child<QLabel>("keyHint");
+  click("charButton");
   QVERIFY(hint->isVisible());
   QCOMPARE(hint->text(), common::keyHint);
-  QTRY_VERIFY(child<ui::AnswerBox>("Text1")->hasFocus());
-  click("Command11");
+  QTRY_VERIFY(child<ui::AnswerBox>("answerBox")->hasFocus());
+  click("charButton");
   QVERIFY(!hint->isVisible());
 
-  click("Command12");
+  click("helpButton");
   QCOMPARE(recorder->last().style, 64);
   QVERIFY(recorder->last().prompt.startsWith(
       QStringLiteral("Click the \"Start\" button and put your solution in the gap. Then press the "
@@ -561,13 +569,13 @@ void TestD1Window::charAndHelp() {
 
 void TestD1Window::exitReturnsToTheChooserAndKeepsTheVariables() {
   QVERIFY(open(7));
-  click("Command1");
+  click("startButton");
   answer(QStringLiteral("nem"));
   answerRight();
   const QString expected = d1State().solution;
-  click("Command3");
+  click("exitButton");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QVERIFY(!ui::Windows::isLoaded(QStringLiteral("d1")));
+  QVERIFY(!ui::Windows::isLoaded(QStringLiteral("possessiveWindow")));
   QVERIFY(window.isNull());
   QWidget* chooser = ui::Windows::find(QStringLiteral("alap"));
   QVERIFY(chooser && chooser->isVisible());
@@ -578,12 +586,12 @@ void TestD1Window::exitReturnsToTheChooserAndKeepsTheVariables() {
 
 void TestD1Window::reopeningAfterAnExtendedRunStartsStandard() {
   QVERIFY(open(8));
-  click("Command9");
-  click("Command1");
+  click("plusButton");
+  click("startButton");
   answer(QStringLiteral("nem"));
   answerRight();
   answer(QStringLiteral("nem"));  // a miss left open
-  click("Command3");
+  click("exitButton");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
   QVERIFY(open(8));
@@ -592,61 +600,76 @@ void TestD1Window::reopeningAfterAnExtendedRunStartsStandard() {
   QCOMPARE(s.rightAfterMistake, 0);
   QVERIFY(!s.answeredWrongOnce);
   QCOMPARE(s.rightFirstTry, 0);
-  QVERIFY(child<QPushButton>("Command9")->isVisible());
+  QVERIFY(child<QPushButton>("plusButton")->isVisible());
   QVERIFY(!child<QLabel>("Label1")->isVisible());
-  QVERIFY(!child<QPushButton>("Command2")->isEnabled());
+  QVERIFY(!child<QPushButton>("nextButton")->isEnabled());
   QVERIFY(record().isEmpty());
-  click("Command1");
+  click("startButton");
   QCOMPARE(s.target, 46);
   const QString expected = s.solution;
   answerRight();
   QCOMPARE(record(), expected + QStringLiteral("; "));
 }
 
-void TestD1Window::launchFromTheChooserOpensTheSubExercise_data() {
-  QTest::addColumn<QByteArray>("launch");
+void TestD1Window::openingForASubExerciseShowsItChosen_data() {
+  QTest::addColumn<Destination>("destination");
   QTest::addColumn<int>("code");
-  QTest::addColumn<QByteArray>("disabled");
   QTest::addColumn<QString>("label");
   QTest::addColumn<QString>("instruction");
-  QTest::newRow("1a-f") << QByteArray("AniPushButton5") << 8 << QByteArray("Command6") << "1a-f."
+  QTest::newRow("1a-f") << Destination::exercise1Mixed << 8 << "1a-f."
                         << "Put in the correct plural possessive suffixes. (Singluar and plural)";
-  QTest::newRow("1+") << QByteArray("AniButton3") << 7 << QByteArray("Command16") << "1+."
+  QTest::newRow("1+") << Destination::exercise1Plus << 7 << "1+."
                       << "Put in the correct (singular) possessive suffixes. (Possessor: "
                          "singluar and plural)";
 }
 
-void TestD1Window::launchFromTheChooserOpensTheSubExercise() {
-  QFETCH(QByteArray, launch);
+// The way other windows open this one: the code is set, the sub-exercise's button is the only
+// one disabled, and its label and instruction replace those of the opening.
+void TestD1Window::openingForASubExerciseShowsItChosen() {
+  QFETCH(Destination, destination);
   QFETCH(int, code);
-  QFETCH(QByteArray, disabled);
   QFETCH(QString, label);
   QFETCH(QString, instruction);
-  QWidget* chooser = ui::Windows::show(QStringLiteral("alap"));
-  QVERIFY(chooser);
-  QTest::mouseClick(chooser->findChild<QPushButton*>(QLatin1String(launch)), Qt::LeftButton);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QVERIFY(!ui::Windows::isLoaded(QStringLiteral("alap")));
-  window = qobject_cast<QDialog*>(ui::Windows::find(QStringLiteral("d1")));
+  window = D1Window::openFor(*subExerciseFor(destination));
   QVERIFY(window && window->isVisible());
+  QCOMPARE(ui::Windows::find(D1Window::name()), window.data());
   QCOMPARE(common::excode, std::optional<int>(code));
   QCOMPARE(child<QLabel>("Label7")->text(), label);
-  QCOMPARE(child<QLabel>("Label2")->text(), instruction);
+  QCOMPARE(child<QLabel>("instruction")->text(), instruction);
   QVERIFY(child<QFrame>("Picture1")->isVisible());
   QVERIFY(!child<QLabel>("Label3")->isVisible());
-  int disabledCount = 0;
-  for (const char* name :
-       {"Command10", "Command5", "Command13", "Command14", "Command17", "Command18", "Command6",
-        "Command16", "Command7", "Command15", "Command8"})
-    if (!child<QPushButton>(name)->isEnabled()) ++disabledCount;
-  QCOMPARE(disabledCount, 1);
-  QVERIFY(!child<QPushButton>(disabled.constData())->isEnabled());
+  const auto buttons = window->findChild<framework::GoToRow*>()->findChildren<QPushButton*>();
+  QCOMPARE(buttons.size(), 11);
+  QCOMPARE(std::count_if(buttons.begin(), buttons.end(),
+                         [](const QPushButton* button) { return !button->isEnabled(); }),
+           1);
+  QVERIFY(!goToButton(destination)->isEnabled());
 
-  // The launched sub-exercise runs with Start.
+  // The sub-exercise runs with Start.
   QVERIFY(QTest::qWaitForWindowActive(window));
-  click("Command1");
+  click("startButton");
   QCOMPARE(child<QLabel>("Label7")->text(), label);
-  QVERIFY(child<QPushButton>("Command2")->isEnabled());
+  QVERIFY(child<QPushButton>("nextButton")->isEnabled());
+}
+
+void TestD1Window::otherExercisesAreRequested_data() {
+  QTest::addColumn<Destination>("destination");
+  QTest::newRow("2") << Destination::exercise2;
+  QTest::newRow("3") << Destination::exercise3;
+  QTest::newRow("4") << Destination::exercise4;
+}
+
+// The go-to buttons of the other exercises ask the program to go there and change nothing here.
+void TestD1Window::otherExercisesAreRequested() {
+  QFETCH(Destination, destination);
+  QVERIFY(open(7));
+  QSignalSpy requests(qobject_cast<framework::ExerciseWindow*>(window.data()),
+                      &framework::ExerciseWindow::goToRequested);
+  goTo(destination);
+  QCOMPARE(requests.size(), 1);
+  QCOMPARE(requests.first().first().value<Destination>(), destination);
+  QCOMPARE(common::excode, std::optional<int>(7));
+  QVERIFY(goToButton(destination)->isEnabled());
 }
 
 QTEST_MAIN(TestD1Window)

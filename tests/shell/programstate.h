@@ -11,8 +11,8 @@ namespace testsupport {
 // its start-up window.
 inline void resetProgramState() {
   possessive::d1State() = {};
-  phrases::d4State() = {};
-  gaptext::d5State() = {};
+  phrases::phraseState() = {};
+  gaptext::gapTextState() = {};
   common::excode.reset();
   common::aboutflag = 1;
 }

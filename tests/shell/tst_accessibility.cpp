@@ -116,10 +116,10 @@ QWidget* window(const QString& name) {
 
 // The expected answer of the question on screen, wherever the focus is.
 QString expectedAnswer() {
-  if (window("d1")) return possessive::d1State().solution;
-  if (window("d4")) return phrases::d4State().expectedAnswer();
-  const gaptext::D5State& s = gaptext::d5State();
-  return s.solutions.value(s.curbox);
+  if (window("possessiveWindow")) return possessive::d1State().solution;
+  if (window("phraseWindow")) return phrases::phraseState().expectedAnswer();
+  const gaptext::GapTextState& s = gaptext::gapTextState();
+  return s.solutions.value(s.currentGap);
 }
 
 void typeText(QWidget* widget, const QString& text) {
@@ -183,25 +183,34 @@ class AccessibilityTest : public QObject {
     QTest::newRow("chooser") << QStringList{} << "alap";
     QTest::newRow("background") << QStringList{} << "hatter";
     QTest::newRow("About from the Help menu") << QStringList{"alap.mnuabout"} << "sobre";
-    QTest::newRow("1+ before Start") << QStringList{"alap.AniButton3"} << "d1";
+    QTest::newRow("1+ before Start") << QStringList{"alap.AniButton3"} << "possessiveWindow";
     QTest::newRow("1+ question with key hint")
-        << QStringList{"alap.AniButton3", "d1.Command1", "d1.Command11"} << "d1";
+        << QStringList{"alap.AniButton3", "possessiveWindow.startButton",
+                       "possessiveWindow.charButton"}
+        << "possessiveWindow";
     QTest::newRow("1c chosen, empty picture")
-        << QStringList{"alap.AniButton3", "d1.Command13"} << "d1";
+        << QStringList{"alap.AniButton3", "possessiveWindow.goTo1c"} << "possessiveWindow";
     QTest::newRow("1a-f Plus, empty counts")
-        << QStringList{"alap.AniPushButton5", "d1.Command9"} << "d1";
+        << QStringList{"alap.AniPushButton5", "possessiveWindow.plusButton"} << "possessiveWindow";
     QTest::newRow("1a-f Plus, counting")
-        << QStringList{"alap.AniPushButton5", "d1.Command9", "d1.Command1", "answer", "answer"}
-        << "d1";
-    QTest::newRow("exercise 2 before Start") << QStringList{"alap.AniButton4"} << "d5";
+        << QStringList{"alap.AniPushButton5", "possessiveWindow.plusButton",
+                       "possessiveWindow.startButton", "answer", "answer"}
+        << "possessiveWindow";
+    QTest::newRow("exercise 2 before Start") << QStringList{"alap.AniButton4"} << "gapTextWindow";
     QTest::newRow("exercise 2 running with key hint")
-        << QStringList{"alap.AniButton4", "d5.Command1", "answer", "d5.Command10"} << "d5";
-    QTest::newRow("exercise 3 before Start") << QStringList{"alap.AniButton1"} << "d4";
+        << QStringList{"alap.AniButton4", "gapTextWindow.startButton", "answer",
+                       "gapTextWindow.charButton"}
+        << "gapTextWindow";
+    QTest::newRow("exercise 3 before Start") << QStringList{"alap.AniButton1"} << "phraseWindow";
     QTest::newRow("exercise 3 running with key hint")
-        << QStringList{"alap.AniButton1", "d4.Command1", "answer", "d4.Command9"} << "d4";
-    QTest::newRow("exercise 4 with the Plus offer") << QStringList{"alap.AniPushButton3"} << "d4";
+        << QStringList{"alap.AniButton1", "phraseWindow.startButton", "answer",
+                       "phraseWindow.charButton"}
+        << "phraseWindow";
+    QTest::newRow("exercise 4 with the Plus offer")
+        << QStringList{"alap.AniPushButton3"} << "phraseWindow";
     QTest::newRow("exercise 4 running")
-        << QStringList{"alap.AniPushButton3", "d4.Command1", "answer"} << "d4";
+        << QStringList{"alap.AniPushButton3", "phraseWindow.startButton", "answer"}
+        << "phraseWindow";
   }
 
   void everyVisibleControlIsNamed() {
@@ -235,9 +244,9 @@ class AccessibilityTest : public QObject {
                         const char* expected) {
       QTest::newRow(exercise) << QString(launch) << QString(shown) << QString(expected);
     };
-    row("exercise 1", "AniButton3", "d1", "Answer: the possessive form of the noun");
-    row("exercise 3", "AniButton1", "d4", "Answer: the missing words");
-    row("exercise 4", "AniPushButton3", "d4", "Answer: the missing words");
+    row("exercise 1", "AniButton3", "possessiveWindow", "Answer: the possessive form of the noun");
+    row("exercise 3", "AniButton1", "phraseWindow", "Answer: the missing words");
+    row("exercise 4", "AniPushButton3", "phraseWindow", "Answer: the missing words");
   }
 
   void answerBoxesSayWhatTheyAskFor() {
@@ -246,7 +255,7 @@ class AccessibilityTest : public QObject {
     QFETCH(QString, expected);
     ui::Windows::show(QStringLiteral("alap"));
     QVERIFY(perform(QStringLiteral("alap.") + launch));
-    QCOMPARE(accessibleText(window(shown)->findChild<QWidget*>("Text1"), QAccessible::Name),
+    QCOMPARE(accessibleText(window(shown)->findChild<QWidget*>("answerBox"), QAccessible::Name),
              expected);
   }
 
@@ -255,9 +264,9 @@ class AccessibilityTest : public QObject {
   void gapsAreNumberedAndDescribedByTheirBaseWord() {
     ui::Windows::show(QStringLiteral("alap"));
     QVERIFY(perform(QStringLiteral("alap.AniButton4")));
-    const QStringList baseWords = gaptext::alaplista();
-    for (int i = 0; i < gaptext::boxCount; ++i) {
-      QWidget* box = window("d5")->findChild<QWidget*>(QStringLiteral("Text1_%1").arg(i));
+    const QStringList baseWords = gaptext::baseWordList();
+    for (int i = 0; i < gaptext::gapCount; ++i) {
+      QWidget* box = window("gapTextWindow")->findChild<QWidget*>(QStringLiteral("gap_%1").arg(i));
       QVERIFY(box);
       QCOMPARE(accessibleText(box, QAccessible::Name), QStringLiteral("Gap %1").arg(i + 1));
       QCOMPARE(accessibleText(box, QAccessible::Description),
@@ -271,14 +280,14 @@ class AccessibilityTest : public QObject {
     testsupport::Recorder recorder;
     ui::Windows::show(QStringLiteral("alap"));
     QVERIFY(perform(QStringLiteral("alap.AniPushButton5")));
-    QWidget* d1 = window("d1");
+    QWidget* d1 = window("possessiveWindow");
     QWidget* picture = d1->findChild<QWidget*>("Image7");
     QWidget* noun = d1->findChild<QWidget*>("Label8");
     const QString before = accessibleText(picture, QAccessible::Name);
     QVERIFY(!before.isEmpty());
     for (const QString& words : personWords) QVERIFY(!before.contains(words));
 
-    QVERIFY(perform(QStringLiteral("d1.Command1")));
+    QVERIFY(perform(QStringLiteral("possessiveWindow.startButton")));
     QSet<int> personsSeen;
     for (int question = 0; question < 12; ++question) {
       const possessive::D1State& s = possessive::d1State();

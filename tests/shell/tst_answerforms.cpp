@@ -21,7 +21,7 @@ QWidget* openAndStart(const QString& name) {
   if (!window) return nullptr;
   QApplication::setActiveWindow(window);
   if (!QTest::qWaitForWindowActive(window)) return nullptr;
-  QTest::mouseClick(window->findChild<QAbstractButton*>("Command1"), Qt::LeftButton);
+  QTest::mouseClick(window->findChild<QAbstractButton*>("startButton"), Qt::LeftButton);
   QCoreApplication::processEvents();
   return window;
 }
@@ -29,38 +29,39 @@ QWidget* openAndStart(const QString& name) {
 // d1 with the noun of row and the person on screen.
 ui::AnswerBox* askNoun(int code, int row, int person) {
   common::excode = code;
-  QWidget* window = openAndStart(QStringLiteral("d1"));
+  QWidget* window = openAndStart(QStringLiteral("possessiveWindow"));
   if (!window) return nullptr;
   possessive::D1State& s = possessive::d1State();
   s.nounIndex = row;
   s.person = person;
   possessive::buildAnswer(s, code);
-  return window->findChild<ui::AnswerBox*>("Text1");
+  return window->findChild<ui::AnswerBox*>("answerBox");
 }
 
 // d5 with the answer box of the gap current.
 ui::AnswerBox* askGap(int gap) {
-  QWidget* window = openAndStart(QStringLiteral("d5"));
+  QWidget* window = openAndStart(QStringLiteral("gapTextWindow"));
   if (!window) return nullptr;
-  auto* box = window->findChild<ui::AnswerBox*>(QStringLiteral("Text1_%1").arg(gap));
+  auto* box = window->findChild<ui::AnswerBox*>(QStringLiteral("gap_%1").arg(gap));
   box->setFocus();
   QTest::qWait(1);
-  return gaptext::d5State().curbox == gap ? box : nullptr;
+  return gaptext::gapTextState().currentGap == gap ? box : nullptr;
 }
 
-// d4 with entry ssz on screen, reached by right answers to the entries before it.
-ui::AnswerBox* askEntry(int code, int ssz) {
+// The phrase window with the entry on screen, reached by right answers to the entries before it.
+ui::AnswerBox* askEntry(int code, int entry) {
   common::excode = code;
-  QWidget* window = ui::Windows::show(QStringLiteral("d4"));
+  QWidget* window = ui::Windows::show(QStringLiteral("phraseWindow"));
   if (!window || !QTest::qWaitForWindowActive(window)) return nullptr;
-  if (ssz >= 19) QTest::mouseClick(window->findChild<QAbstractButton*>("Plus"), Qt::LeftButton);
-  QTest::mouseClick(window->findChild<QAbstractButton*>("Command1"), Qt::LeftButton);
-  auto* box = window->findChild<ui::AnswerBox*>("Text1");
-  for (int step = 0; step < 14 && phrases::d4State().ssz != ssz; ++step) {
-    box->setText(phrases::d4State().expectedAnswer());
+  if (entry >= 19)
+    QTest::mouseClick(window->findChild<QAbstractButton*>("plusButton"), Qt::LeftButton);
+  QTest::mouseClick(window->findChild<QAbstractButton*>("startButton"), Qt::LeftButton);
+  auto* box = window->findChild<ui::AnswerBox*>("answerBox");
+  for (int step = 0; step < 14 && phrases::phraseState().question != entry; ++step) {
+    box->setText(phrases::phraseState().expectedAnswer());
     QTest::keyClick(box, Qt::Key_Return);
   }
-  return phrases::d4State().ssz == ssz ? box : nullptr;
+  return phrases::phraseState().question == entry ? box : nullptr;
 }
 
 }  // namespace
@@ -87,13 +88,14 @@ class AnswerFormsTest : public QObject {
     QTest::addColumn<bool>("accepted");
     const auto d1 = [](const char* name, int code, int row, int person, const QString& answer,
                        bool accepted) {
-      QTest::newRow(name) << "d1" << code << row << person << answer << accepted;
+      QTest::newRow(name) << "possessiveWindow" << code << row << person << answer << accepted;
     };
     const auto d5 = [](const char* name, int gap, const QString& answer, bool accepted) {
-      QTest::newRow(name) << "d5" << 0 << gap << 0 << answer << accepted;
+      QTest::newRow(name) << "gapTextWindow" << 0 << gap << 0 << answer << accepted;
     };
-    const auto d4 = [](const char* name, int code, int ssz, const QString& answer, bool accepted) {
-      QTest::newRow(name) << "d4" << code << ssz << 0 << answer << accepted;
+    const auto d4 = [](const char* name, int code, int entry, const QString& answer,
+                       bool accepted) {
+      QTest::newRow(name) << "phraseWindow" << code << entry << 0 << answer << accepted;
     };
     constexpr int folyo = 134;
     constexpr int dolog = 3;
@@ -140,9 +142,9 @@ class AnswerFormsTest : public QObject {
     QFETCH(QString, answer);
     QFETCH(bool, accepted);
     testsupport::Recorder recorder;
-    ui::AnswerBox* box = window == "d1"   ? askNoun(code, question, person)
-                         : window == "d5" ? askGap(question)
-                                          : askEntry(code, question);
+    ui::AnswerBox* box = window == "possessiveWindow" ? askNoun(code, question, person)
+                         : window == "gapTextWindow"  ? askGap(question)
+                                                      : askEntry(code, question);
     QVERIFY(box);
     recorder.clear();
     testsupport::paste(box, answer);

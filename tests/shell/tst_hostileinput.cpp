@@ -21,16 +21,16 @@ using Hostile = QString (*)(const QString& answer);
 // Opens the window of the box kind and starts it, so that a question waits in the box.
 ui::AnswerBox* openBox(const QString& kind) {
   ui::Windows::show(QStringLiteral("alap"));
-  const QString launch = kind == "d1"   ? "AniPushButton5"
-                         : kind == "d4" ? "AniButton1"
-                                        : "AniButton4";
+  const QString launch = kind == "possessiveWindow" ? "AniPushButton5"
+                         : kind == "phraseWindow"   ? "AniButton1"
+                                                    : "AniButton4";
   QTest::mouseClick(ui::Windows::find("alap")->findChild<QAbstractButton*>(launch), Qt::LeftButton);
   QWidget* window = ui::Windows::find(kind);
   if (!window) return nullptr;
   QApplication::setActiveWindow(window);
-  QTest::mouseClick(window->findChild<QAbstractButton*>("Command1"), Qt::LeftButton);
+  QTest::mouseClick(window->findChild<QAbstractButton*>("startButton"), Qt::LeftButton);
   QCoreApplication::processEvents();
-  const QString boxName = kind == "d5" ? "Text1_3" : "Text1";
+  const QString boxName = kind == "gapTextWindow" ? "gap_3" : "answerBox";
   auto* box = window->findChild<ui::AnswerBox*>(boxName);
   if (box) {
     box->setFocus();
@@ -40,9 +40,9 @@ ui::AnswerBox* openBox(const QString& kind) {
 }
 
 QString expectedAnswer(const QString& kind) {
-  if (kind == "d1") return possessive::d1State().solution;
-  if (kind == "d4") return phrases::d4State().expectedAnswer();
-  return gaptext::d5State().solutions.value(gaptext::d5State().curbox);
+  if (kind == "possessiveWindow") return possessive::d1State().solution;
+  if (kind == "phraseWindow") return phrases::phraseState().expectedAnswer();
+  return gaptext::gapTextState().solutions.value(gaptext::gapTextState().currentGap);
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ class HostileInputTest : public QObject {
         {"outer spaces and a tab", true},
         {"outer spaces", true},
     };
-    for (const char* kind : {"d1", "d4", "d5"})
+    for (const char* kind : {"possessiveWindow", "phraseWindow", "gapTextWindow"})
       for (int i = 0; i < int(std::size(cases)); ++i)
         QTest::addRow("%s: %s", kind, cases[i].name) << QString(kind) << i << cases[i].right;
   }

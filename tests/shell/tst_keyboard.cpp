@@ -149,7 +149,7 @@ class KeyboardTest : public QObject {
     QTest::addColumn<bool>("extended");
     QTest::newRow("1+") << int(Qt::Key_Plus) << QString() << false;
     QTest::newRow("1a-f") << int(Qt::Key_1) << QString() << false;
-    QTest::newRow("1c, chosen with Tab and Space") << int(Qt::Key_Plus) << "Command13" << false;
+    QTest::newRow("1c, chosen with Tab and Space") << int(Qt::Key_Plus) << "goTo1c" << false;
     QTest::newRow("1a-f extended with Plus") << int(Qt::Key_1) << QString() << true;
   }
 
@@ -159,7 +159,7 @@ class KeyboardTest : public QObject {
     QFETCH(bool, extended);
     testsupport::Recorder recorder;
     QVERIFY(alt(launch));
-    QTRY_VERIFY(isActive("d1"));
+    QTRY_VERIFY(isActive("possessiveWindow"));
     QVERIFY(!window("alap"));
     if (!tabTo.isEmpty()) {
       for (int tabs = 0; tabs < 60 && focusName() != tabTo; ++tabs) QVERIFY(key(Qt::Key_Tab));
@@ -175,54 +175,55 @@ class KeyboardTest : public QObject {
     QTRY_VERIFY(possessive::d1State().target > 0);
     const int inPlay = possessive::d1State().target;
 
-    QTRY_COMPARE(focusName(), QStringLiteral("Text1"));
+    QTRY_COMPARE(focusName(), QStringLiteral("answerBox"));
     QVERIFY(answer(QStringLiteral("x")));
     QCOMPARE(recorder.last().prompt, common::msgwrong);
     int answers = 0;
     // Every noun in play once, and the one answered wrong once more.
     for (; answers <= inPlay && count(recorder, d1Completed) == 0; ++answers) {
-      QTRY_COMPARE(focusName(), QStringLiteral("Text1"));
+      QTRY_COMPARE(focusName(), QStringLiteral("answerBox"));
       QVERIFY2(answer(possessive::d1State().solution), qPrintable(possessive::d1State().solution));
     }
     QCOMPARE(count(recorder, d1Completed), 1);
     QCOMPARE(recorder.last().style, criticalStyle);
     QCOMPARE(count(recorder, common::msgwrong), 1);
     QCOMPARE(answers, inPlay + 1);
-    QCOMPARE(child<QAbstractButton>("d1", "Command1")->text(), QStringLiteral("&Restart"));
-    QCOMPARE(focusName(), QStringLiteral("Command1"));
+    QCOMPARE(child<QAbstractButton>("possessiveWindow", "startButton")->text(),
+             QStringLiteral("&Restart"));
+    QCOMPARE(focusName(), QStringLiteral("startButton"));
 
     QVERIFY(alt(Qt::Key_E));
     QTRY_VERIFY(isActive("alap"));
-    QVERIFY(!window("d1"));
+    QVERIFY(!window("possessiveWindow"));
   }
 
   // Exercise 2: Start, then each gap in turn; Enter judges the gap and moves on to the next.
   void exerciseTwo() {
     testsupport::Recorder recorder;
     QVERIFY(alt(Qt::Key_2));
-    QTRY_VERIFY(isActive("d5"));
+    QTRY_VERIFY(isActive("gapTextWindow"));
     QVERIFY(alt(Qt::Key_S));
-    QTRY_VERIFY(gaptext::d5State().started());
+    QTRY_VERIFY(gaptext::gapTextState().started());
 
-    for (int gap = 0; gap < gaptext::boxCount; ++gap) {
-      const QString box = QStringLiteral("Text1_%1").arg(gap);
+    for (int gap = 0; gap < gaptext::gapCount; ++gap) {
+      const QString box = QStringLiteral("gap_%1").arg(gap);
       QTRY_COMPARE(focusName(), box);
-      QTRY_COMPARE(gaptext::d5State().curbox, gap);
+      QTRY_COMPARE(gaptext::gapTextState().currentGap, gap);
       if (gap == 1) {
         QVERIFY(answer(QStringLiteral("x")));
         QCOMPARE(recorder.last().prompt, common::msgwrong);
         QTRY_COMPARE(focusName(), box);
       }
-      QVERIFY(answer(gaptext::d5State().solutions.at(gap)));
+      QVERIFY(answer(gaptext::gapTextState().solutions.at(gap)));
     }
     QCOMPARE(count(recorder, d5Completed), 1);
     QCOMPARE(recorder.last().style, criticalStyle);
     QCOMPARE(recorder.messages.size(), 2);
-    QCOMPARE(gaptext::d5State().rightcount, gaptext::boxCount);
+    QCOMPARE(gaptext::gapTextState().gapsClosed, gaptext::gapCount);
 
     QVERIFY(alt(Qt::Key_E));
     QTRY_VERIFY(isActive("alap"));
-    QVERIFY(!window("d5"));
+    QVERIFY(!window("gapTextWindow"));
   }
 
   // Exercises 3 and 4: Start, then each phrase; Enter judges it and brings the next.
@@ -242,31 +243,31 @@ class KeyboardTest : public QObject {
     QFETCH(int, phrases);
     testsupport::Recorder recorder;
     QVERIFY(alt(launch));
-    QTRY_VERIFY(isActive("d4"));
+    QTRY_VERIFY(isActive("phraseWindow"));
     if (extended) {
       QVERIFY(alt(Qt::Key_P));
-      QTRY_VERIFY(phrases::d4State().plus);
+      QTRY_VERIFY(phrases::phraseState().extendedChosen);
     }
     QVERIFY(alt(Qt::Key_S));
-    QTRY_VERIFY(phrases::d4State().hatar > 0);
+    QTRY_VERIFY(phrases::phraseState().runLength > 0);
 
-    QTRY_COMPARE(focusName(), QStringLiteral("Text1"));
+    QTRY_COMPARE(focusName(), QStringLiteral("answerBox"));
     QVERIFY(answer(QStringLiteral("x")));
     QCOMPARE(recorder.last().prompt, common::msgwrong);
     int answered = 0;
     for (; answered < phrases + 1 && count(recorder, d4Completed) == 0; ++answered) {
-      QTRY_COMPARE(focusName(), QStringLiteral("Text1"));
-      QVERIFY(answer(phrases::d4State().expectedAnswer()));
+      QTRY_COMPARE(focusName(), QStringLiteral("answerBox"));
+      QVERIFY(answer(phrases::phraseState().expectedAnswer()));
     }
     QCOMPARE(answered, phrases);
     QCOMPARE(count(recorder, d4Completed), 1);
     QCOMPARE(recorder.last().style, criticalStyle);
     QCOMPARE(recorder.messages.size(), 2);
-    QCOMPARE(focusName(), QStringLiteral("Command1"));
+    QCOMPARE(focusName(), QStringLiteral("startButton"));
 
     QVERIFY(alt(Qt::Key_E));
     QTRY_VERIFY(isActive("alap"));
-    QVERIFY(!window("d4"));
+    QVERIFY(!window("phraseWindow"));
   }
 
   // Beyond the answers of the runs above: every answer that any question of the program accepts
@@ -290,9 +291,9 @@ class KeyboardTest : public QObject {
     }
     phrases::Lists lists;
     lists.load();
-    for (const QString& expected : lists.kerd2) answers << expected;
-    answers += gaptext::ige3lista();
-    for (int gap = 0; gap < gaptext::boxCount; ++gap) answers << gaptext::alsoRight(gap);
+    for (const QString& expected : lists.solutions) answers << expected;
+    answers += gaptext::solutionList();
+    for (int gap = 0; gap < gaptext::gapCount; ++gap) answers << gaptext::alsoRight(gap);
 
     QStringList untypable;
     for (const QString& text : answers)

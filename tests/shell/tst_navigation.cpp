@@ -6,6 +6,7 @@
 #include <QStyleHints>
 #include <QTest>
 
+#include "framework/gotorow.h"
 #include "gaptext/d5window.h"
 #include "phrases/d4window.h"
 #include "possessive/d1window.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-const QStringList mainWindows{"alap", "d1", "d4", "d5"};
+const QStringList mainWindows{"alap", "possessiveWindow", "phraseWindow", "gapTextWindow"};
 
 QStringList openMainWindows() {
   QStringList open;
@@ -28,9 +29,34 @@ QStringList openMainWindows() {
   return open;
 }
 
+using framework::Destination;
+
+// The destinations by the captions that the learner sees, "exit" for Exit.
+const QHash<QString, Destination> destinations{
+    {"1c", Destination::exercise1c},    {"1a-f", Destination::exercise1Mixed},
+    {"1+", Destination::exercise1Plus}, {"2", Destination::exercise2},
+    {"3", Destination::exercise3},      {"4", Destination::exercise4},
+};
+
+// The chooser's launch button of each exercise.
+const QHash<QString, QString> launchButtons{
+    {"1a-f", "AniPushButton5"}, {"1+", "AniButton3"},    {"2", "AniButton4"},
+    {"3", "AniButton1"},        {"4", "AniPushButton3"},
+};
+
 QAbstractButton* button(const QString& window, const QString& name) {
   QWidget* w = ui::Windows::find(window);
   return w ? w->findChild<QAbstractButton*>(name) : nullptr;
+}
+
+// The button of the chooser or of an exercise window that leads to the exercise of the caption,
+// or the window's Exit for "exit".
+QAbstractButton* buttonFor(const QString& window, const QString& caption) {
+  if (window == "alap") return button(window, launchButtons.value(caption));
+  if (caption == "exit") return button(window, "exitButton");
+  QWidget* w = ui::Windows::find(window);
+  auto* row = w ? w->findChild<framework::GoToRow*>() : nullptr;
+  return row ? row->button(destinations.value(caption)) : nullptr;
 }
 
 QString caption(const QString& window, const char* label) {
@@ -39,26 +65,19 @@ QString caption(const QString& window, const char* label) {
   return l ? l->text() : QStringLiteral("<no label>");
 }
 
-// The go-to buttons of each exercise window, in the order of its row.
-const QHash<QString, QStringList> goToRows{
-    {"d1", {"Command6", "Command16", "Command7", "Command15", "Command8"}},
-    {"d4", {"Command10", "Command14", "Command11", "Command12", "Command13"}},
-    {"d5", {"Command8", "Command14", "Command11", "Command12", "Command13"}},
-};
-
+// The captions of the disabled go-to buttons of the window.
 QStringList disabledGoToButtons(const QString& window) {
+  QWidget* w = ui::Windows::find(window);
   QStringList disabled;
-  for (const QString& name : goToRows.value(window)) {
-    QAbstractButton* b = button(window, name);
-    if (b && !b->isEnabled()) disabled << name;
-  }
+  for (const QPushButton* b : w->findChild<framework::GoToRow*>()->findChildren<QPushButton*>())
+    if (!b->isEnabled()) disabled << b->text();
   return disabled;
 }
 
-void press(const QString& window, const QString& name) {
-  QAbstractButton* b = button(window, name);
-  QVERIFY2(b, qPrintable(window + "." + name));
-  QVERIFY2(b->isEnabled(), qPrintable(window + "." + name));
+void press(const QString& window, const QString& caption) {
+  QAbstractButton* b = buttonFor(window, caption);
+  QVERIFY2(b, qPrintable(window + "." + caption));
+  QVERIFY2(b->isEnabled(), qPrintable(window + "." + caption));
   QTest::mouseClick(b, Qt::LeftButton);
 }
 
@@ -99,8 +118,8 @@ class NavigationTest : public QObject {
 
   void everyButtonLeadsWhereItsRowSays_data() {
     QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("fromButton");
-    QTest::addColumn<int>("code");  // -1: the code stays as it was
+    QTest::addColumn<QString>("pressed");  // the caption of the exercise the button leads to
+    QTest::addColumn<int>("code");         // -1: the code stays as it was
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("disabled");
     QTest::addColumn<QString>("label7");
@@ -112,32 +131,32 @@ class NavigationTest : public QObject {
     const QString gaps = "2. Put in the missing suffixes";
     const QString verbs = "3. Select the right verb and complete the phrase.";
     const QString words = "4. Put in the right word.";
-    auto row = [&](const char* from, const char* fromButton, int code, const char* target,
+    auto row = [&](const char* from, const char* pressed, int code, const char* target,
                    const char* disabled, const QString& label7, const QString& label2) {
-      QTest::addRow("%s %s", from, fromButton)
-          << QString(from) << QString(fromButton) << code << QString(target) << QString(disabled)
+      QTest::addRow("%s %s", from, pressed)
+          << QString(from) << QString(pressed) << code << QString(target) << QString(disabled)
           << label7 << label2;
     };
-    row("alap", "AniPushButton5", 8, "d1", "Command6", "1a-f.", mixed);
-    row("alap", "AniButton3", 7, "d1", "Command16", "1+.", plus);
-    row("alap", "AniButton4", -1, "d5", "Command11", {}, gaps);
-    row("alap", "AniButton1", 3, "d4", "Command12", {}, verbs);
-    row("alap", "AniPushButton3", 4, "d4", "Command13", {}, words);
-    row("d1", "Command7", -1, "d5", "Command11", {}, gaps);
-    row("d1", "Command15", 3, "d4", "Command12", {}, verbs);
-    row("d1", "Command8", 4, "d4", "Command13", {}, words);
-    row("d4", "Command10", 8, "d1", "Command6", "1a-f.", mixed);
-    row("d4", "Command14", 7, "d1", "Command16", "1+.", plus);
-    row("d4", "Command11", -1, "d5", "Command11", {}, gaps);
-    row("d5", "Command8", 8, "d1", "Command6", "1a-f.", mixed);
-    row("d5", "Command14", 7, "d1", "Command16", "1+.", plus);
-    row("d5", "Command12", 3, "d4", "Command12", {}, verbs);
-    row("d5", "Command13", 4, "d4", "Command13", {}, words);
+    row("alap", "1a-f", 8, "possessiveWindow", "&1a-f", "1a-f.", mixed);
+    row("alap", "1+", 7, "possessiveWindow", "1 &+", "1+.", plus);
+    row("alap", "2", -1, "gapTextWindow", "&2", {}, gaps);
+    row("alap", "3", 3, "phraseWindow", "&3", {}, verbs);
+    row("alap", "4", 4, "phraseWindow", "&4", {}, words);
+    row("possessiveWindow", "2", -1, "gapTextWindow", "&2", {}, gaps);
+    row("possessiveWindow", "3", 3, "phraseWindow", "&3", {}, verbs);
+    row("possessiveWindow", "4", 4, "phraseWindow", "&4", {}, words);
+    row("phraseWindow", "1a-f", 8, "possessiveWindow", "&1a-f", "1a-f.", mixed);
+    row("phraseWindow", "1+", 7, "possessiveWindow", "1 &+", "1+.", plus);
+    row("phraseWindow", "2", -1, "gapTextWindow", "&2", {}, gaps);
+    row("gapTextWindow", "1a-f", 8, "possessiveWindow", "&1a-f", "1a-f.", mixed);
+    row("gapTextWindow", "1+", 7, "possessiveWindow", "1 &+", "1+.", plus);
+    row("gapTextWindow", "3", 3, "phraseWindow", "&3", {}, verbs);
+    row("gapTextWindow", "4", 4, "phraseWindow", "&4", {}, words);
   }
 
   void everyButtonLeadsWhereItsRowSays() {
     QFETCH(QString, from);
-    QFETCH(QString, fromButton);
+    QFETCH(QString, pressed);
     QFETCH(int, code);
     QFETCH(QString, target);
     QFETCH(QString, disabled);
@@ -146,40 +165,41 @@ class NavigationTest : public QObject {
 
     // Reach the window that holds the button: d1 through "1 &+", d4 through "&3", d5 through "&2".
     const QHash<QString, QString> wayIn{
-        {"d1", "AniButton3"}, {"d4", "AniButton1"}, {"d5", "AniButton4"}};
+        {"possessiveWindow", "1+"}, {"phraseWindow", "3"}, {"gapTextWindow", "2"}};
     if (from != "alap") press("alap", wayIn.value(from));
     QCOMPARE(openMainWindows(), QStringList{from});
     // A code no button sets, so that a row without a code shows it unchanged.
     common::excode = 22;
 
-    press(from, fromButton);
+    press(from, pressed);
     QCOMPARE(openMainWindows(), QStringList{target});
     QCOMPARE(common::excode.value_or(-99), code == -1 ? 22 : code);
     QCOMPARE(disabledGoToButtons(target), QStringList{disabled});
-    QCOMPARE(caption(target, "Label2"), label2);
-    if (target == "d1") {
+    QCOMPARE(caption(target, "instruction"), label2);
+    if (target == "possessiveWindow") {
       QCOMPARE(caption(target, "Label7"), label7);
-      QWidget* d1 = ui::Windows::find("d1");
+      QWidget* d1 = ui::Windows::find("possessiveWindow");
       QVERIFY(!d1->findChild<QWidget*>("Label3")->isVisible());
       QVERIFY(d1->findChild<QWidget*>("Picture1")->isVisible());
     }
   }
 
   void exerciseCodeFollowsTheJourney_data() {
-    QTest::addColumn<QStringList>("presses");  // window.button, in order
+    QTest::addColumn<QStringList>("presses");  // window.exercise or window.exit, in order
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("titleEnd");
     QTest::newRow("4, then 2, then 3 opens d4 as exercise 3")
-        << QStringList{"alap.AniPushButton3", "d4.Command11", "d5.Command12"} << "d4" << 3
+        << QStringList{"alap.4", "phraseWindow.2", "gapTextWindow.3"} << "phraseWindow" << 3
         << ": 3. ";
     QTest::newRow("1+, then 2, then 1a-f opens d1 with code 8")
-        << QStringList{"alap.AniButton3", "d1.Command7", "d5.Command8"} << "d1" << 8 << ": 1. ";
+        << QStringList{"alap.1+", "possessiveWindow.2", "gapTextWindow.1a-f"} << "possessiveWindow"
+        << 8 << ": 1. ";
     QTest::newRow("1c in d1, then 4 opens d4 as exercise 4")
-        << QStringList{"alap.AniPushButton5", "d1.Command13", "d1.Command8"} << "d4" << 4
-        << ": 4. ";
+        << QStringList{"alap.1a-f", "possessiveWindow.1c", "possessiveWindow.4"} << "phraseWindow"
+        << 4 << ": 4. ";
     QTest::newRow("exit and exercise 2 keep the code")
-        << QStringList{"alap.AniButton1", "d4.Command3", "alap.AniButton4"} << "d5" << 3 << ": 2. ";
+        << QStringList{"alap.3", "phraseWindow.exit", "alap.2"} << "gapTextWindow" << 3 << ": 2. ";
   }
 
   void exerciseCodeFollowsTheJourney() {
@@ -196,7 +216,8 @@ class NavigationTest : public QObject {
     QCOMPARE(common::excode.value_or(-1), code);
     QVERIFY2(ui::Windows::find(window)->windowTitle().endsWith(titleEnd),
              qPrintable(ui::Windows::find(window)->windowTitle()));
-    if (window == "d1") QCOMPARE(caption("d1", "Label7"), QStringLiteral("1a-f."));
+    if (window == "possessiveWindow")
+      QCOMPARE(caption("possessiveWindow", "Label7"), QStringLiteral("1a-f."));
   }
 
   void twoQuickMnemonicsOpenOneWindow() {
@@ -240,10 +261,10 @@ class NavigationTest : public QObject {
     QFETCH(bool, started);
     const quint64 firstClick = 1000000;
     clickAt(button("alap", "AniButton1"), firstClick);
-    QWidget* d4 = ui::Windows::find("d4");
+    QWidget* d4 = ui::Windows::find("phraseWindow");
     QVERIFY(d4);
     QVERIFY(QTest::qWaitForWindowActive(d4));
-    auto* start = d4->findChild<QPushButton*>("Command1");
+    auto* start = d4->findChild<QPushButton*>("startButton");
     if (byKeyboard)
       QTest::keyClick(start, Qt::Key_Space);
     else
@@ -258,19 +279,19 @@ class NavigationTest : public QObject {
   void exitReturnsToTheChooserFromEveryWindow_data() {
     QTest::addColumn<QString>("launch");
     QTest::addColumn<QString>("window");
-    QTest::newRow("d1") << "AniPushButton5"
-                        << "d1";
-    QTest::newRow("d4") << "AniPushButton3"
-                        << "d4";
-    QTest::newRow("d5") << "AniButton4"
-                        << "d5";
+    QTest::newRow("possessiveWindow") << "1a-f"
+                                      << "possessiveWindow";
+    QTest::newRow("phraseWindow") << "4"
+                                  << "phraseWindow";
+    QTest::newRow("gapTextWindow") << "2"
+                                   << "gapTextWindow";
   }
 
   void exitReturnsToTheChooserFromEveryWindow() {
     QFETCH(QString, launch);
     QFETCH(QString, window);
     press("alap", launch);
-    press(window, "Command3");
+    press(window, "exit");
     QCOMPARE(openMainWindows(), QStringList{"alap"});
     QCOMPARE(ui::Windows::find("alap")->windowTitle(), QStringLiteral("  Zumbó! ---  12. lecke"));
     QVERIFY(ui::Windows::isLoaded("hatter"));
@@ -279,10 +300,10 @@ class NavigationTest : public QObject {
   void closingD4OrD5ByTheFrameLeavesOnlyTheBackground_data() {
     QTest::addColumn<QString>("launch");
     QTest::addColumn<QString>("window");
-    QTest::newRow("d4") << "AniButton1"
-                        << "d4";
-    QTest::newRow("d5") << "AniButton4"
-                        << "d5";
+    QTest::newRow("phraseWindow") << "3"
+                                  << "phraseWindow";
+    QTest::newRow("gapTextWindow") << "2"
+                                   << "gapTextWindow";
   }
 
   void closingD4OrD5ByTheFrameLeavesOnlyTheBackground() {

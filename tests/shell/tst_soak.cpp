@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include "framework/gotorow.h"
 #include "gaptext/d5window.h"
 #include "phrases/d4window.h"
 #include "possessive/d1window.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-const QStringList mainWindows{"alap", "d1", "d4", "d5"};
+const QStringList mainWindows{"alap", "possessiveWindow", "phraseWindow", "gapTextWindow"};
 
 // What a learner may type: letters, accented letters, the keys of the key map, digits, spaces.
 const QString typingPool =
@@ -166,7 +167,7 @@ class Soak {
         }
         const int which = random.bounded(8);
         const QString name = which == 0 ? QStringLiteral("hatter") : window->objectName();
-        if (name != "d4" && name != "d5" && name != "hatter")
+        if (name != "phraseWindow" && name != "gapTextWindow" && name != "hatter")
           return QStringLiteral("nothing to close");
         if (QWidget* closing = ui::Windows::find(name)) closing->close();
         return QStringLiteral("close ") + name + QStringLiteral(" by its frame");
@@ -174,22 +175,25 @@ class Soak {
     }
   }
 
+  // Exit, and the go-to buttons of the exercises that other windows serve.
   static bool leavesWindow(QWidget* window, QAbstractButton* button) {
-    static const QHash<QString, QStringList> leaving{
-        {"d1", {"Command3", "Command7", "Command15", "Command8"}},
-        {"d4", {"Command3", "Command10", "Command14", "Command11"}},
-        {"d5", {"Command3", "Command8", "Command14", "Command12", "Command13"}},
+    static const QHash<QString, QStringList> leavingGoTo{
+        {"possessiveWindow", {"&2", "&3", "&4"}},
+        {"phraseWindow", {"&1a-f", "1&+", "&2"}},
+        {"gapTextWindow", {"&1a-f", "1&+", "&3", "&4"}},
     };
-    return leaving.value(window->objectName()).contains(button->objectName());
+    if (button->objectName() == QStringLiteral("exitButton")) return true;
+    return qobject_cast<framework::GoToRow*>(button->parentWidget()) &&
+           leavingGoTo.value(window->objectName()).contains(button->text());
   }
 
   static QString expectedAnswer(QWidget* window) {
     const QString name = window->objectName();
-    if (name == "d1") return possessive::d1State().solution;
-    if (name == "d4") return phrases::d4State().expectedAnswer();
-    if (name == "d5") {
-      const gaptext::D5State& s = gaptext::d5State();
-      return s.solutions.value(s.curbox);
+    if (name == "possessiveWindow") return possessive::d1State().solution;
+    if (name == "phraseWindow") return phrases::phraseState().expectedAnswer();
+    if (name == "gapTextWindow") {
+      const gaptext::GapTextState& s = gaptext::gapTextState();
+      return s.solutions.value(s.currentGap);
     }
     return {};
   }
@@ -200,9 +204,9 @@ class Soak {
       if (ui::Windows::isLoaded(name)) open << name;
     if (open.size() > 1) return QStringLiteral("open together: ") + open.join(' ');
 
-    if (QWidget* d1 = ui::Windows::find(QStringLiteral("d1"))) {
-      const auto* start = d1->findChild<QAbstractButton*>(QStringLiteral("Command1"));
-      const auto* next = d1->findChild<QAbstractButton*>(QStringLiteral("Command2"));
+    if (QWidget* d1 = ui::Windows::find(QStringLiteral("possessiveWindow"))) {
+      const auto* start = d1->findChild<QAbstractButton*>(QStringLiteral("startButton"));
+      const auto* next = d1->findChild<QAbstractButton*>(QStringLiteral("nextButton"));
       const possessive::D1State& s = possessive::d1State();
       if (start && next && !start->isEnabled() && next->isEnabled()) {
         const int last = s.extended ? possessive::extendedLast : possessive::standardLast;
@@ -214,19 +218,21 @@ class Soak {
               .arg(s.rightFirstTry);
       }
     }
-    if (QWidget* d5 = ui::Windows::find(QStringLiteral("d5"))) {
+    if (QWidget* d5 = ui::Windows::find(QStringLiteral("gapTextWindow"))) {
       int closed = 0;
       for (QLineEdit* box : d5->findChildren<ui::AnswerBox*>())
         if (!box->isEnabled()) ++closed;
-      if (gaptext::d5State().rightcount != closed)
-        return QStringLiteral("d5: rightcount %1, closed boxes %2")
-            .arg(gaptext::d5State().rightcount)
+      if (gaptext::gapTextState().gapsClosed != closed)
+        return QStringLiteral("gap text: %1 gaps counted closed, %2 disabled")
+            .arg(gaptext::gapTextState().gapsClosed)
             .arg(closed);
     }
-    if (ui::Windows::isLoaded(QStringLiteral("d4"))) {
-      const phrases::D4State& s = phrases::d4State();
-      if (s.szaml > s.hatar)
-        return QStringLiteral("d4: szaml %1 over hatar %2").arg(s.szaml).arg(s.hatar);
+    if (ui::Windows::isLoaded(QStringLiteral("phraseWindow"))) {
+      const phrases::PhraseState& s = phrases::phraseState();
+      if (s.questionsShown > s.runLength)
+        return QStringLiteral("phrases: %1 questions shown in a run of %2")
+            .arg(s.questionsShown)
+            .arg(s.runLength);
     }
     return {};
   }

@@ -2,9 +2,12 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
+#include <optional>
 
 #include "framework/exercisewindow.h"
+#include "framework/gotorow.h"
 #include "possessive/d1window.h"
 #include "shell/app.h"
 #include "shell/common.h"
@@ -23,17 +26,19 @@ enum class Action { RightAnswer, WrongAnswer, Solution };
 // Stands for the form that d1 expects for the question on screen, which the draw decides.
 const QString expectedForm = QStringLiteral("{form}");
 
+using framework::Destination;
+
 struct WindowControls {
-  int code;               // excode the window is opened with; d5 needs none
-  const char* choice;     // the button that chooses the exercise before Start, if any
-  const char* solution;   // the Solution button
-  const char* answerBox;  // the answer box the learner types into
+  int code;                           // excode the window is opened with; d5 needs none
+  std::optional<Destination> choice;  // the go-to button that chooses the exercise before Start
+  const char* solution;               // the Solution button
+  const char* answerBox;              // the answer box the learner types into
 };
 
 const QHash<QString, WindowControls> controlsOf{
-    {"d1", {1, "Command10", "Command4", "Text1"}},
-    {"d4", {4, nullptr, "Command8", "Text1"}},
-    {"d5", {0, nullptr, "Command4", "Text1_0"}},
+    {"possessiveWindow", {1, Destination::exercise1a, "solutionButton", "answerBox"}},
+    {"phraseWindow", {4, std::nullopt, "solutionButton", "answerBox"}},
+    {"gapTextWindow", {0, std::nullopt, "solutionButton", "gap_0"}},
 };
 
 framework::ExerciseWindow* exerciseWindow(const QString& name) {
@@ -43,6 +48,12 @@ framework::ExerciseWindow* exerciseWindow(const QString& name) {
 QAbstractButton* button(const QString& window, const char* name) {
   QWidget* w = ui::Windows::find(window);
   return w ? w->findChild<QAbstractButton*>(QLatin1String(name)) : nullptr;
+}
+
+QAbstractButton* goToButton(const QString& window, Destination destination) {
+  QWidget* w = ui::Windows::find(window);
+  auto* row = w ? w->findChild<framework::GoToRow*>() : nullptr;
+  return row ? row->button(destination) : nullptr;
 }
 
 // Replaces the box's text key by key, as a keyboard with Hungarian letters would type it.
@@ -99,28 +110,28 @@ class SpeakingTest : public QObject {
       QStringList heard;
     };
     const QList<Row> rows{
-        {"d1 right form", "d1", Action::RightAnswer, expectedForm, {expectedForm}},
-        {"d1 wrong form", "d1", Action::WrongAnswer, QStringLiteral("xyz"), {}},
-        {"d1 solution", "d1", Action::Solution, {}, {expectedForm}},
+        {"d1 right form", "possessiveWindow", Action::RightAnswer, expectedForm, {expectedForm}},
+        {"d1 wrong form", "possessiveWindow", Action::WrongAnswer, QStringLiteral("xyz"), {}},
+        {"d1 solution", "possessiveWindow", Action::Solution, {}, {expectedForm}},
         {"d5 closed gap",
-         "d5",
+         "gapTextWindow",
          Action::RightAnswer,
          QStringLiteral("családom"),
          {QStringLiteral("családom")}},
         {"d5 gap with extra spaces",
-         "d5",
+         "gapTextWindow",
          Action::RightAnswer,
          QStringLiteral("  családom  "),
          {QStringLiteral("családom")}},
-        {"d5 wrong gap", "d5", Action::WrongAnswer, QStringLiteral("csalad"), {}},
-        {"d5 solution", "d5", Action::Solution, {}, {QStringLiteral("családom")}},
+        {"d5 wrong gap", "gapTextWindow", Action::WrongAnswer, QStringLiteral("csalad"), {}},
+        {"d5 solution", "gapTextWindow", Action::Solution, {}, {QStringLiteral("családom")}},
         {"d4 phrase as recorded",
-         "d4",
+         "phraseWindow",
          Action::RightAnswer,
          QStringLiteral("fia"),
          {QStringLiteral("Te az unokatestvérem vagy. Az apád a nagyszüleim fia.")}},
-        {"d4 wrong phrase", "d4", Action::WrongAnswer, QStringLiteral("fiú"), {}},
-        {"d4 solution", "d4", Action::Solution, {}, {QStringLiteral("fia")}},
+        {"d4 wrong phrase", "phraseWindow", Action::WrongAnswer, QStringLiteral("fiú"), {}},
+        {"d4 solution", "phraseWindow", Action::Solution, {}, {QStringLiteral("fia")}},
     };
     for (const Row& row : rows) {
       QTest::addRow("%s, speech on", row.name)
@@ -141,8 +152,8 @@ class SpeakingTest : public QObject {
     if (controls.code != 0) common::excode = controls.code;
     QWidget* shown = ui::Windows::show(window);
     QVERIFY(shown && QTest::qWaitForWindowActive(shown));
-    if (controls.choice) QTest::mouseClick(button(window, controls.choice), Qt::LeftButton);
-    QTest::mouseClick(button(window, "Command1"), Qt::LeftButton);
+    if (controls.choice) QTest::mouseClick(goToButton(window, *controls.choice), Qt::LeftButton);
+    QTest::mouseClick(button(window, "startButton"), Qt::LeftButton);
     exerciseWindow(window)->speakItem()->setChecked(speechOn);
 
     const QString form = possessive::d1State().solution;
@@ -165,8 +176,8 @@ class SpeakingTest : public QObject {
 
   void theSwitchStartsOffAndServesEveryWindow() {
     common::excode = 1;
-    ui::Windows::show(QStringLiteral("d1"));
-    framework::ExerciseWindow* d1 = exerciseWindow(QStringLiteral("d1"));
+    ui::Windows::show(QStringLiteral("possessiveWindow"));
+    framework::ExerciseWindow* d1 = exerciseWindow(QStringLiteral("possessiveWindow"));
     QVERIFY(d1);
     const QList<QAction*> items = d1->findChild<QMenu*>(QStringLiteral("mnuOptions"))->actions();
     QCOMPARE(items.indexOf(d1->speakItem()), items.indexOf(d1->onTopItem()) + 1);
@@ -176,16 +187,18 @@ class SpeakingTest : public QObject {
 
     d1->speakItem()->trigger();
     QVERIFY(ui::SpeechSwitch::instance().isOn());
-    QTest::mouseClick(button(QStringLiteral("d1"), "Command7"), Qt::LeftButton);  // go to 2
+    QTest::mouseClick(goToButton(QStringLiteral("possessiveWindow"), Destination::exercise2),
+                      Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    framework::ExerciseWindow* d5 = exerciseWindow(QStringLiteral("d5"));
+    framework::ExerciseWindow* d5 = exerciseWindow(QStringLiteral("gapTextWindow"));
     QVERIFY(d5);
     QVERIFY(d5->speakItem()->isChecked());
 
     d5->speakItem()->trigger();
     QVERIFY(!ui::SpeechSwitch::instance().isOn());
-    QTest::mouseClick(button(QStringLiteral("d5"), "Command12"), Qt::LeftButton);  // go to 3
-    framework::ExerciseWindow* d4 = exerciseWindow(QStringLiteral("d4"));
+    QTest::mouseClick(goToButton(QStringLiteral("gapTextWindow"), Destination::exercise3),
+                      Qt::LeftButton);
+    framework::ExerciseWindow* d4 = exerciseWindow(QStringLiteral("phraseWindow"));
     QVERIFY(d4);
     QVERIFY(!d4->speakItem()->isChecked());
   }
@@ -193,19 +206,19 @@ class SpeakingTest : public QObject {
   void leavingAWindowSilencesTheVoice_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("how");
-    QTest::newRow("d1 exit") << "d1"
-                             << "Command3";
-    QTest::newRow("d1 go to 2") << "d1"
-                                << "Command7";
-    QTest::newRow("d5 exit") << "d5"
-                             << "Command3";
-    QTest::newRow("d5 frame") << "d5"
+    QTest::newRow("d1 exit") << "possessiveWindow"
+                             << "exitButton";
+    QTest::newRow("d1 go to 2") << "possessiveWindow"
+                                << "go to 2";
+    QTest::newRow("d5 exit") << "gapTextWindow"
+                             << "exitButton";
+    QTest::newRow("d5 frame") << "gapTextWindow"
                               << "frame";
-    QTest::newRow("d4 exit") << "d4"
-                             << "Command3";
-    QTest::newRow("d4 frame") << "d4"
+    QTest::newRow("d4 exit") << "phraseWindow"
+                             << "exitButton";
+    QTest::newRow("d4 frame") << "phraseWindow"
                               << "frame";
-    QTest::newRow("switch turned off") << "d4"
+    QTest::newRow("switch turned off") << "phraseWindow"
                                        << "switch";
   }
 
@@ -221,6 +234,8 @@ class SpeakingTest : public QObject {
       QVERIFY(shown->close());
     else if (how == QLatin1String("switch"))
       exerciseWindow(window)->speakItem()->trigger();
+    else if (how == QLatin1String("go to 2"))
+      QTest::mouseClick(goToButton(window, Destination::exercise2), Qt::LeftButton);
     else
       QTest::mouseClick(button(window, how.toLatin1().constData()), Qt::LeftButton);
     QVERIFY(speech->stops >= 1);

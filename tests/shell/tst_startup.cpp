@@ -190,12 +190,12 @@ class StartupTest : public QObject {
     QTest::newRow("background, then chooser by frame")
         << QStringList{"close hatter", "close alap"} << true;
     QTest::newRow("exercise 2; background, exercise by frame")
-        << QStringList{"launch AniButton4", "close hatter", "close d5"} << true;
+        << QStringList{"launch AniButton4", "close hatter", "close gapTextWindow"} << true;
     // The background window is still there: the learner may go on.
     QTest::newRow("About; chooser by frame; OK in About")
         << QStringList{"about", "close alap", "ok"} << false;
     QTest::newRow("exercise 1; background by frame; Exit")
-        << QStringList{"launch AniPushButton5", "close hatter", "exit d1"} << false;
+        << QStringList{"launch AniPushButton5", "close hatter", "exit possessiveWindow"} << false;
   }
 
   void programEndsWithItsLastWindow() {
@@ -214,7 +214,7 @@ class StartupTest : public QObject {
         if (what == QLatin1String("launch"))
           QTest::mouseClick(child<QWidget>(window("alap"), name.constData()), Qt::LeftButton);
         if (what == QLatin1String("exit"))
-          QTest::mouseClick(child<QPushButton>(window(name.constData()), "Command3"),
+          QTest::mouseClick(child<QPushButton>(window(name.constData()), "exitButton"),
                             Qt::LeftButton);
       }
     };

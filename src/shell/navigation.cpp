@@ -1,0 +1,49 @@
+#include "shell/navigation.h"
+
+#include "gaptext/d5window.h"
+#include "phrases/d4window.h"
+#include "possessive/d1window.h"
+#include "ui/guard.h"
+#include "ui/windows.h"
+
+namespace shell {
+
+namespace {
+
+// Opens the window that serves the destination; nullptr when it cannot open.
+QWidget* open(framework::Destination destination) {
+  using framework::Destination;
+  switch (destination) {
+    case Destination::exercise2:
+      return gaptext::GapTextWindow::openExercise();
+    case Destination::exercise3:
+      return phrases::PhraseWindow::openFor(3);
+    case Destination::exercise4:
+      return phrases::PhraseWindow::openFor(4);
+    default:
+      const possessive::SubExercise* sub = possessive::subExerciseFor(destination);
+      return sub ? possessive::D1Window::openFor(*sub) : nullptr;
+  }
+}
+
+void connectRequests(framework::ExerciseWindow& window) {
+  ui::connectGuarded(
+      &window, &framework::ExerciseWindow::goToRequested, &window,
+      [&window](framework::Destination destination) { goTo(&window, destination); }, "navigation");
+}
+
+}  // namespace
+
+void registerExerciseWindows() {
+  possessive::registerWindow(connectRequests);
+  gaptext::registerWindow(connectRequests);
+  phrases::registerWindow(connectRequests);
+}
+
+void goTo(QWidget* from, framework::Destination destination) {
+  if (!ui::Windows::isLoaded(from)) return;
+  if (!open(destination)) return;
+  ui::Windows::unload(from);
+}
+
+}  // namespace shell
