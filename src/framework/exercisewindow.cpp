@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "framework/feedbacktexts.h"
 #include "shell/common.h"
 #include "ui/clickguard.h"
 #include "ui/guard.h"
@@ -115,9 +116,11 @@ void ExerciseWindow::exitCommand() {
 }
 
 void ExerciseWindow::solutionCommand(const QString& solution, ui::MsgStyle style,
-                                     QWidget* focusAfter) {
+                                     QWidget* focusAfter, const QStringList& alsoRight) {
   ui::speak(solution);
-  ui::msgbox(QStringLiteral("The correct solution is: ") + solution, style, common::apptitle);
+  QString prompt = QStringLiteral("The correct solution is: ") + solution;
+  if (!alsoRight.isEmpty()) prompt += u'\n' + feedback::alsoRightLine(alsoRight);
+  ui::msgbox(prompt, style, common::apptitle);
   if (focusAfter) focusAfter->setFocus();
 }
 

@@ -519,14 +519,17 @@ void PhraseWindowTest::solutionShowsTheListedAnswer() {
   for (int step = 0; step < 7; ++step) answerRight();
   click("solutionButton");
   QCOMPARE(recorder.messages.size(), 1);
-  QCOMPARE(recorder.last().prompt, QString("The correct solution is: anyósom"));
+  // Both parents-in-law are open yet: the other one is right as well.
+  QCOMPARE(recorder.last().prompt,
+           QString("The correct solution is: anyósom\nAlso right: apósom."));
   QCOMPARE(recorder.last().style, 64);
   QCOMPARE(recorder.last().title, common::apptitle);
   QTRY_VERIFY(answerBox()->hasFocus());
   answerRight();
   answerRight();
   click("solutionButton");
-  QCOMPARE(recorder.last().prompt, QString("The correct solution is: testvére"));
+  QCOMPARE(recorder.last().prompt,
+           QString("The correct solution is: testvére\nAlso right: bátyja, öccse, fivére."));
   QCOMPARE(phraseState().question, 18);
 }
 
