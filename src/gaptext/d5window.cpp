@@ -70,8 +70,9 @@ GapTextWindow::GapTextWindow()
   ui::setColour(this, QPalette::Window, grey);
 
   instruction->setObjectName(QStringLiteral("instruction"));
-  // Where the run stands; empty until Start.
+  // Where the run stands; hidden until Start.
   progressLine->setObjectName(QStringLiteral("progressLine"));
+  progressLine->hide();
   progressLine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   auto* heading = new QHBoxLayout;
   heading->addWidget(instruction, 1);
@@ -264,6 +265,7 @@ void GapTextWindow::practiseMissed() {
 
 void GapTextWindow::showProgress() {
   progressLine->setText(framework::progress::gapsLine(state.gapsClosed, gapCount));
+  progressLine->show();
 }
 
 void GapTextWindow::judgeCurrentGap() {

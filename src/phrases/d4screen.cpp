@@ -74,8 +74,9 @@ void PhraseWindow::addRecordAndCue(QWidget* panel, QVBoxLayout* column) {
   QFont instructionFont = instruction->font();
   instructionFont.setBold(true);
   instruction->setFont(instructionFont);
-  // Where the run stands, beside the instruction; empty until Start.
+  // Where the run stands, beside the instruction; hidden until Start.
   progressLine = ui::makeLabel(panel, "progressLine");
+  progressLine->hide();
   progressLine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   auto* heading = new QHBoxLayout;
   heading->addWidget(instruction, 1);

@@ -172,6 +172,7 @@ void PhraseWindow::resetForExercise() {
   showCue(cue, {});
   state.extendedChosen = false;
   progressLine->clear();
+  progressLine->hide();
   mistakeLine->clearLine();
   mistakePanel->clearAndHide();
 }
@@ -216,7 +217,6 @@ void PhraseWindow::start() {
 
 // Begins a run of the kind: an ordinary one, or with practiseQueue set, one of those entries.
 void PhraseWindow::beginRun(RunKind kind) {
-  const std::optional<RunKind> run = kind;
   state.runKind = kind;
   state.askedInRun.clear();
   state.mistakes.clear();
@@ -227,11 +227,11 @@ void PhraseWindow::beginRun(RunKind kind) {
   solutionButton->setEnabled(true);
   if (startButton->text() == restartCaption) record->clear();
   showPlusOffer(false);
-  const bool verbExercise = *run == RunKind::Verbs;
+  const bool verbExercise = kind == RunKind::Verbs;
   instruction->setText(verbExercise ? verbsStartInstruction : familyInstruction);
   const List lastAnswers = state.lists.answered;
   state.lists.load();
-  const RunRange range = runRange(*run);
+  const RunRange range = runRange(kind);
   state.questionsShown = 0;
   state.question = range.first;
   state.runLength = range.length();
@@ -259,9 +259,9 @@ void PhraseWindow::beginRun(RunKind kind) {
   } else {
     nextPhrase();
   }
-  showWordBank();
   answerBox->setFocus();
   startButton->setEnabled(false);
+  showWordBank();
 }
 
 // A run of the entries missed in the last one, in the order the last run asked them.
@@ -278,6 +278,7 @@ void PhraseWindow::practiseMissed() {
 
 void PhraseWindow::showProgress() {
   progressLine->setText(framework::progress::phrasesLine(state.questionsShown, state.runLength));
+  progressLine->show();
 }
 
 // While the switch is on in exercise 4, the bank lists the words that fill the gaps of the run,

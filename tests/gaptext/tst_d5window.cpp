@@ -692,6 +692,7 @@ void GapTextWindowTest::progressLine() {
   if (started) clickStart();
   for (qsizetype i = 0; i < answers.size(); ++i) answer(static_cast<int>(i), answers.at(i));
   auto* progress = window->findChild<QLabel*>("progressLine");
+  QCOMPARE(progress->isVisible(), started);
   QCOMPARE(progress->text(), line);
   // Read by a screen reader as what it shows.
   QCOMPARE(QAccessible::queryAccessibleInterface(progress)->text(QAccessible::Name), line);

@@ -910,16 +910,17 @@ void PhraseWindowTest::progressLine() {
   testsupport::Recorder recorder;
   QVERIFY(open(code));
   auto* progress = child<QLabel>("progressLine");
-  QVERIFY(progress->text().isEmpty());
+  QVERIFY(!progress->isVisible());
   if (extended) click("plusButton");
   click("startButton");
   for (int step = 0; step < rightAnswers; ++step) answerRight();
   if (wrongAnswer) answer(QStringLiteral("rossz"));
   QCOMPARE(progress->text(), line);
   QCOMPARE(QAccessible::queryAccessibleInterface(progress)->text(QAccessible::Name), line);
-  // Switching the exercise empties it until the next Start.
+  QVERIFY(progress->isVisible());
+  // Switching the exercise hides it until the next Start.
   goTo(code == 3 ? Destination::exercise4 : Destination::exercise3);
-  QVERIFY(progress->text().isEmpty());
+  QVERIFY(!progress->isVisible());
 }
 
 void PhraseWindowTest::mistakeLine_data() {
