@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "framework/feedbacktexts.h"
 #include "framework/shared.h"
 #include "speech/speech.h"
 #include "ui/clickguard.h"
@@ -117,9 +118,11 @@ void ExerciseWindow::exitCommand() {
 }
 
 void ExerciseWindow::solutionCommand(const QString& solution, ui::MsgStyle style,
-                                     QWidget* focusAfter) {
+                                     QWidget* focusAfter, const QStringList& alsoRight) {
   speech::speak(solution);
-  ui::msgbox(QStringLiteral("The correct solution is: ") + solution, style, framework::appTitle);
+  QString prompt = QStringLiteral("The correct solution is: ") + solution;
+  if (!alsoRight.isEmpty()) prompt += u'\n' + feedback::alsoRightLine(alsoRight);
+  ui::msgbox(prompt, style, framework::appTitle);
   if (focusAfter) focusAfter->setFocus();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QStringList>
 #include <functional>
 
 #include "framework/destination.h"
@@ -50,8 +51,10 @@ class ExerciseWindow : public QDialog, public ui::Form {
   void exitCommand();
 
   // Solution: speaks the solution and shows it in a message box with the icon of the window's
-  // style; then focusAfter gets the focus.
-  void solutionCommand(const QString& solution, ui::MsgStyle style, QWidget* focusAfter);
+  // style, with a line that names the other accepted answers when there are any; then focusAfter
+  // gets the focus.
+  void solutionCommand(const QString& solution, ui::MsgStyle style, QWidget* focusAfter,
+                       const QStringList& alsoRight = {});
 
   // The message of a wrong answer, after a beep.
   void wrongAnswerMessage();

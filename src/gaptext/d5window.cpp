@@ -8,6 +8,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "framework/mistakeline.h"
+#include "framework/mistakepanel.h"
+#include "framework/progresstexts.h"
 #include "framework/shared.h"
 #include "framework/wrongpart.h"
 #include "keymap/keymap.h"
@@ -44,6 +47,11 @@ int textWidth(const QWidget* widget, const QString& text) {
   return widget->fontMetrics().horizontalAdvance(text);
 }
 
+// Gaps are counted from 1 in reading order, as the learner meets them.
+QString gapName(int index) {
+  return QStringLiteral("Gap %1").arg(index + 1);
+}
+
 }  // namespace
 
 GapTextState& gapTextState() {
@@ -55,13 +63,27 @@ GapTextWindow::GapTextWindow()
     : framework::ExerciseWindow(true),
       state(gapTextState()),
       instruction(new QLabel(QStringLiteral("2.  Put in the missing suffixes."), this)),
+      progressLine(new QLabel(this)),
+      mistakeLine(new framework::MistakeLine(this)),
+      mistakePanel(new framework::MistakePanel(this)),
       keyHint(new QLabel(keymap::hint(), this)) {
   setWindowTitle(QStringLiteral("  "));
   ui::setColour(this, QPalette::Window, grey);
 
   instruction->setObjectName(QStringLiteral("instruction"));
-  body()->addWidget(instruction);
+  // Where the run stands; hidden until Start.
+  progressLine->setObjectName(QStringLiteral("progressLine"));
+  progressLine->hide();
+  progressLine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto* heading = new QHBoxLayout;
+  heading->addWidget(instruction, 1);
+  heading->addWidget(progressLine);
+  body()->addLayout(heading);
   buildText();
+  mistakeLine->setMinimumHeight(mistakeLine->fontMetrics().lineSpacing());
+  // The window's black text reads better on its grey than the line's own dark red.
+  mistakeLine->setPalette(palette());
+  body()->addWidget(mistakeLine);
   keyHint->setObjectName(QStringLiteral("keyHint"));
   ui::keepPlaceWhenHidden(keyHint);
   keyHint->hide();
@@ -91,7 +113,7 @@ void GapTextWindow::buildText() {
       box->setObjectName(QStringLiteral("gap_%1").arg(piece.index));
       // Gaps are counted from 1 in reading order; the base word is what the learner completes,
       // and the key map follows it.
-      box->setAccessibleName(QStringLiteral("Gap %1").arg(piece.index + 1));
+      box->setAccessibleName(gapName(piece.index));
       box->setAccessibleDescription(text + u'\n' + keymap::chart());
       box->setFrame(false);
       box->setAlignment(Qt::AlignCenter);
@@ -145,6 +167,8 @@ void GapTextWindow::buildButtons() {
        {startButton, nextButton, solutionButton, helpButton, charButton, exitButton})
     commands->addWidget(button);
   body()->addLayout(commands);
+  ui::keepPlaceWhenHidden(mistakePanel);
+  body()->addWidget(mistakePanel);
 
   goToRow = new framework::GoToRow(framework::GoToRow::Heading::beside, this);
   using framework::Destination;
@@ -162,6 +186,8 @@ void GapTextWindow::buildButtons() {
                      "GapTextWindow::solution");
   ui::connectGuarded(goToRow, &framework::GoToRow::goTo, this, &GapTextWindow::goTo,
                      "GapTextWindow::goTo");
+  ui::connectGuarded(mistakePanel, &framework::MistakePanel::practiseRequested, this,
+                     &GapTextWindow::practiseMissed, "GapTextWindow::practiseMissed");
   preferToOptionsMenu(solutionButton);
   setStartButton(startButton);
   ui::connectGuarded(
@@ -190,6 +216,12 @@ void GapTextWindow::paintGap(int index, std::uint32_t text, std::uint32_t backgr
 }
 
 void GapTextWindow::start() {
+  openAllGaps();
+  gaps.at(0)->setFocus();
+}
+
+// Opens every gap with its base word for a new run.
+void GapTextWindow::openAllGaps() {
   state.baseWords = baseWordList();
   state.solutions = solutionList();
   // From Start on, every gap's solution counts as recorded, so Solution can show it at once.
@@ -203,8 +235,38 @@ void GapTextWindow::start() {
   state.gapsClosed = 0;
   // The base words are back, so whatever was typed before is gone and has nothing to judge.
   state.typedSinceJudgment = false;
+  state.mistakes.clear();
+  mistakeLine->clearLine();
+  mistakePanel->clearAndHide();
   nextButton->setEnabled(true);
-  gaps.at(0)->setFocus();
+  showProgress();
+}
+
+// A run of the gaps missed in the last run: they open again, every other gap stays closed with its
+// solution, as done.
+void GapTextWindow::practiseMissed() {
+  const std::vector<int> missed = state.mistakes.missedQuestions();
+  if (missed.empty()) return;
+  openAllGaps();
+  int first = gapCount;
+  for (int i = 0; i < gapCount; ++i) {
+    if (std::find(missed.begin(), missed.end(), i) != missed.end()) {
+      first = std::min(first, i);
+      continue;
+    }
+    ui::AnswerBox* box = gaps.at(static_cast<std::size_t>(i));
+    box->setText(state.solutions.at(i));
+    paintGap(i, black, cyan);
+    box->setEnabled(false);
+    ++state.gapsClosed;
+  }
+  showProgress();
+  if (first < gapCount) gaps.at(static_cast<std::size_t>(first))->setFocus();
+}
+
+void GapTextWindow::showProgress() {
+  progressLine->setText(framework::progress::gapsLine(state.gapsClosed, gapCount));
+  progressLine->show();
 }
 
 void GapTextWindow::judgeCurrentGap() {
@@ -218,6 +280,8 @@ void GapTextWindow::judgeCurrentGap() {
   box->setText(sp(framework::blanksToSpaces(box->text()), twoSpaces));
   if (isRight(state.currentGap, box->text(), state.solutions.at(state.currentGap))) {
     speech::speak(box->text());
+    state.mistakes.right(state.currentGap);
+    mistakeLine->clearLine();
     closeGap();
   } else {
     answeredWrong();
@@ -225,8 +289,13 @@ void GapTextWindow::judgeCurrentGap() {
 }
 
 void GapTextWindow::solution() {
-  solutionCommand(state.recordedSolutions.value(state.currentGap), ui::Exclamation,
-                  currentGapBox());
+  const QString shown = state.recordedSolutions.value(state.currentGap);
+  QStringList others;
+  if (!shown.isEmpty()) {
+    others = acceptedAnswers(state.currentGap, shown);
+    others.removeAll(shown);
+  }
+  solutionCommand(shown, ui::Exclamation, currentGapBox(), others);
 }
 
 // "&2" stays in this window; the other exercises are served elsewhere.
@@ -261,7 +330,10 @@ void GapTextWindow::gapFocused(int index) {
   // closes, or the learner returns after Char, Help or Solution: the word may be unfinished.
   if (index != state.currentGap && state.typedSinceJudgment) judgeCurrentGap();
   const auto focused = std::find(gaps.begin(), gaps.end(), focusWidget());
+  const int left = state.currentGap;
   state.currentGap = focused != gaps.end() ? static_cast<int>(focused - gaps.begin()) : index;
+  // The line spoke of the gap that was left.
+  if (state.currentGap != left) mistakeLine->clearLine();
   currentGapBox()->caretToEndUnlessHeld();
 }
 
@@ -284,24 +356,32 @@ void GapTextWindow::textClicked() {
 }
 
 void GapTextWindow::answeredWrong() {
+  const int gap = state.currentGap;
+  const QString typed = currentGapBox()->text();
+  const QStringList accepted = acceptedAnswers(gap, state.solutions.value(gap));
+  state.mistakes.wrong(gap, gapName(gap) + QStringLiteral(" (") + state.baseWords.value(gap) + u')',
+                       state.solutions.value(gap), typed);
   wrongAnswerMessage();
   currentGapBox()->setFocus();
   // The answer stays; what goes wrong in it is selected for retyping, and the arrival of the
   // focus that the message brings leaves that selection in place.
-  framework::selectWrongPart(
-      currentGapBox(), acceptedAnswers(state.currentGap, state.solutions.value(state.currentGap)));
+  framework::selectWrongPart(currentGapBox(), accepted);
+  const QString mistake = framework::namePhraseMistake(accepted, typed.trimmed());
+  mistakeLine->say(mistake.isEmpty() ? QString() : gapName(gap) + QStringLiteral(": ") + mistake);
 }
 
 void GapTextWindow::closeGap() {
   paintGap(state.currentGap, black, cyan);
   currentGapBox()->setEnabled(false);
   ++state.gapsClosed;
+  showProgress();
   if (state.gapsClosed == gapCount) {
     ui::msgbox(QStringLiteral("You have completed the exercise. If you want to restart it, click "
                               "the \"Restart\" button."),
                ui::Critical, framework::appTitle);
     startButton->setText(QStringLiteral("&Restart"));
     nextButton->setEnabled(false);
+    mistakePanel->showLog(state.mistakes);
     return;
   }
   moveToNextOpenGap();

@@ -6,6 +6,7 @@
 
 #include "framework/exercisewindow.h"
 #include "framework/gotorow.h"
+#include "framework/mistakelog.h"
 #include "gaptext/gapcontent.h"
 
 class QLabel;
@@ -15,6 +16,11 @@ class QPushButton;
 namespace ui {
 class AnswerBox;
 }
+
+namespace framework {
+class MistakeLine;
+class MistakePanel;
+}  // namespace framework
 
 namespace gaptext {
 
@@ -27,6 +33,7 @@ struct GapTextState {
   QStringList baseWords;            // what each gap shows at Start
   QStringList solutions;            // the expected answer of each gap
   QStringList recordedSolutions;    // the solution each gap counts as recorded; shown by Solution
+  framework::MistakeLog mistakes;   // the wrong answers of the run, by gap index
 
   // Start fills the lists; until then the window judges nothing.
   bool started() const { return solutions.size() == gapCount; }
@@ -57,6 +64,9 @@ class GapTextWindow : public framework::ExerciseWindow {
   void buildButtons();
 
   void start();
+  void practiseMissed();
+  void openAllGaps();
+  void showProgress();
   void judgeCurrentGap();
   void solution();
   void goTo(framework::Destination destination);
@@ -77,6 +87,9 @@ class GapTextWindow : public framework::ExerciseWindow {
   std::array<ui::AnswerBox*, gapCount> gaps{};
   std::array<QLineEdit*, fixedPieceCount> fixedPieces{};
   QLabel* instruction;
+  QLabel* progressLine;
+  framework::MistakeLine* mistakeLine;
+  framework::MistakePanel* mistakePanel;
   QLabel* keyHint;
   QPushButton* startButton;
   QPushButton* nextButton;

@@ -7,6 +7,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "framework/mistakeline.h"
+#include "framework/mistakepanel.h"
+#include "framework/progresstexts.h"
 #include "framework/shared.h"
 #include "keymap/keymap.h"
 #include "phrases/d4window.h"
@@ -60,6 +63,7 @@ void PhraseWindow::buildScreen() {
   column->setSpacing(8);
   addRecordAndCue(panel, column);
   addPhraseLine(panel, column);
+  addTeachingLines(panel, column);
   addCommands(panel, column);
   // The window keeps the size its contents ask for.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -71,7 +75,14 @@ void PhraseWindow::addRecordAndCue(QWidget* panel, QVBoxLayout* column) {
   QFont instructionFont = instruction->font();
   instructionFont.setBold(true);
   instruction->setFont(instructionFont);
-  column->addWidget(instruction);
+  // Where the run stands, beside the instruction; hidden until Start.
+  progressLine = ui::makeLabel(panel, "progressLine");
+  progressLine->hide();
+  progressLine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto* heading = new QHBoxLayout;
+  heading->addWidget(instruction, 1);
+  heading->addWidget(progressLine);
+  column->addLayout(heading);
 
   record = new QTextEdit(panel);
   record->setObjectName(QStringLiteral("record"));
@@ -127,6 +138,31 @@ void PhraseWindow::addPhraseLine(QWidget* panel, QVBoxLayout* column) {
   column->addLayout(phraseLine);
 }
 
+// Under the phrase: what went wrong in the last answer, and the word bank of exercise 4 with its
+// switch.
+void PhraseWindow::addTeachingLines(QWidget* panel, QVBoxLayout* column) {
+  mistakeLine = new framework::MistakeLine(panel);
+  mistakeLine->setAlignment(Qt::AlignCenter);
+  mistakeLine->setMinimumHeight(mistakeLine->fontMetrics().lineSpacing());
+  // A dark red on the grey panel would be hard to read; the panel's white stays.
+  mistakeLine->setPalette(panel->palette());
+  column->addWidget(mistakeLine);
+
+  auto* bankRow = new QHBoxLayout;
+  wordBankButton = framework::makeButton(panel, "wordBankButton", QStringLiteral("&Word bank"));
+  wordBankButton->setCheckable(true);
+  ui::keepPlaceWhenHidden(wordBankButton);
+  wordBank = ui::makeLabel(panel, "wordBank");
+  wordBank->setWordWrap(true);
+  // Two lines hold the longest bank; the window keeps its size when the bank is shown.
+  wordBank->setMinimumHeight(wordBank->fontMetrics().lineSpacing() * 2);
+  ui::keepPlaceWhenHidden(wordBank);
+  wordBank->hide();
+  bankRow->addWidget(wordBankButton, 0, Qt::AlignTop);
+  bankRow->addWidget(wordBank, 1);
+  column->addLayout(bankRow);
+}
+
 // The exercise's own commands, the extended-variant offer, the go-to row, the common commands
 // and the key hint.
 void PhraseWindow::addCommands(QWidget* panel, QVBoxLayout* column) {
@@ -134,7 +170,9 @@ void PhraseWindow::addCommands(QWidget* panel, QVBoxLayout* column) {
   startButton = framework::makeButton(panel, "startButton", QStringLiteral("&Start"));
   firstPersonSign = ui::makeLabel(panel, "firstPersonSign");
   firstPersonSign->setPixmap(ui::personPicture(1, devicePixelRatioF()));
-  firstPersonSign->setAccessibleName(QStringLiteral("First-person sign"));
+  const QString signMeaning = framework::progress::firstPersonSign(QStringLiteral("maradok"));
+  firstPersonSign->setAccessibleName(signMeaning);
+  firstPersonSign->setToolTip(signMeaning);
   firstPersonSign->setAlignment(Qt::AlignCenter);
   firstPersonSign->setFixedSize(615 / twipsPerPixel, 615 / twipsPerPixel);
   ui::keepPlaceWhenHidden(firstPersonSign);
@@ -159,6 +197,10 @@ void PhraseWindow::addCommands(QWidget* panel, QVBoxLayout* column) {
   ui::keepPlaceWhenHidden(plusHint);
   column->addWidget(plusHint);
   showPlusOffer(false);
+
+  mistakePanel = new framework::MistakePanel(panel);
+  ui::keepPlaceWhenHidden(mistakePanel);
+  column->addWidget(mistakePanel);
 
   auto* goToAndCommon = new QHBoxLayout;
   goToRow = new framework::GoToRow(framework::GoToRow::Heading::beside, panel);

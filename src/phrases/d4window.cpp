@@ -1,5 +1,6 @@
 #include "phrases/d4window.h"
 
+#include <QCollator>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,9 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "framework/mistakeline.h"
+#include "framework/mistakepanel.h"
+#include "framework/progresstexts.h"
 #include "framework/shared.h"
 #include "framework/wrongpart.h"
 #include "speech/speech.h"
@@ -41,6 +45,13 @@ void showCue(QLabel* label, const QString& cue) {
 QString titleSuffix(int code) {
   if (code == 3 || code == 4) return QStringLiteral(": %1. ").arg(code);
   return {};
+}
+
+// The words of a word bank in Hungarian alphabetical order (á with a, ö after o, cs after c...).
+void sortHungarian(QStringList& words) {
+  QCollator collator{QLocale(QLocale::Hungarian, QLocale::Hungary)};
+  std::sort(words.begin(), words.end(),
+            [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
 }
 
 // The go-to destination of each exercise of the window.
@@ -89,6 +100,10 @@ void PhraseWindow::connectCommands() {
                      "PhraseWindow::choosePlus");
   ui::connectGuarded(goToRow, &framework::GoToRow::goTo, this, &PhraseWindow::goTo,
                      "PhraseWindow::goTo");
+  ui::connectGuarded(mistakePanel, &framework::MistakePanel::practiseRequested, this,
+                     &PhraseWindow::practiseMissed, "PhraseWindow::practiseMissed");
+  ui::connectGuarded(wordBankButton, &QPushButton::toggled, this, &PhraseWindow::showWordBank,
+                     "PhraseWindow::showWordBank");
   ui::connectGuarded(
       helpButton, &QPushButton::clicked, this,
       [this] {
@@ -133,6 +148,8 @@ void PhraseWindow::load() {
   } else if (code == 3) {
     instruction->setText(verbsStartInstruction);
   }
+  wordBankButton->setVisible(code == 4);
+  showWordBank();
   // No question is on screen before Start.
   nextButton->setEnabled(false);
   solutionButton->setEnabled(false);
@@ -155,6 +172,10 @@ void PhraseWindow::resetForExercise() {
   startButton->setEnabled(true);
   showCue(cue, {});
   state.extendedChosen = false;
+  progressLine->clear();
+  progressLine->hide();
+  mistakeLine->clearLine();
+  mistakePanel->clearAndHide();
 }
 
 // "&3" and "&4" switch this window; the other exercises are served elsewhere.
@@ -181,6 +202,8 @@ void PhraseWindow::switchTo(int exercise) {
   for (QLabel* verb : verbs) verb->setVisible(verbExercise);
   goToRow->button(destinationOf(verbExercise ? 4 : 3))->setEnabled(true);
   showPlusOffer(!verbExercise);
+  wordBankButton->setVisible(!verbExercise);
+  showWordBank();
   nextButton->setEnabled(false);
   solutionButton->setEnabled(false);
   startButton->setFocus();
@@ -189,15 +212,27 @@ void PhraseWindow::switchTo(int exercise) {
 void PhraseWindow::start() {
   const std::optional<RunKind> run = chosenRun();
   if (!run) return;
+  state.practiseQueue.clear();
+  beginRun(*run);
+}
+
+// Begins a run of the kind: an ordinary one, or with practiseQueue set, one of those entries.
+void PhraseWindow::beginRun(RunKind kind) {
+  state.runKind = kind;
+  state.askedInRun.clear();
+  state.mistakes.clear();
+  mistakeLine->clearLine();
+  mistakePanel->clearAndHide();
   nextButton->setEnabled(true);
   nextButton->setDefault(true);
   solutionButton->setEnabled(true);
   if (startButton->text() == restartCaption) record->clear();
   showPlusOffer(false);
-  const bool verbExercise = *run == RunKind::Verbs;
+  const bool verbExercise = kind == RunKind::Verbs;
   instruction->setText(verbExercise ? verbsStartInstruction : familyInstruction);
+  const List lastAnswers = state.lists.answered;
   state.lists.load();
-  const RunRange range = runRange(*run);
+  const RunRange range = runRange(kind);
   state.questionsShown = 0;
   state.question = range.first;
   state.runLength = range.length();
@@ -205,12 +240,88 @@ void PhraseWindow::start() {
     for (int verb = 0; verb < verbCount; ++verb) paintVerb(verb, verbOpenColour);
     state.tartAnswered = false;
     state.maradAnswered = false;
+  }
+  const auto& queue = state.practiseQueue;
+  if (!queue.empty()) {
+    // The entries not practised count as answered as they were in the last run: their verbs are
+    // marked and the parents-in-law keep the word given.
+    for (int i = range.first; i <= range.last; ++i) {
+      if (std::find(queue.begin(), queue.end(), i) != queue.end()) continue;
+      state.lists.endings.at(i).clear();
+      state.lists.answered.at(i) = lastAnswers.at(i);
+      if (verbExercise) markVerb(verbToMark(i, state.tartAnswered, state.maradAnswered));
+    }
+    state.runLength = static_cast<int>(queue.size());
+    state.question = queue.front();
+    firstPersonSign->setVisible(verbExercise && state.question == 1);
+    nextPhrase();
+  } else if (verbExercise) {
     drawPhrase(range.first, range.last);
   } else {
     nextPhrase();
   }
   answerBox->setFocus();
   startButton->setEnabled(false);
+  showWordBank();
+}
+
+// A run of the entries missed in the last one, in the order the last run asked them.
+void PhraseWindow::practiseMissed() {
+  if (!state.runKind || state.mistakes.isEmpty()) return;
+  const std::vector<int> missed = state.mistakes.missedQuestions();
+  std::vector<int> queue;
+  for (const int asked : state.askedInRun)
+    if (std::find(missed.begin(), missed.end(), asked) != missed.end()) queue.push_back(asked);
+  if (queue.empty()) return;
+  state.practiseQueue = queue;
+  beginRun(*state.runKind);
+}
+
+void PhraseWindow::showProgress() {
+  progressLine->setText(framework::progress::phrasesLine(state.questionsShown, state.runLength));
+  progressLine->show();
+}
+
+// While the switch is on in exercise 4, the bank lists the words that fill the gaps of the run,
+// each once.
+void PhraseWindow::showWordBank() {
+  // While a run goes, its own entries; else those of the run that Start would begin.
+  const bool running = !startButton->isEnabled();
+  const std::optional<RunKind> run = running ? state.runKind : chosenRun();
+  const bool shown =
+      !wordBankButton->isHidden() && wordBankButton->isChecked() && run && *run != RunKind::Verbs;
+  wordBank->setVisible(shown);
+  if (!shown) {
+    ui::showNamedText(wordBank, QStringLiteral("Word bank"), {});
+    return;
+  }
+  Lists all;
+  all.load();
+  QStringList words;
+  const RunRange range = runRange(*run);
+  for (int i = range.first; i <= range.last; ++i) {
+    const auto& queue = state.practiseQueue;
+    if (running && !queue.empty() && std::find(queue.begin(), queue.end(), i) == queue.end())
+      continue;
+    words.append(entry(all.solutions, i));
+  }
+  words.removeDuplicates();
+  sortHungarian(words);
+  ui::showNamedText(wordBank, QStringLiteral("Word bank"), words.join(QStringLiteral(", ")));
+}
+
+// How a missed question reads in the list of mistakes: the phrase with a gap where the answer
+// goes, and in exercise 3 the cue that gives its words.
+QString PhraseWindow::askedText() const {
+  const QString phrase =
+      joinPieces({entry(state.lists.beginnings, state.question), QStringLiteral("___"),
+                  entry(state.lists.endings, state.question)});
+  QString asked = u'"' + phrase + u'"';
+  if (state.runKind == RunKind::Verbs) {
+    const QString cueText = sp(entry(state.lists.cues, state.question), QStringLiteral("  "));
+    asked += QStringLiteral(" (") + cueText + u')';
+  }
+  return asked;
 }
 
 // Draws an unanswered question of exercise 3 from lower to upper, each with the same chance.
@@ -228,6 +339,7 @@ void PhraseWindow::drawPhrase(int lower, int upper) {
   showPhrase();
   firstPersonSign->setVisible(state.question == 1);
   ++state.questionsShown;
+  showProgress();
   answerBox->setFocus();
 }
 
@@ -235,11 +347,14 @@ void PhraseWindow::drawPhrase(int lower, int upper) {
 void PhraseWindow::nextPhrase() {
   showPhrase();
   ++state.questionsShown;
+  showProgress();
   answerBox->clear();
   answerBox->setFocus();
 }
 
 void PhraseWindow::showPhrase() {
+  state.askedInRun.push_back(state.question);
+  mistakeLine->clearLine();
   beginningBox->setText(entry(state.lists.beginnings, state.question));
   endingBox->setText(QLatin1Char(' ') + entry(state.lists.endings, state.question));
   showCue(cue, entry(state.lists.cues, state.question));
@@ -257,8 +372,10 @@ void PhraseWindow::judgeAnswer() {
 }
 
 void PhraseWindow::answeredRight(const QString& answer) {
-  const std::optional<RunKind> run = chosenRun();
+  const std::optional<RunKind> run = state.runKind;
   if (!run) return;
+  state.mistakes.right(state.question);
+  mistakeLine->clearLine();
   const QString written = recordEntry(*run, state.question, answer, state.lists);
   appendRecord(written);
   speech::speak(written);
@@ -272,7 +389,17 @@ void PhraseWindow::answeredRight(const QString& answer) {
   const bool more =
       state.questionsShown < state.runLength && (verbExercise || state.question < range.last);
   if (verbExercise) markVerb(verbToMark(state.question, state.tartAnswered, state.maradAnswered));
-  if (more && verbExercise) {
+  const auto& queue = state.practiseQueue;
+  if (!queue.empty()) {
+    const auto next = static_cast<std::size_t>(state.questionsShown);
+    if (next < queue.size()) {
+      state.question = queue.at(next);
+      firstPersonSign->setVisible(verbExercise && state.question == 1);
+      nextPhrase();
+    } else {
+      completeRun();
+    }
+  } else if (more && verbExercise) {
     drawPhrase(range.first, range.last);
   } else if (more) {
     ++state.question;
@@ -284,9 +411,13 @@ void PhraseWindow::answeredRight(const QString& answer) {
 }
 
 void PhraseWindow::answeredWrong() {
+  const QStringList accepted = acceptedAnswers(state.question, state.lists);
+  const QString typed = trimSpaces(answerBox->text());
+  state.mistakes.wrong(state.question, askedText(), state.expectedAnswer(), typed);
   wrongAnswerMessage();
   // The answer stays; what goes wrong in it is selected for retyping.
-  framework::selectWrongPart(answerBox, acceptedAnswers(state.question, state.lists));
+  framework::selectWrongPart(answerBox, accepted);
+  mistakeLine->say(framework::namePhraseMistake(accepted, typed));
 }
 
 void PhraseWindow::markVerb(std::optional<int> verb) {
@@ -300,6 +431,8 @@ void PhraseWindow::completeRun() {
   nextButton->setEnabled(false);
   solutionButton->setEnabled(false);
   ui::msgbox(accomplished, ui::Critical, framework::appTitle);
+  mistakeLine->clearLine();
+  mistakePanel->showLog(state.mistakes);
   startButton->setEnabled(true);
   startButton->setText(restartCaption);
   beginningBox->clear();
@@ -313,7 +446,10 @@ void PhraseWindow::completeRun() {
 }
 
 void PhraseWindow::solution() {
-  solutionCommand(state.expectedAnswer(), ui::Information, answerBox);
+  const QString shown = state.expectedAnswer();
+  QStringList others = acceptedAnswers(state.question, state.lists);
+  others.removeAll(shown);
+  solutionCommand(shown, ui::Information, answerBox, others);
 }
 
 // plusButton chooses the extended variant of exercise 4 for the next Start.
@@ -326,6 +462,7 @@ void PhraseWindow::choosePlus() {
   startButton->setEnabled(true);
   startButton->setFocus();
   showPlusOffer(false);
+  showWordBank();
 }
 
 void PhraseWindow::showPlusOffer(bool visible) {
@@ -336,7 +473,9 @@ void PhraseWindow::showPlusOffer(bool visible) {
 void PhraseWindow::appendRecord(const QString& text) {
   QTextCursor cursor(record->document());
   cursor.movePosition(QTextCursor::End);
-  cursor.insertText(text);
+  // A practise run may begin in the middle of the paragraph, whose entries are parted by a space.
+  const bool first = record->document()->isEmpty();
+  cursor.insertText(first && text.startsWith(u' ') ? text.mid(1) : text);
   QTextBlockFormat centred;
   centred.setAlignment(Qt::AlignHCenter);
   cursor.select(QTextCursor::Document);

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "framework/exercisewindow.h"
 #include "framework/gotorow.h"
+#include "framework/mistakelog.h"
 #include "phrases/contentlists.h"
 
 class QLabel;
@@ -16,6 +18,11 @@ class QVBoxLayout;
 namespace ui {
 class AnswerBox;
 }
+
+namespace framework {
+class MistakeLine;
+class MistakePanel;
+}  // namespace framework
 
 namespace phrases {
 
@@ -33,6 +40,12 @@ struct PhraseState {
   // The extended variant of exercise 4 was chosen with Plus: the next Start runs it, and the choice
   // stands until that run ends or the window changes exercise.
   bool extendedChosen = false;
+  std::optional<RunKind> runKind;  // the kind of the run that Start or practise began
+  std::vector<int> askedInRun;     // the entries shown in this run, in the order asked
+  // A run that practises the entries missed in the last one asks these, in this order; empty for
+  // an ordinary run.
+  std::vector<int> practiseQueue;
+  framework::MistakeLog mistakes;  // the wrong answers of the run, by entry
 
   QString expectedAnswer() const { return solutionOf(question, lists); }
 };
@@ -70,6 +83,7 @@ class PhraseWindow : public framework::ExerciseWindow {
   void addRecordAndCue(QWidget* panel, QVBoxLayout* column);
   void addPhraseLine(QWidget* panel, QVBoxLayout* column);
   void addCommands(QWidget* panel, QVBoxLayout* column);
+  void addTeachingLines(QWidget* panel, QVBoxLayout* column);
   void connectCommands();
   void sizePhraseBoxes();
   void paintVerb(int verb, std::uint32_t colour);
@@ -81,6 +95,11 @@ class PhraseWindow : public framework::ExerciseWindow {
   void goTo(framework::Destination destination);
   void switchTo(int exercise);
   void start();
+  void beginRun(RunKind run);
+  void practiseMissed();
+  void showProgress();
+  void showWordBank();
+  QString askedText() const;
   void drawPhrase(int lower, int upper);
   void nextPhrase();
   void showPhrase();
@@ -97,6 +116,11 @@ class PhraseWindow : public framework::ExerciseWindow {
   PhraseState& state;
 
   QLabel* instruction = nullptr;
+  QLabel* progressLine = nullptr;
+  framework::MistakeLine* mistakeLine = nullptr;
+  QPushButton* wordBankButton = nullptr;
+  QLabel* wordBank = nullptr;
+  framework::MistakePanel* mistakePanel = nullptr;
   QTextEdit* record = nullptr;
   std::array<QLabel*, verbCount> verbs{};
   QLabel* cue = nullptr;

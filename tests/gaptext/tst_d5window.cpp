@@ -1,9 +1,12 @@
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -74,6 +77,11 @@ class GapTextWindowTest : public QObject {
   void otherExercisesAreRequested_data();
   void otherExercisesAreRequested();
   void exitShowsTheChooser();
+  void progressLine_data();
+  void progressLine();
+  void mistakeLine_data();
+  void mistakeLine();
+  void mistakesAndPractiseRun();
 
  private:
   bool open();
@@ -551,23 +559,28 @@ void GapTextWindowTest::closedCurrentBoxIsNotCountedAgain() {
 
 void GapTextWindowTest::solution_data() {
   QTest::addColumn<bool>("started");
+  QTest::addColumn<int>("index");
   QTest::addColumn<QString>("shown");
-  QTest::newRow("before Start") << false << "The correct solution is: ";
-  QTest::newRow("after Start, box not yet judged") << true << "The correct solution is: Az anyám";
+  QTest::newRow("before Start") << false << 3 << "The correct solution is: ";
+  QTest::newRow("after Start, box not yet judged")
+      << true << 3 << "The correct solution is: Az anyám";
+  QTest::newRow("a gap with a second answer")
+      << true << 24 << "The correct solution is: A kislánynak\nAlso right: A kislányuknak.";
 }
 
 void GapTextWindowTest::solution() {
   QFETCH(bool, started);
+  QFETCH(int, index);
   QFETCH(QString, shown);
   QVERIFY(open());
   if (started) clickStart();
-  clickBox(3);
+  clickBox(index);
   QTest::mouseClick(button("solutionButton"), Qt::LeftButton);
   QCOMPARE(recorder->messages.size(), 1);
   QCOMPARE(recorder->last().prompt, shown);
   QCOMPARE(recorder->last().style, int(ui::Exclamation));
   QCOMPARE(recorder->last().title, framework::appTitle);
-  verifyFocusIn(3);
+  verifyFocusIn(index);
 }
 
 // Alt+O is also the key of "&Options"; one press still shows the solution of the current box.
@@ -658,6 +671,126 @@ void GapTextWindowTest::exitShowsTheChooser() {
   QTest::mouseClick(button("exitButton"), Qt::LeftButton);
   QVERIFY(ui::Windows::find(QStringLiteral("chooser")));
   QVERIFY(!ui::Windows::find(gaptext::GapTextWindow::name()));
+}
+
+void GapTextWindowTest::progressLine_data() {
+  QTest::addColumn<bool>("started");
+  QTest::addColumn<QStringList>("answers");  // typed into gaps 0, 1, 2... in turn, each by Enter
+  QTest::addColumn<QString>("line");
+  QTest::newRow("before Start") << false << QStringList{} << "";
+  QTest::newRow("Start") << true << QStringList{} << "0 of 29 gaps closed";
+  QTest::newRow("a wrong answer closes nothing")
+      << true << QStringList{"családam"} << "0 of 29 gaps closed";
+  QTest::newRow("three right") << true << QStringList{"családom", "Az apám", "egy kórházban"}
+                               << "3 of 29 gaps closed";
+}
+
+void GapTextWindowTest::progressLine() {
+  QFETCH(bool, started);
+  QFETCH(QStringList, answers);
+  QFETCH(QString, line);
+  QVERIFY(open());
+  if (started) clickStart();
+  for (qsizetype i = 0; i < answers.size(); ++i) answer(static_cast<int>(i), answers.at(i));
+  auto* progress = window->findChild<QLabel*>("progressLine");
+  QCOMPARE(progress->isVisible(), started);
+  QCOMPARE(progress->text(), line);
+  // Read by a screen reader as what it shows.
+  QCOMPARE(QAccessible::queryAccessibleInterface(progress)->text(QAccessible::Name), line);
+}
+
+// After the wrong-answer message, the line under the text names the gap and the kind of mistake;
+// it is read by screen readers and goes when the learner moves on.
+void GapTextWindowTest::mistakeLine_data() {
+  QTest::addColumn<int>("index");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("line");
+  QTest::newRow("accent slip") << 3 << "Az anyam"
+                               << "Gap 4: Accent: check the letter 7 (á).";
+  QTest::newRow("small initial") << 1 << "az apám"
+                                 << "Gap 2: Capital letter: check the letter 1 (A).";
+  QTest::newRow("a word it cannot tell") << 0 << "ház"
+                                         << "";
+}
+
+void GapTextWindowTest::mistakeLine() {
+  QFETCH(int, index);
+  QFETCH(QString, typed);
+  QFETCH(QString, line);
+  QVERIFY(open());
+  clickStart();
+  auto* mistake = window->findChild<QLabel*>("mistakeLine");
+  answer(index, typed);
+  QCOMPARE(recorder->last().prompt, framework::wrongAnswerMessage);
+  QCOMPARE(mistake->text(), line);
+  QAccessibleInterface* readOut = QAccessible::queryAccessibleInterface(mistake);
+  QVERIFY(readOut->text(QAccessible::Name).endsWith(line));
+  // The focus coming back from the message keeps the line; moving to another gap clears it.
+  QTRY_COMPARE(QApplication::focusWidget(), box(index));
+  QTest::qWait(1);
+  QCOMPARE(mistake->text(), line);
+  clickBox(index + 5);
+  QVERIFY(mistake->text().isEmpty());
+  // So does a right answer in the gap.
+  answer(index, typed);
+  answer(index, gaptext::solutionList().at(index));
+  QVERIFY(!box(index)->isEnabled());
+  QVERIFY(mistake->text().isEmpty());
+}
+
+// The list at the end of a run names each missed gap once, most tries first; practising again
+// opens only those gaps, and a run without mistakes ends without list or command.
+void GapTextWindowTest::mistakesAndPractiseRun() {
+  QVERIFY(open());
+  clickStart();
+  auto* panel = window->findChild<QWidget*>("mistakePanel");
+  auto* list = window->findChild<QPlainTextEdit*>("mistakeList");
+  QPushButton* practise = button("practiseButton");
+  QVERIFY(!panel->isVisible());
+  const QStringList solutions = gaptext::solutionList();
+  answer(1, QStringLiteral("az apám"));
+  answer(3, QStringLiteral("Az anyam"));
+  answer(3, QStringLiteral("Az anyámm"));
+  for (int i = 0; i < gaptext::gapCount; ++i) answer(i, solutions.at(i));
+  QCOMPARE(recorder->last().prompt, completionText);
+  QVERIFY(panel->isVisible());
+  QVERIFY(list->isReadOnly());
+  QCOMPARE(list->toPlainText(),
+           QStringLiteral("Gap 4 (Az anya): Az anyam, Az anyámm → Az anyám, "
+                          "3 tries\nGap 2 (Az apa): az apám → Az apám, 2 tries"));
+  QTest::mouseClick(button("copyMistakesButton"), Qt::LeftButton);
+  QCOMPARE(QGuiApplication::clipboard()->text(), list->toPlainText());
+
+  // Alt+A practises the two gaps again.
+  recorder->clear();
+  QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
+  QTRY_VERIFY(!panel->isVisible());
+  QList<int> open;
+  for (int i = 0; i < gaptext::gapCount; ++i) {
+    if (box(i)->isEnabled()) {
+      open.append(i);
+      QCOMPARE(box(i)->text(), gaptext::baseWordList().at(i));
+    } else {
+      QCOMPARE(box(i)->text(), solutions.at(i));
+      QCOMPARE(box(i)->palette().color(QPalette::Base), ui::bgr(0xFFFF00));
+    }
+  }
+  QCOMPARE(open, (QList<int>{1, 3}));
+  verifyFocusIn(1);
+  QCOMPARE(window->findChild<QLabel*>("progressLine")->text(),
+           QStringLiteral("27 of 29 gaps closed"));
+  answer(1, solutions.at(1));
+  QVERIFY(recorder->messages.isEmpty());
+  answer(3, solutions.at(3));
+  QCOMPARE(recorder->messages.size(), 1);
+  QCOMPARE(recorder->last().prompt, completionText);
+  QVERIFY(!panel->isVisible());
+  QVERIFY(list->toPlainText().isEmpty());
+  QVERIFY(!practise->isVisible());
+
+  // A new ordinary run opens all gaps again.
+  clickStart();
+  for (int i = 0; i < gaptext::gapCount; ++i) QVERIFY(box(i)->isEnabled());
 }
 
 QTEST_MAIN(GapTextWindowTest)

@@ -1,6 +1,8 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -76,6 +78,13 @@ class PhraseWindowTest : public QObject {
   void openingForAnExercise();
   void otherExercisesAreRequested_data();
   void otherExercisesAreRequested();
+  void progressLine_data();
+  void progressLine();
+  void mistakeLine_data();
+  void mistakeLine();
+  void mistakesAndPractiseRun();
+  void firstPersonSignIsNamed();
+  void wordBank();
 
  private:
   QWidget* open(int code);
@@ -517,17 +526,27 @@ void PhraseWindowTest::solutionShowsTheListedAnswer() {
   testsupport::Recorder recorder;
   QVERIFY(open(4));
   click("startButton");
-  for (int step = 0; step < 7; ++step) answerRight();
+  // Entry 9 takes "gyereke" as well, entry 10 its word alone.
+  click("solutionButton");
+  QCOMPARE(recorder.last().prompt, QString("The correct solution is: fia\nAlso right: gyereke."));
+  answerRight();
+  click("solutionButton");
+  QCOMPARE(recorder.last().prompt, QString("The correct solution is: nagybátyám"));
+  recorder.clear();
+  for (int step = 0; step < 6; ++step) answerRight();
   click("solutionButton");
   QCOMPARE(recorder.messages.size(), 1);
-  QCOMPARE(recorder.last().prompt, QString("The correct solution is: anyósom"));
+  // Both parents-in-law are open yet: the other one is right as well.
+  QCOMPARE(recorder.last().prompt,
+           QString("The correct solution is: anyósom\nAlso right: apósom."));
   QCOMPARE(recorder.last().style, 64);
   QCOMPARE(recorder.last().title, framework::appTitle);
   QTRY_VERIFY(answerBox()->hasFocus());
   answerRight();
   answerRight();
   click("solutionButton");
-  QCOMPARE(recorder.last().prompt, QString("The correct solution is: testvére"));
+  QCOMPARE(recorder.last().prompt,
+           QString("The correct solution is: testvére\nAlso right: bátyja, öccse, fivére."));
   QCOMPARE(phraseState().question, 18);
 }
 
@@ -868,6 +887,189 @@ void PhraseWindowTest::otherExercisesAreRequested() {
   QCOMPARE(requests.first().first().value<Destination>(), destination);
   QCOMPARE(framework::currentExercise, std::optional<int>(4));
   QVERIFY(ui::Windows::find(phrases::PhraseWindow::name()));
+}
+
+void PhraseWindowTest::progressLine_data() {
+  QTest::addColumn<int>("code");
+  QTest::addColumn<bool>("extended");
+  QTest::addColumn<int>("rightAnswers");
+  QTest::addColumn<bool>("wrongAnswer");  // one wrong answer after the right ones
+  QTest::addColumn<QString>("line");
+  QTest::newRow("exercise 3, Start") << 3 << false << 0 << false << "Phrase 1 of 9";
+  QTest::newRow("exercise 3, four right") << 3 << false << 4 << false << "Phrase 5 of 9";
+  QTest::newRow("exercise 3, a wrong answer stays") << 3 << false << 4 << true << "Phrase 5 of 9";
+  QTest::newRow("exercise 4, Start") << 4 << false << 0 << false << "Phrase 1 of 10";
+  QTest::newRow("exercise 4, last") << 4 << false << 9 << false << "Phrase 10 of 10";
+  QTest::newRow("extended variant") << 4 << true << 13 << false << "Phrase 14 of 14";
+}
+
+void PhraseWindowTest::progressLine() {
+  QFETCH(int, code);
+  QFETCH(bool, extended);
+  QFETCH(int, rightAnswers);
+  QFETCH(bool, wrongAnswer);
+  QFETCH(QString, line);
+  testsupport::Recorder recorder;
+  QVERIFY(open(code));
+  auto* progress = child<QLabel>("progressLine");
+  QVERIFY(!progress->isVisible());
+  if (extended) click("plusButton");
+  click("startButton");
+  for (int step = 0; step < rightAnswers; ++step) answerRight();
+  if (wrongAnswer) answer(QStringLiteral("rossz"));
+  QCOMPARE(progress->text(), line);
+  QCOMPARE(QAccessible::queryAccessibleInterface(progress)->text(QAccessible::Name), line);
+  QVERIFY(progress->isVisible());
+  // Switching the exercise hides it until the next Start.
+  goTo(code == 3 ? Destination::exercise4 : Destination::exercise3);
+  QVERIFY(!progress->isVisible());
+}
+
+void PhraseWindowTest::mistakeLine_data() {
+  QTest::addColumn<int>("code");
+  QTest::addColumn<int>("entry");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("line");
+  QTest::newRow("capital letter") << 3 << 1 << "három hétig maradok"
+                                  << "Capital letter: check the letter 1 (H).";
+  QTest::newRow("accent") << 4 << 10 << "nagybatyám"
+                          << "Accent: check the letter 6 (á).";
+  QTest::newRow("a word it cannot tell") << 4 << 9 << "fiam"
+                                         << "";
+}
+
+// After the wrong-answer message, the line under the phrase names the kind of mistake, for screen
+// readers too; the next question clears it.
+void PhraseWindowTest::mistakeLine() {
+  QFETCH(int, code);
+  QFETCH(int, entry);
+  QFETCH(QString, typed);
+  QFETCH(QString, line);
+  testsupport::Recorder recorder;
+  QVERIFY(open(code));
+  click("startButton");
+  if (code == 3)
+    answerUntil(entry);
+  else
+    while (phraseState().question < entry) answerRight();
+  QCOMPARE(phraseState().question, entry);
+  auto* mistake = child<QLabel>("mistakeLine");
+  QVERIFY(mistake->text().isEmpty());
+  answer(typed);
+  QCOMPARE(recorder.last().prompt, framework::wrongAnswerMessage);
+  QCOMPARE(mistake->text(), line);
+  QVERIFY(QAccessible::queryAccessibleInterface(mistake)->text(QAccessible::Name).endsWith(line));
+  QTest::keyClick(answerBox(), Qt::Key_A, Qt::ControlModifier);
+  answerRight();
+  QVERIFY(phraseState().question != entry);
+  QVERIFY(mistake->text().isEmpty());
+}
+
+// The list at the end of an exercise-3 run, most tries first; practising again asks exactly the
+// missed entries in the order the run asked them, and a run without mistakes ends without list or
+// command.
+void PhraseWindowTest::mistakesAndPractiseRun() {
+  ui::seedRandom(3);
+  testsupport::Recorder recorder;
+  QVERIFY(open(3));
+  click("startButton");
+  auto* panel = child<QWidget>("mistakePanel");
+  auto* list = child<QPlainTextEdit>("mistakeList");
+  QVERIFY(!panel->isVisible());
+  QList<int> asked;
+  for (int step = 0; step < 9; ++step) {
+    const int entry = phraseState().question;
+    asked.append(entry);
+    const QStringList wrong = entry == 1 ? QStringList{"három hétig maradok", "Három hét maradok"}
+                              : entry == 0 ? QStringList{"két óra tart"}
+                                           : QStringList{};
+    for (const QString& typed : wrong) {
+      answer(typed);
+      QTest::keyClick(answerBox(), Qt::Key_A, Qt::ControlModifier);
+    }
+    answerRight();
+  }
+  QCOMPARE(recorder.last().prompt, accomplished);
+  QVERIFY(panel->isVisible());
+  QCOMPARE(
+      list->toPlainText(),
+      QStringLiteral("\"___ Budapesten.\" (Három hét... _ _ _): három hétig maradok, Három hét "
+                     "maradok → Három hétig maradok, 3 tries\n\"Az előadás ___.\" (két óra... "
+                     "_ _ _): két óra tart → két óráig tart, 2 tries"));
+
+  recorder.clear();
+  QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
+  QTRY_VERIFY(!panel->isVisible());
+  QVERIFY(record()->toPlainText().isEmpty());
+  QList<int> practised;
+  for (int step = 0; step < 2; ++step) {
+    practised.append(phraseState().question);
+    QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("Phrase %1 of 2").arg(step + 1));
+    QCOMPARE(child<QLabel>("firstPersonSign")->isVisible(), phraseState().question == 1);
+    answerRight();
+  }
+  QList<int> missedInOrder;
+  for (const int entry : asked)
+    if (entry == 0 || entry == 1) missedInOrder.append(entry);
+  QCOMPARE(practised, missedInOrder);
+  QCOMPARE(recorder.messages.size(), 1);
+  QCOMPARE(recorder.last().prompt, accomplished);
+  QCOMPARE(recordLines(),
+           (QStringList{missedInOrder.first() == 0 ? "Az előadás két óráig tart."
+                                                   : "Három hétig maradok Budapesten.",
+                        missedInOrder.first() == 0 ? "Három hétig maradok Budapesten."
+                                                   : "Az előadás két óráig tart."}));
+  // Every verb counts as done after the practise run.
+  for (int label = 0; label < phrases::verbCount; ++label)
+    QCOMPARE(verbColour(label), ui::bgr(0xC0C0C0));
+  QVERIFY(!panel->isVisible());
+  QVERIFY(list->toPlainText().isEmpty());
+  QVERIFY(!button("practiseButton")->isVisible());
+}
+
+void PhraseWindowTest::firstPersonSignIsNamed() {
+  QVERIFY(open(3));
+  auto* sign = child<QLabel>("firstPersonSign");
+  QCOMPARE(sign->toolTip(), QStringLiteral("1st person: maradok"));
+  QCOMPARE(QAccessible::queryAccessibleInterface(sign)->text(QAccessible::Name),
+           QStringLiteral("1st person: maradok"));
+}
+
+// Off at start; on, it lists the words of the run in Hungarian alphabetical order (á with a, ö
+// after o); exercise 3 has none.
+void PhraseWindowTest::wordBank() {
+  testsupport::Recorder recorder;
+  QVERIFY(open(4));
+  auto* bankButton = button("wordBankButton");
+  auto* bank = child<QLabel>("wordBank");
+  QVERIFY(bankButton->isVisible());
+  QVERIFY(!bankButton->isChecked());
+  QVERIFY(!bank->isVisible());
+  click("startButton");
+  QVERIFY(!bank->isVisible());
+  QTest::keyClick(answerBox(), Qt::Key_W, Qt::AltModifier);
+  QTRY_VERIFY(bankButton->isChecked());
+  QVERIFY(bank->isVisible());
+  const QString family = QStringLiteral(
+      "anyósom, apósom, fia, nagybátyám, nagynéném, testvére, unokahúgom, unokái, unokaöcsém, "
+      "unokatestvéreim");
+  QCOMPARE(bank->text(), family);
+  QVERIFY(QAccessible::queryAccessibleInterface(bank)->text(QAccessible::Name).endsWith(family));
+
+  // The extended variant's words, each once.
+  for (int step = 0; step < 10; ++step) answerRight();
+  click("plusButton");
+  QCOMPARE(bank->text(),
+           QStringLiteral("dolgotok, erkélyetek, kertjük, munkájuk, Nekik, Nektek, Nekünk, "
+                          "szükségünk, titkárnőjük, vendégetek, vizsgánk"));
+
+  goTo(Destination::exercise3);
+  QVERIFY(!bankButton->isVisible());
+  QVERIFY(!bank->isVisible());
+  click("startButton");
+  QVERIFY(!bank->isVisible());
+  goTo(Destination::exercise4);
+  QVERIFY(bankButton->isVisible());
 }
 
 QTEST_MAIN(PhraseWindowTest)
