@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFont>
 
+#include "framework/mistakeline.h"
+#include "possessive/phrasemistakes.h"
 #include "shell/aboutwindow.h"
 #include "shell/backgroundwindow.h"
 #include "shell/chooser.h"
@@ -18,6 +20,11 @@ void registerWindows() {
   registerBackgroundWindow();
   registerChooser();
   registerExerciseWindows();
+  // The gap text and the phrases hold possessive forms of the noun bank's nouns: a wrong answer
+  // there can be named as another person's form or the other kind's.
+  framework::setPhraseMistakeNamer([](const QStringList& accepted, const QString& answer) {
+    return possessive::phraseMistakeLine(possessive::classifyPhraseAnswer(accepted, answer));
+  });
 }
 
 void setUpApplication() {

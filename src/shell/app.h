@@ -2,7 +2,8 @@
 
 namespace shell {
 
-// Defines every window of the program in the window registry.
+// Defines every window of the program in the window registry, and gives the gap text and the
+// phrases the namer of mistakes that knows the noun bank.
 void registerWindows();
 
 // Sets the application-wide font and icon (the font has every Hungarian letter) and starts

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "framework/mistakeline.h"
 #include "framework/shared.h"
 #include "gaptext/d5window.h"
 #include "phrases/d4window.h"
@@ -151,6 +152,41 @@ class AnswerFormsTest : public QObject {
     QTest::keyClick(box, Qt::Key_Return);
     const bool refused = recorder.last().prompt == framework::wrongAnswerMessage;
     QCOMPARE(!refused, accepted);
+  }
+
+  // The program as a whole names a gap's or phrase's wrong answer by the noun bank's forms.
+  void mistakesNamedByTheNounBank_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("question");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("gap, another person")
+        << "gapTextWindow" << 0 << 0 << "családod"
+        << "Gap 1: családod is the form for te (your); the sentence "
+           "asks for én (my).";
+    QTest::newRow("phrase, another person")
+        << "phraseWindow" << 4 << 25 << "szükségetek"
+        << "szükségetek is the form for ti (your, plural); the sentence asks for mi (our).";
+    QTest::newRow("gap, a word the bank does not explain") << "gapTextWindow" << 0 << 0 << "xyz"
+                                                           << "";
+  }
+  void mistakesNamedByTheNounBank() {
+    QFETCH(QString, window);
+    QFETCH(int, code);
+    QFETCH(int, question);
+    QFETCH(QString, answer);
+    QFETCH(QString, line);
+    testsupport::Recorder recorder;
+    ui::AnswerBox* box = window == "gapTextWindow" ? askGap(question) : askEntry(code, question);
+    QVERIFY(box);
+    box->selectAll();
+    testsupport::paste(box, answer);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(recorder.last().prompt, framework::wrongAnswerMessage);
+    auto* said = box->window()->findChild<framework::MistakeLine*>(QStringLiteral("mistakeLine"));
+    QVERIFY(said);
+    QCOMPARE(said->text(), line);
   }
 };
 
