@@ -102,7 +102,9 @@ class RealDesktop : public QObject {
       session->activate(session->otherClient());
       QVERIFY(
           session->waitUntil([&] { return session->focusedWindow() == session->otherClient(); }));
-      // The learner stays in the other program long enough for the window to lose its focus.
+      // Qt on X tells a window that it has lost the activation 100 ms after its focus went, in
+      // case the focus comes straight back; nothing outside shows that moment, so the learner
+      // stays in the other program well beyond it.
       program.settle();
       QThread::msleep(300);
       QVERIFY(program.focus(gapText));
