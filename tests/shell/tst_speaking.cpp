@@ -24,7 +24,7 @@ enum class Action { RightAnswer, WrongAnswer, Solution };
 const QString expectedForm = QStringLiteral("{form}");
 
 struct WindowControls {
-  int code;               // excode the window is opened with; d5 needs none
+  int code;               // the exercise code the window is opened with; d5 needs none
   const char* choice;     // the button that chooses the exercise before Start, if any
   const char* solution;   // the Solution button
   const char* answerBox;  // the answer box the learner types into
