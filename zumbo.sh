@@ -2,7 +2,8 @@
 # Set-up, build, run, test and packaging of zumbo on Debian 12, from nothing but bash and apt-get.
 #
 #   ./zumbo.sh run            install what is missing, build (Release) and start the program
-#   ./zumbo.sh test           install what is missing, build with ASan and UBSan, run every test
+#   ./zumbo.sh test           install what is missing, make the package, build with the sanitizers
+#                             (warnings are errors), run every test
 #   ./zumbo.sh package        the Debian package zumbo_<version>_<arch>.deb in build-pkg/
 #   ./zumbo.sh package-check  the package, then lintian and the launcher and metadata validators
 #   ./zumbo.sh bench [BEFORE] start-up, memory and answer timings (see bench/README.md)
@@ -33,7 +34,7 @@ declare -A GROUPS_OF=(
 )
 
 JOBS=$(nproc)
-BUILD=build TEST_BUILD=build-test PKG_BUILD=build-pkg BENCH_BUILD=build-bench
+BUILD=build TEST_BUILD=build-test TSAN_BUILD=build-tsan PKG_BUILD=build-pkg BENCH_BUILD=build-bench
 
 # One package a line; the lists are split into words on purpose.
 # shellcheck disable=SC2086
@@ -76,6 +77,14 @@ configure() {
   cmake -S . -B "$1" "${@:2}"
 }
 
+# The Release package that users install: zumbo_<version>_<arch>.deb in build-pkg.
+make_package() {
+  configure $PKG_BUILD -DCMAKE_BUILD_TYPE=Release -DZUMBO_TESTS=OFF
+  cmake --build $PKG_BUILD -j "$JOBS"
+  rm -f $PKG_BUILD/zumbo_*.deb
+  (cd $PKG_BUILD && cpack)
+}
+
 case ${1:-} in
   run)
     install_packages run
@@ -85,17 +94,25 @@ case ${1:-} in
     ;;
   test)
     install_packages test
-    configure $TEST_BUILD -DCMAKE_BUILD_TYPE=Debug -DZUMBO_SANITIZE=ON
+    # tst_package checks the package as users get it.
+    make_package
+    status=0
+    # Every test with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer: the
+    # offscreen tiers and the desktop tier side by side.
+    configure $TEST_BUILD -DCMAKE_BUILD_TYPE=Debug -DZUMBO_SANITIZE=ON -DZUMBO_WERROR=ON \
+      -DZUMBO_DESKTOP_TESTS=ON -DZUMBO_PACKAGE_DIR="$PWD/$PKG_BUILD"
     cmake --build $TEST_BUILD -j "$JOBS"
-    cd $TEST_BUILD
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS"
+    (cd $TEST_BUILD && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS") || status=1
+    # The speech runs on a thread of its own: its tests again with ThreadSanitizer.
+    configure $TSAN_BUILD -DCMAKE_BUILD_TYPE=Debug -DZUMBO_TSAN=ON -DZUMBO_WERROR=ON \
+      -DZUMBO_DESKTOP_TESTS=OFF
+    cmake --build $TSAN_BUILD -j "$JOBS" --target tests_speech
+    (cd $TSAN_BUILD && ctest -L speech --output-on-failure) || status=1
+    exit $status
     ;;
   package | package-check)
     install_packages "$1"
-    configure $PKG_BUILD -DCMAKE_BUILD_TYPE=Release -DZUMBO_TESTS=OFF
-    cmake --build $PKG_BUILD -j "$JOBS"
-    rm -f $PKG_BUILD/zumbo_*.deb
-    (cd $PKG_BUILD && cpack)
+    make_package
     deb=$(ls $PKG_BUILD/zumbo_*.deb)
     echo "$deb"
     if [[ $1 == package-check ]]; then
@@ -120,10 +137,10 @@ case ${1:-} in
     QT_QPA_PLATFORM=offscreen $BENCH_BUILD/exercises
     ;;
   clean)
-    rm -rf $BUILD $TEST_BUILD $PKG_BUILD $BENCH_BUILD
+    rm -rf $BUILD $TEST_BUILD $TSAN_BUILD $PKG_BUILD $BENCH_BUILD
     ;;
   *)
-    sed -n '2,9s/^# \{0,1\}//p' "$0" >&2
+    sed -n '2,10s/^# \{0,1\}//p' "$0" >&2
     exit 2
     ;;
 esac

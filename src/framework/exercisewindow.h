@@ -33,7 +33,7 @@ class ExerciseWindow : public QDialog, public ui::Form {
   // The menu item "&Speak Hungarian"; checked while right answers and solutions are spoken.
   QAction* speakItem() const { return speakAction; }
 
-  // Centre the window, run On Top once and set the title to apptitle + suffix. The second click of
+  // Centre the window, run On Top once and set the title to appTitle + suffix. The second click of
   // a double-click that opened the window does nothing in it.
   void openingSteps(const QString& titleSuffix);
 

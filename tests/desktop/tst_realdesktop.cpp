@@ -10,6 +10,33 @@
 
 using namespace desktop;
 
+namespace {
+
+// Whether a line of text has come up on empty ground between the two pictures: in some row of
+// pixels the changes spread wider than any button (whose own look changes when it is pressed)
+// over a stretch that was one colour before.
+bool showsANewLine(const QImage& before, const QImage& after) {
+  constexpr int widerThanAButton = 300;
+  if (before.isNull() || before.size() != after.size()) return false;
+  for (int row = 0; row < before.height(); ++row) {
+    int first = -1;
+    int last = -1;
+    for (int column = 0; column < before.width(); ++column) {
+      if (before.pixel(column, row) == after.pixel(column, row)) continue;
+      if (first < 0) first = column;
+      last = column;
+    }
+    if (first < 0 || last - first <= widerThanAButton) continue;
+    bool empty = true;
+    for (int column = first; column <= last && empty; ++column)
+      empty = before.pixel(column, row) == before.pixel(first, row);
+    if (empty) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 class RealDesktop : public QObject {
   Q_OBJECT
 
@@ -60,8 +87,10 @@ class RealDesktop : public QObject {
     program.settle();
     if (action == u"Char") {
       // The gap text window has a fixed layout: Char in the button row, gap 1 at the top left.
+      const QImage before = session->grab(gapText.id);
       session->click(gapText.id, 449, 315);
-      program.settle();
+      QVERIFY2(session->waitUntil([&] { return showsANewLine(before, session->grab(gapText.id)); }),
+               "Char showed no key hint; the layout has changed");
       session->click(gapText.id, 96, 64);
     } else if (action == u"Help" || action == u"Solution") {
       session->key(action == u"Help" ? QStringLiteral("alt+h") : QStringLiteral("alt+o"));
@@ -73,7 +102,9 @@ class RealDesktop : public QObject {
       session->activate(session->otherClient());
       QVERIFY(
           session->waitUntil([&] { return session->focusedWindow() == session->otherClient(); }));
-      // The learner stays in the other program long enough for the window to lose its focus.
+      // Qt on X tells a window that it has lost the activation 100 ms after its focus went, in
+      // case the focus comes straight back; nothing outside shows that moment, so the learner
+      // stays in the other program well beyond it.
       program.settle();
       QThread::msleep(300);
       QVERIFY(program.focus(gapText));

@@ -253,6 +253,20 @@ XSession::Rect XSession::geometry(XWindow window) const {
   return area;
 }
 
+QImage XSession::grab(XWindow window) const {
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(x, window, &attributes)) return {};
+  XImage* image = XGetImage(x, window, 0, 0, static_cast<unsigned>(attributes.width),
+                            static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+  if (!image) return {};
+  QImage picture(attributes.width, attributes.height, QImage::Format_RGB32);
+  for (int row = 0; row < attributes.height; ++row)
+    for (int column = 0; column < attributes.width; ++column)
+      picture.setPixel(column, row, static_cast<QRgb>(XGetPixel(image, column, row)) | 0xFF000000u);
+  XDestroyImage(image);
+  return picture;
+}
+
 void XSession::activate(XWindow window) {
   // Source 2: a pager or task bar, which the window manager obeys at once.
   sendToRoot(x, root, window, atom(x, "_NET_ACTIVE_WINDOW"), {2, CurrentTime, 0});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -69,6 +70,8 @@ class XSession {
     int x = 0, y = 0, width = 0, height = 0;
   };
   Rect geometry(XWindow window) const;
+  // The window's client area as the X server shows it now; null when the window is gone.
+  QImage grab(XWindow window) const;
 
   // Asks the window manager to activate the window, as a task bar does.
   void activate(XWindow window);

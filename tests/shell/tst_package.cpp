@@ -2,10 +2,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
-// Builds the Debian package from this build tree with cpack and reads what it declares and holds.
+// The Debian package that users install, as ./zumbo.sh package makes it from a Release build
+// (./zumbo.sh test makes it first): what it declares and what it holds.
 class PackageTest : public QObject {
   Q_OBJECT
 
@@ -16,7 +16,6 @@ class PackageTest : public QObject {
   void lintianFindsNoError();
 
  private:
-  QTemporaryDir output;
   QString package;
   QStringList depends;
   QStringList files;
@@ -51,30 +50,16 @@ QStringList packageNames(const QString& dependsField) {
 }  // namespace
 
 void PackageTest::initTestCase() {
-  // dpkg-shlibdeps writes the Depends line, file tells cpack which files are programs,
-  // rsvg-convert renders the bitmap icons.
-  const struct {
-    const char* tool;
-    const char* debianPackage;
-  } tools[] = {{"cpack", "cmake"},
-               {"dpkg-deb", "dpkg"},
-               {"dpkg-shlibdeps", "dpkg-dev"},
-               {"file", "file"},
-               {"rsvg-convert", "librsvg2-bin"}};
-  for (const auto& needed : tools) {
-    if (QStandardPaths::findExecutable(QLatin1String(needed.tool)).isEmpty())
-      QSKIP(qPrintable(QStringLiteral("%1 is missing, so the package is not built: install %2 "
-                                      "(./zumbo.sh test does)")
-                           .arg(QLatin1String(needed.tool), QLatin1String(needed.debianPackage))));
-  }
-  QVERIFY(output.isValid());
-  QVERIFY(!run(QStringLiteral("cpack"),
-               {"-G", "DEB", "-B", output.path(), "--config", ZUMBO_BUILD_DIR "/CPackConfig.cmake"},
-               600000)
-               .isEmpty());
-  const QStringList debs = QDir(output.path()).entryList({QStringLiteral("zumbo_*.deb")});
-  QCOMPARE(debs.size(), 1);
-  package = output.filePath(debs.first());
+  if (QStandardPaths::findExecutable(QStringLiteral("dpkg-deb")).isEmpty())
+    QSKIP("dpkg-deb is missing, so the package cannot be read: install dpkg");
+  const QDir folder(QStringLiteral(ZUMBO_PACKAGE_DIR));
+  const QStringList debs =
+      folder.entryList({QStringLiteral("zumbo_" ZUMBO_VERSION "_*.deb")}, QDir::Files);
+  QVERIFY2(debs.size() == 1,
+           qPrintable(QStringLiteral("no single zumbo " ZUMBO_VERSION " package in %1: make it "
+                                     "with ./zumbo.sh package")
+                          .arg(folder.path())));
+  package = folder.filePath(debs.first());
 
   depends = packageNames(
       QString::fromUtf8(run(QStringLiteral("dpkg-deb"), {"--field", package, "Depends"})));
@@ -108,6 +93,9 @@ void PackageTest::declaresAndHolds_data() {
   for (const auto& row : dependencies)
     QTest::newRow(row.tag) << true << QString::fromLatin1(row.pattern) << true;
   QTest::newRow("no development package") << true << QStringLiteral(".*-dev") << false;
+  // The Release build: no sanitizer in the program that users run.
+  QTest::newRow("no sanitizer runtime")
+      << true << QStringLiteral("lib(asan|ubsan|lsan|tsan)[0-9]*") << false;
 
   const struct {
     const char* tag;

@@ -29,7 +29,7 @@ const QString expectedForm = QStringLiteral("{form}");
 using framework::Destination;
 
 struct WindowControls {
-  int code;                           // excode the window is opened with; the gap text needs none
+  int code;  // the exercise code the window is opened with; the gap text needs none
   std::optional<Destination> choice;  // the go-to button that chooses the exercise before Start
   const char* solution;               // the Solution button
   const char* answerBox;              // the answer box the learner types into
