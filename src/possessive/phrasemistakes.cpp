@@ -9,14 +9,11 @@ namespace possessive {
 
 namespace {
 
-const QHash<QString, QList<Question>>& formIndex() {
-  static const QHash<QString, QList<Question>> index = [] {
-    QHash<QString, QList<Question>> built;
-    for (const Question& question : everyQuestion())
-      for (const QString& form : acceptedAnswers(question)) built[form].append(question);
-    return built;
-  }();
-  return index;
+// The first letter of a word without its accent, in small letters: every possessive form of a noun
+// of the bank begins with the noun's first letter, though a stem may shorten it (út: utam).
+QChar initialOf(const QString& word) {
+  const QString decomposed = word.normalized(QString::NormalizationForm_D);
+  return decomposed.isEmpty() ? QChar() : decomposed.front().toLower();
 }
 
 QStringList wordsOf(const QString& text) {
@@ -61,7 +58,19 @@ PhraseMistake otherForm(const QString& expectedWord, const QString& answerWord) 
 }  // namespace
 
 QList<Question> questionsOfForm(const QString& word) {
-  return formIndex().value(framework::composed(word));
+  // Only the nouns with the word's first letter can have it among their forms; the answers of
+  // each such question are built once and kept.
+  static QHash<QString, QList<Question>> found;
+  const QString form = framework::composed(word);
+  if (const auto known = found.constFind(form); known != found.cend()) return *known;
+  QList<Question> questions;
+  const QChar initial = initialOf(form);
+  for (const Question& question : everyQuestion()) {
+    if (initialOf(nounOf(question)) != initial) continue;
+    if (acceptedAnswers(question).contains(form)) questions.append(question);
+  }
+  found.insert(form, questions);
+  return questions;
 }
 
 PhraseMistake classifyPhraseAnswer(const QStringList& accepted, const QString& answer) {

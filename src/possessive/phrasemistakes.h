@@ -21,7 +21,8 @@ struct PhraseMistake {
   Question answered;                    // the question whose form the learner wrote
 };
 
-// Every question of the bank whose accepted answers hold the word (composed); built once.
+// Every question of the bank whose accepted answers hold the word (composed); each word is looked
+// up once.
 QList<Question> questionsOfForm(const QString& word);
 
 // The kind of mistake of the answer, given the accepted answers of the gap or phrase (the

@@ -1,5 +1,6 @@
 #include "possessive/question.h"
 
+#include <optional>
 #include <vector>
 
 #include "framework/answertext.h"
@@ -31,18 +32,18 @@ std::size_t slotOf(const Question& question) {
                                   1);
 }
 
-// The accepted answers of every question of the bank, built once, in composed form.
-const std::vector<QStringList>& acceptedTable() {
-  static const std::vector<QStringList> table = [] {
-    std::vector<QStringList> built(static_cast<std::size_t>(nounCount * kinds * persons));
-    for (const Question& question : everyQuestion()) {
-      QStringList forms = acceptedAnswers(builtState(question), exerciseCodeOf(question.kind));
-      for (QString& form : forms) form = framework::composed(form);
-      built.at(slotOf(question)) = forms;
-    }
-    return built;
-  }();
-  return table;
+// The accepted answers of a question of the bank in composed form, built the first time they are
+// asked for: a wrong answer needs those of one noun only, so that nobody waits for the whole bank.
+const QStringList& acceptedForms(const Question& question) {
+  static std::vector<std::optional<QStringList>> table(
+      static_cast<std::size_t>(nounCount * kinds * persons));
+  std::optional<QStringList>& slot = table.at(slotOf(question));
+  if (!slot) {
+    QStringList forms = acceptedAnswers(builtState(question), exerciseCodeOf(question.kind));
+    for (QString& form : forms) form = framework::composed(form);
+    slot = forms;
+  }
+  return *slot;
 }
 
 }  // namespace
@@ -65,7 +66,7 @@ D1State builtState(const Question& question, const RuleVariation& variation) {
 }
 
 QStringList acceptedAnswers(const Question& question) {
-  return isQuestion(question) ? acceptedTable().at(slotOf(question)) : QStringList();
+  return isQuestion(question) ? acceptedForms(question) : QStringList();
 }
 
 QString nounOf(const Question& question) {

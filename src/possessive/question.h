@@ -24,7 +24,8 @@ std::vector<Question> everyQuestion();
 D1State builtState(const Question& question, const RuleVariation& variation = {});
 
 // Every answer that the check accepts for the question, in composed form; the one that Solution
-// shows comes first. Built once for the whole bank; empty for a question outside it.
+// shows comes first. Built the first time a question asks for them; empty for a question outside
+// the bank.
 QStringList acceptedAnswers(const Question& question);
 
 // The noun of the question, whether or not it is in play.
