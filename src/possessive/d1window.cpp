@@ -7,10 +7,17 @@
 #include <QPushButton>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "framework/feedbacktexts.h"
+#include "framework/mistakeline.h"
+#include "framework/mistakepanel.h"
+#include "framework/progresstexts.h"
 #include "framework/shared.h"
 #include "framework/wrongpart.h"
 #include "keymap/keymap.h"
+#include "possessive/explanation.h"
+#include "possessive/mistakes.h"
 #include "speech/speech.h"
 #include "ui/answerbox.h"
 #include "ui/guard.h"
@@ -37,15 +44,24 @@ const QString nounMeaning = QStringLiteral("Noun");
 const QString rightCountMeaning = QStringLiteral("Right at the first try");
 const QString missCountMeaning = QStringLiteral("Right after a mistake");
 
-// The accessible name of a person's picture, person 1 to 6, or of the empty picture.
+const QString captionMeaning = QStringLiteral("Possessor");
+
+// The accessible name of a person's picture, person 1 to 6, with its caption, or of the empty
+// picture.
 QString pictureName(int person) {
   static const std::array<const char*, 6> persons{"singular 1st person", "singular 2nd person",
                                                   "singular 3rd person", "plural 1st person",
                                                   "plural 2nd person",   "plural 3rd person"};
-  const bool shown = person >= 1 && person <= 6;
+  if (person < 1 || person > 6) return QStringLiteral("Possessor: none");
   return QStringLiteral("Possessor: ") +
-         (shown ? QLatin1String(persons.at(static_cast<std::size_t>(person - 1)))
-                : QLatin1String("none"));
+         QLatin1String(persons.at(static_cast<std::size_t>(person - 1))) + QStringLiteral(" (") +
+         framework::progress::personCaption(person) + u')';
+}
+
+// How the kind of possession reads in the list of mistakes.
+QString possessionWords(Possession kind) {
+  return kind == Possession::singular ? QStringLiteral("singular possession")
+                                      : QStringLiteral("plural possession");
 }
 
 // A count beside its caption: bordered, centred, in the colours of its kind.
@@ -56,6 +72,22 @@ QLabel* makeCount(QWidget* parent, const char* name, std::uint32_t fore, std::ui
   count->setAlignment(Qt::AlignCenter);
   count->setMinimumWidth(44);
   return count;
+}
+
+// The number of a question in the list of mistakes: a noun and a person.
+int logNumber(const Question& question) {
+  return question.nounIndex * 10 + question.person;
+}
+
+Question loggedQuestion(int number, Possession kind) {
+  return {number / 10, number % 10, kind};
+}
+
+// How a question reads in the list of mistakes: "ház, te (your), plural possession".
+QString askedText(const Question& question) {
+  return nounOf(question) + QStringLiteral(", ") +
+         framework::feedback::personWords(question.person) + QStringLiteral(", ") +
+         possessionWords(question.kind);
 }
 
 }  // namespace
@@ -126,6 +158,16 @@ void PossessiveWindow::buildScreen() {
   blankPicture->hide();
   pictureStack->addWidget(pictureFrame, 0, 0);
   pictureStack->addWidget(blankPicture, 0, 0);
+  // Beside the picture, so that the question row keeps its height.
+  pictureCaption = ui::makeLabel(this, "pictureCaption");
+  pictureCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  pictureCaption->setFixedHeight(pictureSide);
+  int widestCaption = 0;
+  for (int person = 1; person <= 6; ++person)
+    widestCaption = std::max(widestCaption, pictureCaption->fontMetrics().horizontalAdvance(
+                                                framework::progress::personCaption(person)));
+  pictureCaption->setFixedWidth(widestCaption + 4);
+  ui::showNamedText(pictureCaption, captionMeaning, {});
 
   nounLabel = ui::makeLabel(this, "nounLabel");
   ui::setLabelColours(nounLabel, 0xFFFFFF, 0x404040);
@@ -149,14 +191,27 @@ void PossessiveWindow::buildScreen() {
   nextButton = framework::makeButton(this, "nextButton", QStringLiteral("&Next"));
   nextButton->setDefault(true);
   solutionButton = framework::makeButton(this, "solutionButton", QStringLiteral("S&olution"));
-  auto* questionRow = new QHBoxLayout;
-  questionRow->addWidget(pictureHolder, 0, Qt::AlignBottom);
-  questionRow->addLayout(nounAndAnswer, 1);
-  questionRow->addWidget(nextButton, 0, Qt::AlignBottom);
-  questionRow->addWidget(solutionButton, 0, Qt::AlignBottom);
+  // What went wrong is told under the answer box, in a row of its own, so that the question row
+  // and its buttons stay where they are.
+  mistakeLine = new framework::MistakeLine(this);
+  mistakeLine->setMinimumHeight(mistakeLine->fontMetrics().lineSpacing());
+  auto* questionRow = new QGridLayout;
+  questionRow->addWidget(pictureHolder, 0, 0, Qt::AlignBottom);
+  questionRow->addWidget(pictureCaption, 0, 1, Qt::AlignBottom);
+  questionRow->addLayout(nounAndAnswer, 0, 2);
+  questionRow->addWidget(nextButton, 0, 3, Qt::AlignBottom);
+  questionRow->addWidget(solutionButton, 0, 4, Qt::AlignBottom);
+  questionRow->addWidget(mistakeLine, 1, 2, 1, 3);
+  questionRow->setColumnStretch(2, 1);
 
   // Start and the counts of the extended variant.
   startButton = framework::makeButton(this, "startButton", QStringLiteral("&Start"));
+  howButton = framework::makeButton(this, "howButton", QStringLiteral("Ho&w is it built?"));
+  howButton->setAccessibleDescription(
+      QStringLiteral("Tells how the rules build the form that the question asks for"));
+  // Where the run stands; hidden until Start.
+  progressLine = ui::makeLabel(this, "progressLine");
+  progressLine->hide();
   rightCaption = ui::makeLabel(this, "rightCaption", QStringLiteral("Helyes:"));
   rightCount = makeCount(this, "rightCount", 0x80FFFF, 0x008080);
   missCaption = ui::makeLabel(this, "missCaption", QStringLiteral("Hiba:"));
@@ -169,6 +224,9 @@ void PossessiveWindow::buildScreen() {
   }
   auto* startRow = new QHBoxLayout;
   startRow->addWidget(startButton);
+  startRow->addWidget(howButton);
+  startRow->addSpacing(12);
+  startRow->addWidget(progressLine);
   startRow->addStretch(1);
   startRow->addWidget(rightCaption);
   startRow->addWidget(rightCount);
@@ -188,6 +246,8 @@ void PossessiveWindow::buildScreen() {
   record->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   record->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   record->setFixedHeight(5 * record->fontMetrics().lineSpacing() + 12);
+
+  mistakePanel = new framework::MistakePanel(this);
 
   keyHint = ui::makeLabel(this, "keyHint", keymap::hint());
   ui::keepPlaceWhenHidden(keyHint);
@@ -227,6 +287,7 @@ void PossessiveWindow::buildScreen() {
   body->addLayout(questionRow);
   body->addLayout(startRow);
   body->addWidget(record);
+  body->addWidget(mistakePanel);
   body->addWidget(keyHint);
   body->addLayout(plusRow);
   body->addSpacing(6);
@@ -247,6 +308,10 @@ void PossessiveWindow::connectCommands() {
                      "PossessiveWindow::solution");
   preferToOptionsMenu(solutionButton);
   setStartButton(startButton);
+  ui::connectGuarded(howButton, &QPushButton::clicked, this, &PossessiveWindow::showHowItIsBuilt,
+                     "PossessiveWindow::showHowItIsBuilt");
+  ui::connectGuarded(mistakePanel, &framework::MistakePanel::practiseRequested, this,
+                     &PossessiveWindow::practiseMissed, "PossessiveWindow::practiseMissed");
   ui::connectGuarded(plusButton, &QPushButton::clicked, this, &PossessiveWindow::chooseExtended,
                      "PossessiveWindow::chooseExtended");
   ui::connectGuarded(
@@ -316,7 +381,13 @@ void PossessiveWindow::resetForChoice() {
   startButton->setEnabled(true);
   startButton->setText(QStringLiteral("&Start"));
   // No question is on screen until Start.
-  nextButton->setEnabled(false);
+  setQuestionShown(false);
+  progressLine->hide();
+  mistakeLine->clearLine();
+  mistakePanel->clearAndHide();
+  mistakes.clear();
+  nounsToRepeat.clear();
+  practiseQueue.clear();
   plusOffer->show();
   plusButton->show();
   answerBox->clear();
@@ -345,12 +416,10 @@ void PossessiveWindow::chooseExtended() {
 }
 
 void PossessiveWindow::start() {
-  record->clear();
+  practiseQueue.clear();
+  beginRun();
   blankPicture->show();
   pictureFrame->hide();
-  // Start is spent until the run ends; the answer box takes the keys.
-  answerBox->setFocus();
-  startButton->setEnabled(false);
   const SubExercise* sub = subExerciseOf(exerciseCode());
   if (!sub) return;
   fillNounBank(state.nouns);
@@ -365,7 +434,38 @@ void PossessiveWindow::start() {
   subExerciseLabel->setText(QString::fromUtf8(sub->label));
   const int last = state.extended ? extendedLast : standardLast;
   state.target = countInPlay(state.nouns, 0, last);
+  showProgress();
   askNoun(0, last);
+}
+
+void PossessiveWindow::beginRun() {
+  mistakes.clear();
+  nounsToRepeat.clear();
+  practiseDone = 0;
+  mistakeLine->clearLine();
+  mistakePanel->clearAndHide();
+  record->clear();
+  // Start is spent until the run ends; the answer box takes the keys.
+  answerBox->setFocus();
+  startButton->setEnabled(false);
+}
+
+// A run of the questions missed in the last one, in the order of its list of mistakes. The nouns
+// answered in the last run come back into play, so that each missed one can be asked.
+void PossessiveWindow::practiseMissed() {
+  const std::vector<int> missed = mistakes.missedQuestions();
+  const Possession kind = possessionOf(exerciseCode());
+  if (missed.empty() || kind == Possession::none) return;
+  std::vector<Question> queue;
+  for (const int number : missed) queue.push_back(loggedQuestion(number, kind));
+  beginRun();
+  practiseQueue = std::move(queue);
+  fillNounBank(state.nouns);
+  takeOutExcluded(state.nouns);
+  state.rightFirstTry = 0;
+  state.target = static_cast<int>(practiseQueue.size());
+  showProgress();
+  askPractiseQuestion();
 }
 
 void PossessiveWindow::drawPerson(int lowest, int highest) {
@@ -384,14 +484,32 @@ void PossessiveWindow::askNoun(int lowest, int highest) {
     return;
   }
   state.nounIndex = *drawn;
-  const QString noun = nounAt(state.nouns, state.nounIndex);
-  answerBox->setText(QStringLiteral(" ") + noun);
-  ui::showNamedText(nounLabel, nounMeaning, QStringLiteral("  ") + noun);
   const SubExercise* sub = subExerciseOf(exerciseCode());
   if (sub && sub->person == 0) drawPerson(1, 6);
   buildAnswer(state, exerciseCode());
+  showQuestion();
+}
+
+void PossessiveWindow::askPractiseQuestion() {
+  if (practiseDone >= practiseQueue.size()) {
+    completeRun();
+    return;
+  }
+  const Question& question = practiseQueue.at(practiseDone);
+  state.nounIndex = question.nounIndex;
+  state.person = question.person;
+  buildAnswer(state, exerciseCode());
+  showQuestion();
+}
+
+void PossessiveWindow::showQuestion() {
+  const QString noun = nounAt(state.nouns, state.nounIndex);
+  answerBox->setText(QStringLiteral(" ") + noun);
+  ui::showNamedText(nounLabel, nounMeaning, QStringLiteral("  ") + noun);
   showPicture(state.person);
-  nextButton->setEnabled(true);
+  mistakeLine->clearLine();
+  solutionQuestion = currentQuestion();
+  setQuestionShown(true);
   // Through another control, so that the answer box receives the focus anew.
   helpButton->setFocus();
   answerBox->setFocus();
@@ -399,7 +517,9 @@ void PossessiveWindow::askNoun(int lowest, int highest) {
 
 void PossessiveWindow::completeRun() {
   ui::msgbox(completedText, ui::Critical, framework::appTitle);
-  nextButton->setEnabled(false);
+  setQuestionShown(false);
+  practiseQueue.clear();
+  mistakePanel->showLog(mistakes);
   state.rightFirstTry = 0;
   state.target = 0;
   startButton->setEnabled(true);
@@ -417,13 +537,18 @@ void PossessiveWindow::judgeAnswer() {
 }
 
 void PossessiveWindow::answeredWrong() {
+  const Question question = currentQuestion();
   state.answeredWrongOnce = true;
+  mistakes.wrong(logNumber(question), askedText(question), state.solution, state.answer);
+  showProgress();
   wrongAnswerMessage();
   // The answer stays; what goes wrong in it is selected for retyping.
   framework::selectWrongPart(answerBox, acceptedAnswers(state, exerciseCode()));
+  mistakeLine->say(possessive::mistakeLine(question, classifyAnswer(question, state.answer)));
 }
 
 void PossessiveWindow::answeredRight() {
+  mistakes.right(logNumber(currentQuestion()));
   if (!state.answeredWrongOnce) {
     appendRecord(state.answer + QStringLiteral("; "));
     blank(state.nouns, state.nounIndex);
@@ -434,16 +559,56 @@ void PossessiveWindow::answeredRight() {
     state.answeredWrongOnce = false;
     ++state.rightAfterMistake;
     ui::showNamedText(missCount, missCountMeaning, QString::number(state.rightAfterMistake));
+    nounsToRepeat.insert(state.nounIndex);
   }
   answerBox->clear();
   ui::showNamedText(nounLabel, nounMeaning, {});
   answerBox->setFocus();
-  askNextNoun();
+  mistakeLine->clearLine();
+  if (practiseQueue.empty()) {
+    showProgress();
+    askNextNoun();
+  } else {
+    ++practiseDone;
+    showProgress();
+    askPractiseQuestion();
+  }
+}
+
+// In an ordinary run the nouns to repeat are those right only after a mistake that are still in
+// play; a practise run asks each question once, so those are the ones its next list will hold.
+void PossessiveWindow::showProgress() {
+  int toRepeat = 0;
+  if (practiseQueue.empty())
+    toRepeat =
+        static_cast<int>(std::count_if(nounsToRepeat.begin(), nounsToRepeat.end(),
+                                       [this](int noun) { return inPlay(state.nouns, noun); }));
+  else
+    toRepeat = static_cast<int>(practiseDone) - state.rightFirstTry;
+  progressLine->setText(
+      framework::progress::nounsLine(state.rightFirstTry, state.target, toRepeat));
+  progressLine->show();
+}
+
+void PossessiveWindow::setQuestionShown(bool shown) {
+  nextButton->setEnabled(shown);
+  howButton->setEnabled(shown);
+}
+
+Question PossessiveWindow::currentQuestion() const {
+  return {state.nounIndex, state.person, possessionOf(exerciseCode())};
 }
 
 void PossessiveWindow::solution() {
+  const QStringList others = solutionQuestion ? alsoRight(*solutionQuestion) : QStringList{};
   // However Solution was pressed, the learner goes on typing in the answer box.
-  solutionCommand(state.solution, ui::Exclamation, answerBox);
+  solutionCommand(state.solution, ui::Exclamation, answerBox, others);
+}
+
+// Like Solution, it counts nothing against the question.
+void PossessiveWindow::showHowItIsBuilt() {
+  ui::msgbox(howIsItBuilt(currentQuestion()), ui::Information, framework::appTitle);
+  answerBox->setFocus();
 }
 
 void PossessiveWindow::showPicture(int person) {
@@ -452,6 +617,7 @@ void PossessiveWindow::showPicture(int person) {
   else
     picture->clear();
   picture->setAccessibleName(pictureName(person));
+  ui::showNamedText(pictureCaption, captionMeaning, framework::progress::personCaption(person));
 }
 
 void PossessiveWindow::appendRecord(const QString& entry) {

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <optional>
+#include <set>
+#include <vector>
+
 #include "framework/exercisewindow.h"
 #include "framework/gotorow.h"
+#include "framework/mistakelog.h"
 #include "possessive/formbuilder.h"
+#include "possessive/question.h"
 #include "possessive/subexercises.h"
 
 class QFrame;
@@ -13,6 +19,11 @@ class QPushButton;
 namespace ui {
 class AnswerBox;
 }
+
+namespace framework {
+class MistakeLine;
+class MistakePanel;
+}  // namespace framework
 
 namespace possessive {
 
@@ -52,6 +63,8 @@ class PossessiveWindow : public framework::ExerciseWindow {
   void start();
   void judgeAnswer();
   void solution();
+  void showHowItIsBuilt();
+  void practiseMissed();
 
   // Steps of the question cycle.
   void enableGoToButtons();
@@ -59,31 +72,53 @@ class PossessiveWindow : public framework::ExerciseWindow {
   void drawPerson(int lowest, int highest);
   void askNextNoun();
   void askNoun(int lowest, int highest);
+  void askPractiseQuestion();
+  // Shows the question that buildAnswer has just built.
+  void showQuestion();
+  // Starts a run: an empty record, Start spent, the answer box takes the keys.
+  void beginRun();
   void completeRun();
   void answeredWrong();
   void answeredRight();
+  void showProgress();
+  // Whether a question is on screen: Next, How is it built? and the wrong-answer line work.
+  void setQuestionShown(bool shown);
+  // The question on screen, of the kind that the sub-exercise asks.
+  Question currentQuestion() const;
   // The picture of person 1 to 6, or the empty picture for any other value.
   void showPicture(int person);
   void appendRecord(const QString& entry);
   int exerciseCode() const;
 
   D1State& state;
+  framework::MistakeLog mistakes;  // the wrong answers of the run, by noun and person
+  std::set<int> nounsToRepeat;     // nouns right only after a mistake in this run
+  // A practise run asks these questions, in this order; empty in an ordinary run.
+  std::vector<Question> practiseQueue;
+  std::size_t practiseDone = 0;  // questions of the practise run answered right so far
+  // The question whose solution Solution shows; none before the first question of the visit.
+  std::optional<Question> solutionQuestion;
 
   QLabel* subExerciseLabel;  // "1a." to "1+."
   QLabel* instruction;
-  QFrame* pictureFrame;  // the white frame that holds the person's picture
-  QLabel* picture;       // the possessor person of the question
-  QLabel* blankPicture;  // a blank panel in place of the picture
-  QLabel* nounLabel;     // the noun of the question
+  QFrame* pictureFrame;    // the white frame that holds the person's picture
+  QLabel* picture;         // the possessor person of the question
+  QLabel* blankPicture;    // a blank panel in place of the picture
+  QLabel* pictureCaption;  // the person of the picture in words: "te: your"
+  QLabel* nounLabel;       // the noun of the question
   ui::AnswerBox* answerBox;
   QPushButton* nextButton;
   QPushButton* solutionButton;
-  QPushButton* startButton;  // Start / Restart
-  QLabel* rightCaption;      // "Helyes:" (right), beside the count of first-try right answers
-  QLabel* rightCount;        // questions right at the first try
-  QLabel* missCaption;       // "Hiba:" (mistake), beside the count of answers right after a miss
-  QLabel* missCount;         // questions right only after a mistake
-  QPlainTextEdit* record;    // the record of the run
+  framework::MistakeLine* mistakeLine;  // what went wrong in the last answer
+  QPushButton* startButton;             // Start / Restart
+  QPushButton* howButton;               // "How is it built?"
+  QLabel* progressLine;                 // "31 of 46 done, 4 to repeat"
+  QLabel* rightCaption;    // "Helyes:" (right), beside the count of first-try right answers
+  QLabel* rightCount;      // questions right at the first try
+  QLabel* missCaption;     // "Hiba:" (mistake), beside the count of answers right after a miss
+  QLabel* missCount;       // questions right only after a mistake
+  QPlainTextEdit* record;  // the record of the run
+  framework::MistakePanel* mistakePanel;
   QLabel* keyHint;
   QLabel* plusOffer;  // the offer of the extended variant
   QPushButton* plusButton;

@@ -1,5 +1,7 @@
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -12,6 +14,7 @@
 #include "framework/shared.h"
 #include "keymap/keymap.h"
 #include "possessive/d1window.h"
+#include "possessive/explanation.h"
 #include "support/messageboxes.h"
 #include "support/recorder.h"
 #include "ui/answerbox.h"
@@ -86,6 +89,18 @@ class PossessiveWindowTest : public QObject {
   void otherExercisesAreRequested_data();
   void otherExercisesAreRequested();
 
+  void mistakeLineNamesTheMistake_data();
+  void mistakeLineNamesTheMistake();
+  void howIsItBuiltExplainsAndCountsNothing_data();
+  void howIsItBuiltExplainsAndCountsNothing();
+  void solutionNamesTheOtherRightForms_data();
+  void solutionNamesTheOtherRightForms();
+  void progressLine_data();
+  void progressLine();
+  void picturesHaveCaptions_data();
+  void picturesHaveCaptions();
+  void mistakesAndPractiseRun();
+
  private:
   QDialog* open(int code);
   template <typename T>
@@ -98,6 +113,9 @@ class PossessiveWindowTest : public QObject {
   void answerRight() { answer(possessiveState().solution); }
   QString record() const { return child<QPlainTextEdit>("record")->toPlainText(); }
   int shownPerson() const;
+  // Answers right until the noun is on screen; false when it does not come.
+  bool answerUntil(const QString& noun);
+  QString shownNoun() const { return nounAt(possessiveState().nouns, possessiveState().nounIndex); }
 
   QPointer<QDialog> window;
   std::unique_ptr<testsupport::Recorder> recorder;
@@ -670,6 +688,291 @@ void PossessiveWindowTest::otherExercisesAreRequested() {
   QCOMPARE(requests.first().first().value<Destination>(), destination);
   QCOMPARE(framework::currentExercise, std::optional<int>(7));
   QVERIFY(goToButton(destination)->isEnabled());
+}
+
+bool PossessiveWindowTest::answerUntil(const QString& noun) {
+  for (int step = 0; step <= standardLast && shownNoun() != noun; ++step) answerRight();
+  return shownNoun() == noun;
+}
+
+void PossessiveWindowTest::mistakeLineNamesTheMistake_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("line");
+  QTest::newRow("accent slip") << "házaím"
+                               << "Accent: check the letter 5 (i).";
+  QTest::newRow("another person's form")
+      << "házaid"
+      << "házaid is the form for te (your); the picture asks for én (my).";
+  QTest::newRow("a form it cannot tell") << "xyz"
+                                         << "";
+}
+
+// After the wrong-answer message the line under the answer box names the mistake, for screen
+// readers too; the next question, and a sub-exercise choice, clear it.
+void PossessiveWindowTest::mistakeLineNamesTheMistake() {
+  QFETCH(QString, typed);
+  QFETCH(QString, line);
+  QVERIFY(open(8));
+  goTo(Destination::exercise1a);
+  click("startButton");
+  QVERIFY(answerUntil(QStringLiteral("ház")));
+  auto* mistake = child<QLabel>("mistakeLine");
+  QVERIFY(mistake->text().isEmpty());
+
+  recorder->onMessage = [mistake](const testsupport::Message&) {
+    // The line speaks once the message is closed, not over it.
+    QVERIFY(mistake->text().isEmpty());
+  };
+  answer(typed);
+  recorder->onMessage = {};
+  QCOMPARE(recorder->last().prompt, framework::wrongAnswerMessage);
+  QCOMPARE(mistake->text(), line);
+  QVERIFY(QAccessible::queryAccessibleInterface(mistake)->text(QAccessible::Name).endsWith(line));
+  QVERIFY(mistake->isVisible());
+
+  answerRight();
+  QVERIFY(shownNoun() != QStringLiteral("ház"));
+  QVERIFY(mistake->text().isEmpty());
+  // A sub-exercise choice clears it too.
+  answer(possessiveState().solution.chopped(2) + QStringLiteral("ím"));
+  QVERIFY(mistake->text().startsWith(QStringLiteral("Accent: ")));
+  goTo(Destination::exercise1b);
+  QVERIFY(mistake->text().isEmpty());
+}
+
+void PossessiveWindowTest::howIsItBuiltExplainsAndCountsNothing_data() {
+  QTest::addColumn<Destination>("subExercise");
+  QTest::addColumn<Possession>("kind");
+  QTest::newRow("1a, plural possession") << Destination::exercise1a << Possession::plural;
+  QTest::newRow("1+, singular possession") << Destination::exercise1Plus << Possession::singular;
+}
+
+// Alt+W shows how the form of the question on screen is built; the record, the counts and the
+// question stay, and an answer typed after it still counts as right at the first try.
+void PossessiveWindowTest::howIsItBuiltExplainsAndCountsNothing() {
+  QFETCH(Destination, subExercise);
+  QFETCH(Possession, kind);
+  QVERIFY(open(subExercise == Destination::exercise1Plus ? 8 : 7));
+  goTo(subExercise);
+  auto* how = child<QPushButton>("howButton");
+  QVERIFY(!how->isEnabled());
+
+  // No other command of the window, nor its menu, uses the key.
+  QStringList captions = {window->findChild<QMenuBar*>()->actions().first()->text()};
+  for (const auto* button : window->findChildren<QAbstractButton*>()) captions << button->text();
+  QCOMPARE(captions.filter(QStringLiteral("&w"), Qt::CaseInsensitive),
+           QStringList{QStringLiteral("Ho&w is it built?")});
+
+  click("startButton");
+  answer(QStringLiteral("nem"));
+  answerRight();
+  const D1State& s = possessiveState();
+  const Question asked{s.nounIndex, s.person, kind};
+  const QString recordBefore = record();
+  recorder->clear();
+  auto* box = child<ui::AnswerBox>("answerBox");
+  QTest::keyClick(box, Qt::Key_W, Qt::AltModifier);
+  QTRY_COMPARE(recorder->messages.size(), 1);
+  QCOMPARE(recorder->last().prompt, howIsItBuilt(asked));
+  QVERIFY(recorder->last().prompt.contains(shownNoun()));
+  QCOMPARE(recorder->last().style, 64);
+  QCOMPARE(recorder->last().title, framework::appTitle);
+  QCOMPARE(recorder->beeps, 0);
+  QTRY_COMPARE(QApplication::focusWidget(), box);
+  QCOMPARE(record(), recordBefore);
+  QCOMPARE(s.rightFirstTry, 0);
+  QCOMPARE(s.rightAfterMistake, 1);
+  QVERIFY(!s.answeredWrongOnce);
+  QCOMPARE(s.nounIndex, asked.nounIndex);
+
+  const QString expected = s.solution;
+  answerRight();
+  QCOMPARE(record(), recordBefore + expected + QStringLiteral("; "));
+  QCOMPARE(s.rightFirstTry, 1);
+}
+
+void PossessiveWindowTest::solutionNamesTheOtherRightForms_data() {
+  QTest::addColumn<QString>("noun");
+  QTest::addColumn<QString>("prompt");
+  QTest::newRow("bicikli") << "bicikli"
+                           << "The correct solution is: biciklijeim\nAlso right: bicikliim.";
+  QTest::newRow("ház") << "ház"
+                       << "The correct solution is: házaim";
+}
+
+void PossessiveWindowTest::solutionNamesTheOtherRightForms() {
+  QFETCH(QString, noun);
+  QFETCH(QString, prompt);
+  QVERIFY(open(8));
+  goTo(Destination::exercise1a);
+  click("startButton");
+  QVERIFY(answerUntil(noun));
+  click("solutionButton");
+  QCOMPARE(recorder->last().prompt, prompt);
+  QVERIFY(!possessiveState().answeredWrongOnce);
+  // The last form that Solution names is taken as right at the first try.
+  const QString named = prompt.split(u' ').last().remove(u'.');
+  answer(named);
+  QCOMPARE(recorder->messages.size(), 1);
+  QVERIFY(record().endsWith(named + QStringLiteral("; ")));
+  QVERIFY(shownNoun() != noun);
+}
+
+void PossessiveWindowTest::progressLine_data() {
+  QTest::addColumn<bool>("extended");
+  QTest::addColumn<QString>("steps");  // r: right, w: wrong, e: right to the end of the run
+  QTest::addColumn<QString>("line");
+  QTest::newRow("at Start") << false << ""
+                            << "0 of 46 done";
+  QTest::newRow("extended at Start") << true << ""
+                                     << "0 of 185 done";
+  QTest::newRow("one right") << false << "r"
+                             << "1 of 46 done";
+  QTest::newRow("a wrong answer alone") << false << "w"
+                                        << "0 of 46 done";
+  QTest::newRow("right after a mistake") << false << "wr"
+                                         << "0 of 46 done, 1 to repeat";
+  QTest::newRow("two to repeat") << false << "wwrrwr"
+                                 << "1 of 46 done, 2 to repeat";
+  QTest::newRow("extended, to repeat") << true << "rwr"
+                                       << "1 of 185 done, 1 to repeat";
+  QTest::newRow("repeated noun right at last") << false << "wre"
+                                               << "46 of 46 done";
+}
+
+// Where the run stands, after each judgment, for screen readers too; hidden by a sub-exercise
+// choice until the next Start.
+void PossessiveWindowTest::progressLine() {
+  QFETCH(bool, extended);
+  QFETCH(QString, steps);
+  QFETCH(QString, line);
+  QVERIFY(open(8));
+  auto* progress = child<QLabel>("progressLine");
+  QVERIFY(!progress->isVisible());
+  if (extended) click("plusButton");
+  click("startButton");
+  for (const QChar step : steps) {
+    if (step == u'w')
+      answer(QStringLiteral("nem"));
+    else if (step == u'r')
+      answerRight();
+    else
+      while (recorder->last().prompt != completedText) answerRight();
+  }
+  QCOMPARE(progress->text(), line);
+  QCOMPARE(QAccessible::queryAccessibleInterface(progress)->text(QAccessible::Name), line);
+  QVERIFY(progress->isVisible());
+  goTo(Destination::exercise1c);
+  QVERIFY(!progress->isVisible());
+}
+
+void PossessiveWindowTest::picturesHaveCaptions_data() {
+  QTest::addColumn<Destination>("subExercise");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QString>("name");
+  QTest::newRow("1a") << Destination::exercise1a << "én: my"
+                      << "Possessor: singular 1st person (én: my)";
+  QTest::newRow("1b") << Destination::exercise1b << "te: your"
+                      << "Possessor: singular 2nd person (te: your)";
+  QTest::newRow("1c") << Destination::exercise1c << "ő: his/her"
+                      << "Possessor: singular 3rd person (ő: his/her)";
+  QTest::newRow("1d") << Destination::exercise1d << "mi: our"
+                      << "Possessor: plural 1st person (mi: our)";
+  QTest::newRow("1e") << Destination::exercise1e << "ti: your (plural)"
+                      << "Possessor: plural 2nd person (ti: your (plural))";
+  QTest::newRow("1f") << Destination::exercise1f << "ők: their"
+                      << "Possessor: plural 3rd person (ők: their)";
+}
+
+// Each possessor picture has its caption beside it, whole, and in what screen readers say of the
+// picture and of the caption.
+void PossessiveWindowTest::picturesHaveCaptions() {
+  QFETCH(Destination, subExercise);
+  QFETCH(QString, caption);
+  QFETCH(QString, name);
+  QVERIFY(open(8));
+  goTo(subExercise);
+  auto* captionLabel = child<QLabel>("pictureCaption");
+  QVERIFY(captionLabel->text().isEmpty());
+  click("startButton");
+  QCOMPARE(captionLabel->text(), caption);
+  QVERIFY(captionLabel->isVisible());
+  QVERIFY(captionLabel->fontMetrics().horizontalAdvance(caption) <= captionLabel->width());
+  const QRect captionRect(captionLabel->mapTo(window, QPoint()), captionLabel->size());
+  for (const char* neighbour : {"answerBox", "picture"}) {
+    auto* other = child<QWidget>(neighbour);
+    QVERIFY2(!captionRect.intersects(QRect(other->mapTo(window, QPoint()), other->size())),
+             neighbour);
+  }
+  QCOMPARE(QAccessible::queryAccessibleInterface(child<QLabel>("picture"))->text(QAccessible::Name),
+           name);
+  QVERIFY(QAccessible::queryAccessibleInterface(captionLabel)
+              ->text(QAccessible::Name)
+              .endsWith(caption));
+  // The caption goes with the picture when a sub-exercise is chosen.
+  goTo(subExercise == Destination::exercise1a ? Destination::exercise1b : Destination::exercise1a);
+  QVERIFY(captionLabel->text().isEmpty());
+}
+
+// A run with planned mistakes: the list at its end, most tries first; practising asks exactly the
+// missed questions in the list's order, and a practise run without mistakes ends with no list.
+void PossessiveWindowTest::mistakesAndPractiseRun() {
+  QVERIFY(open(8));
+  goTo(Destination::exercise1a);
+  click("startButton");
+  auto* panel = child<QWidget>("mistakePanel");
+  auto* list = child<QPlainTextEdit>("mistakeList");
+  QVERIFY(!panel->isVisible());
+  D1State& s = possessiveState();
+  const QString first = shownNoun();
+  const QString firstForm = s.solution;
+  answer(QStringLiteral("nem"));
+  answer(QStringLiteral("rossz"));
+  answerRight();
+  const QString second = shownNoun();
+  const QString secondForm = s.solution;
+  answer(QStringLiteral("xyz"));
+  answerRight();
+  while (recorder->last().prompt != completedText) answerRight();
+  QVERIFY(panel->isVisible());
+  // The first noun had two misses, a right answer and its right answer at the first try later.
+  QCOMPARE(list->toPlainText(), first +
+                                    QStringLiteral(", én (my), plural possession: nem, rossz → ") +
+                                    firstForm + QStringLiteral(", 4 tries\n") + second +
+                                    QStringLiteral(", én (my), plural possession: xyz → ") +
+                                    secondForm + QStringLiteral(", 3 tries"));
+
+  recorder->clear();
+  QTest::mouseClick(child<QPushButton>("practiseButton"), Qt::LeftButton);
+  QVERIFY(!panel->isVisible());
+  QVERIFY(record().isEmpty());
+  QVERIFY(!child<QPushButton>("startButton")->isEnabled());
+  QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("0 of 2 done"));
+  QCOMPARE(shownNoun(), first);
+  QCOMPARE(shownPerson(), 1);
+  answerRight();
+  QCOMPARE(shownNoun(), second);
+  answer(QStringLiteral("abc"));
+  answerRight();
+  QCOMPARE(recorder->last().prompt, completedText);
+  QCOMPARE(record(), firstForm + QStringLiteral("; ") + secondForm + QStringLiteral("*; "));
+  QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("1 of 2 done, 1 to repeat"));
+  QCOMPARE(list->toPlainText(), second + QStringLiteral(", én (my), plural possession: abc → ") +
+                                    secondForm + QStringLiteral(", 2 tries"));
+
+  recorder->clear();
+  QTest::mouseClick(child<QPushButton>("practiseButton"), Qt::LeftButton);
+  QCOMPARE(shownNoun(), second);
+  answerRight();
+  QCOMPARE(recorder->messages.size(), 1);
+  QCOMPARE(recorder->last().prompt, completedText);
+  QVERIFY(!panel->isVisible());
+  QCOMPARE(child<QPushButton>("startButton")->text(), QStringLiteral("&Restart"));
+
+  // A Restart after practising is an ordinary run again.
+  click("startButton");
+  QCOMPARE(s.target, 46);
+  QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("0 of 46 done"));
 }
 
 QTEST_MAIN(PossessiveWindowTest)
