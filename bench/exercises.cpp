@@ -85,7 +85,7 @@ double percentile90(std::vector<double> values) {
 constexpr int kindCodes[] = {7, 8};
 
 // Builds every form of the table and checks it as the learner's answer; returns how many.
-int buildAndCheckEveryForm(possessive::D1State& s) {
+int buildAndCheckEveryForm(possessive::PossessiveState& s) {
   int forms = 0;
   for (int index = 0; index < possessive::nounCount; ++index) {
     for (const int exercise : kindCodes) {
@@ -113,7 +113,7 @@ struct FormFigures {
 };
 
 FormFigures measureFormBuilding() {
-  possessive::D1State s;
+  possessive::PossessiveState s;
   possessive::fillNounBank(s.nouns);
   FormFigures figures;
   figures.forms = buildAndCheckEveryForm(s);  // warm-up, and the count of forms
@@ -216,7 +216,7 @@ std::vector<double> runExercise1() {
       openFromChooser("exercise1MixedButton", QStringLiteral("possessiveWindow"));
   click(possessiveWindow, "plusButton");
   click(possessiveWindow, "startButton");
-  const possessive::D1State& s = possessive::possessiveState();
+  const possessive::PossessiveState& s = possessive::possessiveState();
   auto* box = child<ui::AnswerBox>(possessiveWindow, QStringLiteral("answerBox"));
   auto* next = child<QAbstractButton>(possessiveWindow, QStringLiteral("nextButton"));
   if (s.target != 185)

@@ -92,8 +92,8 @@ QString askedText(const Question& question) {
 
 }  // namespace
 
-D1State& possessiveState() {
-  static D1State state;
+PossessiveState& possessiveState() {
+  static PossessiveState state;
   return state;
 }
 
@@ -110,7 +110,7 @@ PossessiveWindow* PossessiveWindow::openFor(const SubExercise& sub) {
   return window;
 }
 
-PossessiveWindow::PossessiveWindow(D1State& windowState)
+PossessiveWindow::PossessiveWindow(PossessiveState& windowState)
     : framework::ExerciseWindow(false), state(windowState) {
   buildScreen();
   connectCommands();

@@ -29,7 +29,7 @@ namespace possessive {
 
 // The variables of the possessive window for the whole run; the window works on them while it is
 // loaded.
-D1State& possessiveState();
+PossessiveState& possessiveState();
 
 // Defines the possessive window in the program's registry; hook runs on each new window.
 void registerWindow(const framework::WindowHook& hook = {});
@@ -39,7 +39,7 @@ class PossessiveWindow : public framework::ExerciseWindow {
   Q_OBJECT
 
  public:
-  explicit PossessiveWindow(D1State& state);
+  explicit PossessiveWindow(PossessiveState& state);
 
   // The window's name in the registry.
   static QString name() { return QStringLiteral("possessiveWindow"); }
@@ -90,7 +90,7 @@ class PossessiveWindow : public framework::ExerciseWindow {
   void appendRecord(const QString& entry);
   int exerciseCode() const;
 
-  D1State& state;
+  PossessiveState& state;
   framework::MistakeLog mistakes;  // the wrong answers of the run, by noun and person
   std::set<int> nounsToRepeat;     // nouns right only after a mistake in this run
   // A practise run asks these questions, in this order; empty in an ordinary run.

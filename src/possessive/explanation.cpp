@@ -44,7 +44,7 @@ void append(QStringList& pieces, const QString& piece) {
 }
 
 // öcs: öcsé before most endings, öccs in the third person of a singular possession.
-BuildChain irregularChain(const Question& question, const D1State& built) {
+BuildChain irregularChain(const Question& question, const PossessiveState& built) {
   BuildChain chain;
   chain.noun = nounOf(question);
   chain.stemNote = StemNote::irregular;
@@ -66,7 +66,7 @@ BuildChain irregularChain(const Question& question, const D1State& built) {
 }  // namespace
 
 BuildChain buildChain(const Question& question) {
-  const D1State built = builtState(question);
+  const PossessiveState built = builtState(question);
   const QString noun = nounOf(question);
   const std::optional<SuffixRules> rules = suffixRules(noun, built.suffixClass);
   if (!rules) return irregularChain(question, built);

@@ -101,7 +101,7 @@ bool isPerson3or6(int person) {
   return person == 3 || person == 6;
 }
 
-bool applies(When when, const D1State& s, Possession kind) {
+bool applies(When when, const PossessiveState& s, Possession kind) {
   switch (when) {
     case When::always:
       return true;
@@ -126,11 +126,11 @@ const TwoWayNoun* twoWayNoun(int row) {
   return nullptr;
 }
 
-std::optional<SuffixRules> rulesOf(const D1State& s) {
+std::optional<SuffixRules> rulesOf(const PossessiveState& s) {
   return suffixRules(nounAt(s.nouns, s.nounIndex), s.suffixClass);
 }
 
-QStringList pluralAnswers(const D1State& s) {
+QStringList pluralAnswers(const PossessiveState& s) {
   const int person = s.person;
   if (s.nounIndex == fotelRow) return listOf(fotelPlural.at(person - 1));
   if (const TwoWayNoun* noun = twoWayNoun(s.nounIndex); noun && isPerson3or6(person)) {
@@ -146,7 +146,7 @@ QStringList pluralAnswers(const D1State& s) {
   return list;
 }
 
-QStringList singularAnswers(const D1State& s) {
+QStringList singularAnswers(const PossessiveState& s) {
   const int person = s.person;
   if (s.nounIndex == fotelRow) return listOf(fotelSingular.at(person - 1));
   QStringList list{s.solution};
@@ -161,7 +161,7 @@ StemChangeKind stemChangeKind(const QString& noun) {
   return change ? change->kind : StemChangeKind::none;
 }
 
-void lengthenFinalVowel(D1State& s, const RuleVariation& variation) {
+void lengthenFinalVowel(PossessiveState& s, const RuleVariation& variation) {
   const QString noun = nounAt(s.nouns, s.nounIndex);
   s.stem = noun;
   if (variation.stem == RuleVariation::Stem::notLengthened) return;
@@ -171,13 +171,13 @@ void lengthenFinalVowel(D1State& s, const RuleVariation& variation) {
     s.stem = noun.left(noun.size() - 1) + u'é';
 }
 
-void readClassDigits(D1State& s, int digits) {
+void readClassDigits(PossessiveState& s, int digits) {
   const int value = codeAt(s.nouns, s.nounIndex).left(digits).toInt();
   if (digits == 1) s.vowelClass = value;
   if (digits == 2) s.suffixClass = value;
 }
 
-void applyStemChange(D1State& s, int exercise, const RuleVariation& variation) {
+void applyStemChange(PossessiveState& s, int exercise, const RuleVariation& variation) {
   if (variation.stem == RuleVariation::Stem::notChanged) return;
   const StemChange* change = stemChangeOf(nounAt(s.nouns, s.nounIndex));
   if (!change) return;
@@ -186,7 +186,7 @@ void applyStemChange(D1State& s, int exercise, const RuleVariation& variation) {
     s.stem = text(change->stem);
 }
 
-void loadSuffixes(D1State& s, const RuleVariation& variation) {
+void loadSuffixes(PossessiveState& s, const RuleVariation& variation) {
   const std::optional<SuffixRules> rules = rulesOf(s);
   if (!rules) return;
   const SuffixRules used = varied(*rules, variation);
@@ -194,24 +194,24 @@ void loadSuffixes(D1State& s, const RuleVariation& variation) {
     s.suffixes.at(static_cast<std::size_t>(person - 1)) = singularSuffix(used, person).joined();
 }
 
-void buildSingular(D1State& s) {
+void buildSingular(PossessiveState& s) {
   s.suffix = s.suffixes.at(s.person - 1);
   s.solution = s.stem + s.suffix;
   if (s.nounIndex == ocsRow) s.solution = text(ocsForms.at(s.person - 1));
 }
 
-void choosePluralEnding(D1State& s, const RuleVariation& variation) {
+void choosePluralEnding(PossessiveState& s, const RuleVariation& variation) {
   const std::optional<SuffixRules> rules = rulesOf(s);
   int vowelClass = rules ? varied(*rules, variation).vowelClass : s.vowelClass;
   if (variation.endingVowelClass != 0) vowelClass = variation.endingVowelClass;
   s.pluralEnding = endingAfterPluralMarker(vowelClass, s.person);
 }
 
-void applyPluralBase(D1State& s) {
+void applyPluralBase(PossessiveState& s) {
   if (s.nounIndex == ocsRow) s.solution = QStringLiteral("öcsé");
 }
 
-void buildAnswer(D1State& s, int exercise, const RuleVariation& variation) {
+void buildAnswer(PossessiveState& s, int exercise, const RuleVariation& variation) {
   // Nothing of the previous question may leak into this one.
   s.suffixes = {};
   s.suffix.clear();
@@ -242,7 +242,7 @@ void buildAnswer(D1State& s, int exercise, const RuleVariation& variation) {
   }
 }
 
-QStringList acceptedAnswers(const D1State& s, int exercise) {
+QStringList acceptedAnswers(const PossessiveState& s, int exercise) {
   QStringList list;
   switch (possessionOf(exercise)) {
     case Possession::plural:
@@ -259,7 +259,7 @@ QStringList acceptedAnswers(const D1State& s, int exercise) {
   return list;
 }
 
-bool checkAnswer(D1State& s, const QString& answer, int exercise) {
+bool checkAnswer(PossessiveState& s, const QString& answer, int exercise) {
   using framework::composed;
   s.answer = composed(framework::trimSpaces(answer));
   const QStringList accepted = acceptedAnswers(s, exercise);

@@ -9,9 +9,9 @@
 
 namespace possessive {
 
-// The variables of window d1. They outlive its widgets: one instance lives for the whole run
-// (see d1State()). Texts start empty and numbers at 0.
-struct D1State {
+// The variables of the exercise-1 window. They outlive its widgets: one instance lives for the whole run
+// (see possessiveState()). Texts start empty and numbers at 0.
+struct PossessiveState {
   NounTable nouns;                  // the noun bank
   int nounIndex = 0;                // index of the current noun
   int person = 0;                   // possessor person 1 to 6
@@ -47,30 +47,30 @@ StemChangeKind stemChangeKind(const QString& noun);
 // same steps make a form that a learner who gets that rule wrong would write.
 
 // stem becomes the current noun, a final "a" or "e" lengthened to "á" or "é" (óra: órá).
-void lengthenFinalVowel(D1State& s, const RuleVariation& variation = {});
+void lengthenFinalVowel(PossessiveState& s, const RuleVariation& variation = {});
 // digits = 1: vowelClass from the first digit of the code; digits = 2: suffixClass from the first
 // two digits.
-void readClassDigits(D1State& s, int digits);
+void readClassDigits(PossessiveState& s, int digits);
 // The stems that change before a suffix (pohár: pohar, dolog: dolg...).
-void applyStemChange(D1State& s, int exercise, const RuleVariation& variation = {});
+void applyStemChange(PossessiveState& s, int exercise, const RuleVariation& variation = {});
 // suffixes becomes the six suffixes that the rules give suffixClass; a class without rules (öcs)
 // leaves them unchanged.
-void loadSuffixes(D1State& s, const RuleVariation& variation = {});
+void loadSuffixes(PossessiveState& s, const RuleVariation& variation = {});
 // Singular possession: suffix and solution for person.
-void buildSingular(D1State& s);
+void buildSingular(PossessiveState& s);
 // pluralEnding becomes the ending of person after the plural marker.
-void choosePluralEnding(D1State& s, const RuleVariation& variation = {});
+void choosePluralEnding(PossessiveState& s, const RuleVariation& variation = {});
 // öcs builds its plural possession on a base of its own (öcsé).
-void applyPluralBase(D1State& s);
+void applyPluralBase(PossessiveState& s);
 
 // Builds solution for the current noun and person, from that noun alone.
-void buildAnswer(D1State& s, int exercise, const RuleVariation& variation = {});
+void buildAnswer(PossessiveState& s, int exercise, const RuleVariation& variation = {});
 
 // Every answer that the check accepts for the question just built; solution comes first.
-QStringList acceptedAnswers(const D1State& s, int exercise);
+QStringList acceptedAnswers(const PossessiveState& s, int exercise);
 
 // The check of an answer: answer becomes it without leading and trailing spaces; true when it is
 // one of the accepted answers (compared in composed Unicode form).
-bool checkAnswer(D1State& s, const QString& answer, int exercise);
+bool checkAnswer(PossessiveState& s, const QString& answer, int exercise);
 
 }  // namespace possessive

@@ -16,7 +16,7 @@ constexpr Kind kinds[] = {{"singular", 7}, {"plural", 8}};
 }  // namespace
 
 QStringList formTableLines() {
-  D1State s;
+  PossessiveState s;
   fillNounBank(s.nouns);
   QStringList lines;
   for (int index = 0; index < nounCount; ++index) {

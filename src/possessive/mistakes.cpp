@@ -95,7 +95,7 @@ MistakeKind kindOf(RuleSlip rule) {
 }
 
 std::vector<WrongForm> ruleWrongForms(const Question& question) {
-  const D1State right = builtState(question);
+  const PossessiveState right = builtState(question);
   const std::optional<SuffixRules> rules = suffixRules(nounOf(question), right.suffixClass);
   if (!rules) return {};
   // The bare noun is what the answer box holds before the learner answers: no rule is at work.

@@ -12,9 +12,9 @@ namespace {
 constexpr int persons = 6;
 constexpr int kinds = 2;
 
-const D1State& emptyState() {
-  static const D1State state = [] {
-    D1State filled;
+const PossessiveState& emptyState() {
+  static const PossessiveState state = [] {
+    PossessiveState filled;
     fillNounBank(filled.nouns);
     return filled;
   }();
@@ -57,8 +57,8 @@ std::vector<Question> everyQuestion() {
   return questions;
 }
 
-D1State builtState(const Question& question, const RuleVariation& variation) {
-  D1State s = emptyState();
+PossessiveState builtState(const Question& question, const RuleVariation& variation) {
+  PossessiveState s = emptyState();
   s.nounIndex = question.nounIndex;
   s.person = question.person;
   buildAnswer(s, exerciseCodeOf(question.kind), variation);

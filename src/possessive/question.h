@@ -21,7 +21,7 @@ std::vector<Question> everyQuestion();
 
 // The builder's state after building the question on the whole bank, nouns out of play included;
 // the variation changes one rule of the build.
-D1State builtState(const Question& question, const RuleVariation& variation = {});
+PossessiveState builtState(const Question& question, const RuleVariation& variation = {});
 
 // Every answer that the check accepts for the question, in composed form; the one that Solution
 // shows comes first. Built the first time a question asks for them; empty for a question outside

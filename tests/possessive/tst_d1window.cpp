@@ -130,7 +130,7 @@ void PossessiveWindowTest::initTestCase() {
 }
 
 void PossessiveWindowTest::init() {
-  possessiveState() = D1State{};
+  possessiveState() = PossessiveState{};
   framework::currentExercise.reset();
   ui::seedRandom(20240612);
   recorder = std::make_unique<testsupport::Recorder>();
@@ -218,7 +218,7 @@ void PossessiveWindowTest::firstTryRightAnswerIsRecordedAndLeavesPlay() {
   QVERIFY(open(8));
   goTo(Destination::exercise1a);
   click("startButton");
-  D1State& s = possessiveState();
+  PossessiveState& s = possessiveState();
   QCOMPARE(window->windowTitle(), framework::appTitle + QStringLiteral(": 1."));
   QCOMPARE(child<QLabel>("subExerciseLabel")->text(), QStringLiteral("1a."));
   QVERIFY(!child<QPushButton>("startButton")->isEnabled());
@@ -262,7 +262,7 @@ void PossessiveWindowTest::firstTryRightAnswerIsRecordedAndLeavesPlay() {
 void PossessiveWindowTest::wrongThenRightCountsOneMissAndKeepsTheNoun() {
   QVERIFY(open(7));
   click("startButton");
-  D1State& s = possessiveState();
+  PossessiveState& s = possessiveState();
   const int asked = s.nounIndex;
   const QString expected = s.solution;
 
@@ -313,7 +313,7 @@ void PossessiveWindowTest::runCompletesAfterEveryNounInPlay() {
   QVERIFY(open(code));
   if (extended) click("plusButton");
   click("startButton");
-  D1State& s = possessiveState();
+  PossessiveState& s = possessiveState();
   QCOMPARE(s.target, questions);
 
   // One miss on the first question; then every answer right at the first try.
@@ -376,7 +376,7 @@ void PossessiveWindowTest::runCompletesAfterEveryNounInPlay() {
 void PossessiveWindowTest::plusShowsTheCountsAndSubExerciseChoiceHidesThem() {
   QVERIFY(open(8));
   click("plusButton");
-  D1State& s = possessiveState();
+  PossessiveState& s = possessiveState();
   QVERIFY(s.extended);
   QVERIFY(!child<QPushButton>("plusButton")->isVisible());
   QVERIFY(!child<QLabel>("plusOffer")->isVisible());
@@ -540,7 +540,7 @@ void PossessiveWindowTest::wrongPartIsSelected() {
   QFETCH(bool, realBox);
   QVERIFY(open(7));
   click("startButton");
-  const D1State& s = possessiveState();
+  const PossessiveState& s = possessiveState();
   const QString expected = s.solution;
   const qsizetype kept = keep < 0 ? expected.size() + keep : keep;
   typeAnswer(expected.left(kept) + tail);
@@ -613,7 +613,7 @@ void PossessiveWindowTest::reopeningAfterAnExtendedRunStartsStandard() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
   QVERIFY(open(8));
-  D1State& s = possessiveState();
+  PossessiveState& s = possessiveState();
   QVERIFY(!s.extended);
   QCOMPARE(s.rightAfterMistake, 0);
   QVERIFY(!s.answeredWrongOnce);
@@ -766,7 +766,7 @@ void PossessiveWindowTest::howIsItBuiltExplainsAndCountsNothing() {
   click("startButton");
   answer(QStringLiteral("nem"));
   answerRight();
-  const D1State& s = possessiveState();
+  const PossessiveState& s = possessiveState();
   const Question asked{s.nounIndex, s.person, kind};
   const QString recordBefore = record();
   recorder->clear();
@@ -923,7 +923,7 @@ void PossessiveWindowTest::mistakesAndPractiseRun() {
   auto* panel = child<QWidget>("mistakePanel");
   auto* list = child<QPlainTextEdit>("mistakeList");
   QVERIFY(!panel->isVisible());
-  D1State& s = possessiveState();
+  PossessiveState& s = possessiveState();
   const QString first = shownNoun();
   const QString firstForm = s.solution;
   answer(QStringLiteral("nem"));

@@ -10,14 +10,14 @@ namespace {
 constexpr int singular = 7;  // 1+
 constexpr int mixed = 8;     // 1a-f
 
-D1State filledState() {
-  D1State s;
+PossessiveState filledState() {
+  PossessiveState s;
   fillNounBank(s.nouns);
   return s;
 }
 
 // Builds the question of noun row and person in sub-exercise exercise.
-void ask(D1State& s, int row, int person, int exercise) {
+void ask(PossessiveState& s, int row, int person, int exercise) {
   s.nounIndex = row;
   s.person = person;
   buildAnswer(s, exercise);
@@ -128,7 +128,7 @@ void TestFormBuilder::buildsTheExpectedForm() {
   QFETCH(int, exercise);
   QFETCH(int, person);
   QFETCH(QString, expected);
-  D1State s = filledState();
+  PossessiveState s = filledState();
   ask(s, row, person, exercise);
   QCOMPARE(s.solution, expected);
   // The question's own person is back, although the plural build passes through person 3.
@@ -197,13 +197,13 @@ void TestFormBuilder::checksAnswers() {
   QFETCH(int, person);
   QFETCH(QString, answer);
   QFETCH(bool, right);
-  D1State s = filledState();
+  PossessiveState s = filledState();
   ask(s, row, person, exercise);
   QCOMPARE(checkAnswer(s, answer, exercise), right);
 }
 
 void TestFormBuilder::checkKeepsTheTrimmedAnswer() {
-  D1State s = filledState();
+  PossessiveState s = filledState();
   ask(s, 44, 5, 22);
   QVERIFY(checkAnswer(s, QString::fromUtf8("  o\u0301ra\u0301itok "), 22));
   QCOMPARE(s.answer, QStringLiteral("óráitok"));
@@ -214,7 +214,7 @@ void TestFormBuilder::checkKeepsTheTrimmedAnswer() {
 void TestFormBuilder::everyBuiltFormIsAcceptedAndShownFirst() {
   // One state for the whole sweep, as in a run: each question is built on what the one before
   // left behind.
-  D1State s = filledState();
+  PossessiveState s = filledState();
   for (int exercise : {singular, 1, 2, 3, 11, 22, 33, mixed}) {
     for (int row = 0; row < nounCount; ++row) {
       for (int person = 1; person <= 6; ++person) {
@@ -254,9 +254,9 @@ void TestFormBuilder::nothingCarriesOverFromThePreviousQuestion() {
   QFETCH(int, row);
   QFETCH(int, person);
   QFETCH(int, exercise);
-  D1State fresh = filledState();
+  PossessiveState fresh = filledState();
   ask(fresh, row, person, exercise);
-  D1State s = filledState();
+  PossessiveState s = filledState();
   ask(s, previousRow, previousPerson, exercise);
   ask(s, row, person, exercise);
   QCOMPARE(s.solution, fresh.solution);

@@ -280,7 +280,7 @@ void TestMistakes::namesTheMistake() {
 void TestMistakes::everyWrongFormIsRefusedAndNamedByItsKind() {
   std::map<QString, int> cellsWithForms;
   for (const Question& question : everyQuestion()) {
-    D1State s = builtState(question);
+    PossessiveState s = builtState(question);
     const int exercise = exerciseCodeOf(question.kind);
     const QStringList accepted = acceptedAnswers(question);
     struct Expected {

@@ -297,7 +297,7 @@ class AccessibilityTest : public QObject {
     QVERIFY(perform(QStringLiteral("possessiveWindow.startButton")));
     QSet<int> personsSeen;
     for (int question = 0; question < 12; ++question) {
-      const possessive::D1State& s = possessive::possessiveState();
+      const possessive::PossessiveState& s = possessive::possessiveState();
       QVERIFY(s.person >= 1 && s.person <= 6);
       personsSeen << s.person;
       const QString pictureName = accessibleText(picture, QAccessible::Name);

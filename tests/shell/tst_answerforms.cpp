@@ -32,7 +32,7 @@ ui::AnswerBox* askNoun(int code, int row, int person) {
   framework::currentExercise = code;
   QWidget* window = openAndStart(QStringLiteral("possessiveWindow"));
   if (!window) return nullptr;
-  possessive::D1State& s = possessive::possessiveState();
+  possessive::PossessiveState& s = possessive::possessiveState();
   s.nounIndex = row;
   s.person = person;
   possessive::buildAnswer(s, code);

@@ -79,7 +79,7 @@ void checkKeptRight(const QString& kind, ui::AnswerBox* box, const QString& befo
   const QString added = now.mid(before.size());
   if (kind == "possessiveWindow") {
     QCOMPARE(added, answer + (afterMistake ? QStringLiteral("*; ") : QStringLiteral("; ")));
-    const possessive::D1State& next = possessive::possessiveState();
+    const possessive::PossessiveState& next = possessive::possessiveState();
     QCOMPARE(box->text(), QStringLiteral(" ") + possessive::nounAt(next.nouns, next.nounIndex));
   } else {
     QVERIFY2(added.contains(answer), qPrintable(added + " lacks " + answer));

@@ -276,7 +276,7 @@ class KeyboardTest : public QObject {
   // can be typed on an English keyboard.
   void everyAcceptedAnswerCanBeTyped() {
     QStringList answers;
-    possessive::D1State s;
+    possessive::PossessiveState s;
     possessive::fillNounBank(s.nouns);
     possessive::takeOutExcluded(s.nouns);
     QVERIFY(possessive::countInPlay(s.nouns, 0, possessive::extendedLast) > 0);

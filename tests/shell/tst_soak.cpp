@@ -209,7 +209,7 @@ class Soak {
           possessiveWindow->findChild<QAbstractButton*>(QStringLiteral("startButton"));
       const auto* next =
           possessiveWindow->findChild<QAbstractButton*>(QStringLiteral("nextButton"));
-      const possessive::D1State& s = possessive::possessiveState();
+      const possessive::PossessiveState& s = possessive::possessiveState();
       if (start && next && !start->isEnabled() && next->isEnabled()) {
         const int last = s.extended ? possessive::extendedLast : possessive::standardLast;
         const int inPlay = possessive::countInPlay(s.nouns, 0, last);
