@@ -15,6 +15,7 @@
 #include "shell/app.h"
 #include "shell/programstate.h"
 #include "support/recorder.h"
+#include "support/timedclick.h"
 #include "support/windows.h"
 #include "ui/clickguard.h"
 #include "ui/windows.h"
@@ -82,20 +83,7 @@ void press(const QString& window, const QString& caption) {
   QTest::mouseClick(b, Qt::LeftButton);
 }
 
-// A left click in the middle of the widget whose press bears the given event time, the clock by
-// which the toolkit tells a double-click.
-void clickAt(QWidget* widget, quint64 time) {
-  const QPointF inside = QRectF(widget->rect()).center();
-  const QPointF global = widget->mapToGlobal(inside);
-  QMouseEvent press(QEvent::MouseButtonPress, inside, global, Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  press.setTimestamp(time);
-  QApplication::sendEvent(widget, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, inside, global, Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  release.setTimestamp(time + 50);
-  QApplication::sendEvent(widget, &release);
-}
+using testsupport::clickAt;
 
 }  // namespace
 
