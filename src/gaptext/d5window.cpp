@@ -224,8 +224,6 @@ void GapTextWindow::start() {
 void GapTextWindow::openAllGaps() {
   state.baseWords = baseWordList();
   state.solutions = solutionList();
-  // From Start on, every gap's solution counts as recorded, so Solution can show it at once.
-  state.recordedSolutions = state.solutions;
   for (int i = 0; i < gapCount; ++i) {
     paintGap(i, blue, white);
     ui::AnswerBox* box = gaps.at(static_cast<std::size_t>(i));
@@ -289,7 +287,7 @@ void GapTextWindow::judgeCurrentGap() {
 }
 
 void GapTextWindow::solution() {
-  const QString shown = state.recordedSolutions.value(state.currentGap);
+  const QString shown = state.solutions.value(state.currentGap);
   QStringList others;
   if (!shown.isEmpty()) {
     others = acceptedAnswers(state.currentGap, shown);

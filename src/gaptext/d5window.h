@@ -32,7 +32,6 @@ struct GapTextState {
   bool enteredByClick = false;      // the current gap was entered and not typed in since
   QStringList baseWords;            // what each gap shows at Start
   QStringList solutions;            // the expected answer of each gap
-  QStringList recordedSolutions;    // the solution each gap counts as recorded; shown by Solution
   framework::MistakeLog mistakes;   // the wrong answers of the run, by gap index
 
   // Start fills the lists; until then the window judges nothing.
