@@ -55,6 +55,10 @@ void describeStem(BuildChain& chain) {
     chain.otherStem = noun;
 }
 
+bool endsInVowel(const QString& stem) {
+  return !stem.isEmpty() && QStringLiteral("aáeéiíoóöőuúüű").contains(stem.back());
+}
+
 void append(QStringList& pieces, const QString& piece) {
   if (!piece.isEmpty()) pieces << piece;
 }
@@ -97,7 +101,8 @@ void describeSingular(BuildChain& chain, const SuffixRules& rules, const Possess
   // In the third person the vowel is the ending itself (háza, házuk), not a linking vowel.
   const bool thirdPerson = chain.person == 3 || chain.person == 6;
   if (!thirdPerson) chain.linkingVowel = suffix.vowel;
-  chain.endsInVowel = !rules.linkingVowel;
+  // anya drops its final vowel before j: any + j + a has no final vowel to speak of.
+  chain.endsInVowel = !rules.linkingVowel && endsInVowel(built.stem);
   chain.j = !suffix.j.isEmpty();
   // The ending tells o, e and ö apart in -tok, -tek, -tök and in the linking vowels of én and te.
   const bool threeWay = chain.person == 5 || (!chain.linkingVowel.isEmpty() && chain.person != 4);
