@@ -706,9 +706,9 @@ void GapTextWindowTest::mistakeLine_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("line");
   QTest::newRow("accent slip") << 3 << "Az anyam"
-                               << "Gap 4: Accent: check the letter 7 (á).";
+                               << "Gap 4: Accent in anyam: the second a → á.";
   QTest::newRow("small initial") << 1 << "az apám"
-                                 << "Gap 2: Capital letter: check the letter 1 (A).";
+                                 << "Gap 2: Capital letter in az: a → A.";
   QTest::newRow("a word it cannot tell") << 0 << "ház"
                                          << "";
 }

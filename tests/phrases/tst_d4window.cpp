@@ -931,9 +931,9 @@ void PhraseWindowTest::mistakeLine_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("line");
   QTest::newRow("capital letter") << 3 << 1 << "három hétig maradok"
-                                  << "Capital letter: check the letter 1 (H).";
+                                  << "Capital letter in három: h → H.";
   QTest::newRow("accent") << 4 << 10 << "nagybatyám"
-                          << "Accent: check the letter 6 (á).";
+                          << "Accent in nagybatyám: the second a → á.";
   QTest::newRow("a word it cannot tell") << 4 << 9 << "fiam"
                                          << "";
 }

@@ -699,7 +699,7 @@ void PossessiveWindowTest::mistakeLineNamesTheMistake_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("line");
   QTest::newRow("accent slip") << "házaím"
-                               << "Accent: check the letter 5 (i).";
+                               << "Accent in házaím: í → i.";
   QTest::newRow("another person's form")
       << "házaid"
       << "házaid is the form for te (your); the picture asks for én (my).";
@@ -735,7 +735,7 @@ void PossessiveWindowTest::mistakeLineNamesTheMistake() {
   QVERIFY(mistake->text().isEmpty());
   // A sub-exercise choice clears it too.
   answer(possessiveState().solution.chopped(2) + QStringLiteral("ím"));
-  QVERIFY(mistake->text().startsWith(QStringLiteral("Accent: ")));
+  QVERIFY(mistake->text().startsWith(QStringLiteral("Accent in ")));
   goTo(Destination::exercise1b);
   QVERIFY(mistake->text().isEmpty());
 }
