@@ -67,7 +67,8 @@ constexpr std::array<Compound, 27> compounds{{
 
 QString vowelsOf(const QString& word) {
   QString vowels;
-  for (QChar letter : word.toLower())
+  const QString letters = word.toLower();
+  for (QChar letter : letters)
     if (isVowel(letter)) vowels += letter;
   return vowels;
 }

@@ -34,7 +34,8 @@ std::optional<int> nounIndex(const QString& noun) {
 // owned: back for a, o, u; front rounded for ö; front unrounded for e; none when it shows only ü
 // (the front vowel of both) or no vowel.
 std::optional<VowelGroup> shownGroup(const QString& suffix) {
-  if (suffix.contains(QRegularExpression(QStringLiteral("[aáoóuú]")))) return VowelGroup::back;
+  static const QRegularExpression backVowel(QStringLiteral("[aáoóuú]"));
+  if (suffix.contains(backVowel)) return VowelGroup::back;
   if (suffix.contains(u'ö')) return VowelGroup::frontRounded;
   if (suffix.contains(u'e')) return VowelGroup::frontUnrounded;
   return std::nullopt;
@@ -140,7 +141,7 @@ void TestExplanation::saysLinkingVowelOnlyWhereTheFormHasOne() {
     const QRegularExpressionMatch match = linking.match(text);
     QVERIFY2(match.hasMatch() == hasOne, qPrintable(what));
     // Beyond the stem sentence (út: short before a linking vowel), one statement at most.
-    QVERIFY2(text.mid(firstSentence(text).size()).count(QStringLiteral("inking vowel")) <= 1,
+    QVERIFY2(QStringView(text).sliced(firstSentence(text).size()).count(u"inking vowel") <= 1,
              qPrintable(what));
     if (hasOne) {
       QCOMPARE(chain.pieces.value(1), match.captured(1));
@@ -163,7 +164,7 @@ void TestExplanation::stemSentenceHoldsForEveryFormOfTheNoun() {
     const QString stem = builtState(question).stem;
     const QString what = where(question) + u' ' + howIsItBuilt(question);
     const bool beforeJ = chain.pieces.value(1) == QLatin1String("j") ||
-                         chain.pluralBase.mid(stem.size()).startsWith(u'j');
+                         QStringView(chain.pluralBase).mid(stem.size()).startsWith(u'j');
     switch (chain.stemNote) {
       case StemNote::unchanged:
         QVERIFY2(stem == chain.noun, qPrintable(what));

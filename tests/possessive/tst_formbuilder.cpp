@@ -292,8 +292,8 @@ void TestFormBuilder::formTableListsEveryQuestion() {
 // by the same rules: stems by name (báty, nagybátya, fiú), irregular forms (nagynéni, unokaöcs).
 void TestFormBuilder::buildsTheLexiconsForms_data() {
   QTest::addColumn<QString>("noun");
-  QTest::addColumn<QString>("singular");  // persons 1 to 6
-  QTest::addColumn<QString>("plural");
+  QTest::addColumn<QString>("singularForms");  // persons 1 to 6
+  QTest::addColumn<QString>("pluralForms");
   QTest::newRow("báty") << "báty"
                         << "bátyám bátyád bátyja bátyánk bátyátok bátyjuk"
                         << "bátyáim bátyáid bátyái bátyáink bátyáitok bátyáik";
@@ -349,14 +349,14 @@ void TestFormBuilder::buildsTheLexiconsForms_data() {
 
 void TestFormBuilder::buildsTheLexiconsForms() {
   QFETCH(QString, noun);
-  QFETCH(QString, singular);
-  QFETCH(QString, plural);
+  QFETCH(QString, singularForms);
+  QFETCH(QString, pluralForms);
   int index = -1;
   for (const Question& question : everyGrammarQuestion())
     if (nounOf(question) == noun) index = question.nounIndex;
   QVERIFY(index >= nounCount);
-  for (const auto& [kind, forms] :
-       {std::pair{Possession::singular, singular}, std::pair{Possession::plural, plural}}) {
+  for (const auto& [kind, forms] : {std::pair{Possession::singular, singularForms},
+                                    std::pair{Possession::plural, pluralForms}}) {
     QStringList built;
     for (int person = 1; person <= 6; ++person)
       built << acceptedAnswers(Question{index, person, kind}).value(0);
