@@ -63,22 +63,21 @@ void append(QStringList& pieces, const QString& piece) {
   if (!piece.isEmpty()) pieces << piece;
 }
 
-// öcs: öcsé before most endings, öccs in the third person of a singular possession.
+// öcs: öcsé before most endings, öccs in the third persons of a singular possession.
 BuildChain irregularChain(const Question& question, const PossessiveState& built) {
   BuildChain chain;
   chain.noun = nounOf(question);
   chain.stemNote = StemNote::irregular;
   chain.plural = question.kind == Possession::plural;
   chain.person = question.person;
+  const IrregularStems stems = irregularStems(chain.noun).value_or(IrregularStems{});
+  const bool thirdPerson = question.person == 3 || question.person == 6;
+  chain.stem = !chain.plural && thirdPerson ? stems.thirdPerson : stems.usual;
   if (chain.plural) {
-    chain.stem = QStringLiteral("öcsé");
     chain.pieces = QStringList{chain.stem, QStringLiteral("i")};
     append(chain.pieces, built.pluralEnding);
   } else {
-    const QString& form = built.solution;
-    chain.stem =
-        form.startsWith(QStringLiteral("öcsé")) ? QStringLiteral("öcsé") : QStringLiteral("öccs");
-    chain.pieces = QStringList{chain.stem, form.mid(chain.stem.size())};
+    chain.pieces = QStringList{chain.stem, built.solution.mid(chain.stem.size())};
   }
   return chain;
 }

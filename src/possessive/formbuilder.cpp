@@ -53,24 +53,32 @@ constexpr std::array<StemChange, 25> stemChanges{{
 }};
 
 // The nouns whose possessive forms no rule of the builder makes (code 55): the six singular
-// forms and the base of the plural possession, with a second base that is right too.
+// forms, the base of the plural possession with a second base that is right too, and the stem
+// of the third persons of the singular possession.
 struct Irregular {
   const char16_t* noun;
   std::array<const char16_t*, 6> singular;
   const char16_t* pluralBase;
   const char16_t* alsoPluralBase;
+  const char16_t* thirdPersonStem;
 };
 
 constexpr std::array<Irregular, 3> irregulars{{
-    {u"öcs", {u"öcsém", u"öcséd", u"öccse", u"öcsénk", u"öcsétek", u"öccsük"}, u"öcsé", u"öccse"},
+    {u"öcs",
+     {u"öcsém", u"öcséd", u"öccse", u"öcsénk", u"öcsétek", u"öccsük"},
+     u"öcsé",
+     u"öccse",
+     u"öccs"},
     {u"unokaöcs",
      {u"unokaöcsém", u"unokaöcséd", u"unokaöccse", u"unokaöcsénk", u"unokaöcsétek", u"unokaöccsük"},
      u"unokaöcsé",
-     u"unokaöccse"},
+     u"unokaöccse",
+     u"unokaöccs"},
     {u"nagynéni",
      {u"nagynéném", u"nagynénéd", u"nagynénje", u"nagynénénk", u"nagynénétek", u"nagynénjük"},
      u"nagynéné",
-     nullptr},
+     nullptr,
+     u"nagynén"},
 }};
 
 using Forms = std::array<const char16_t*, 3>;
@@ -197,8 +205,10 @@ QString changedStem(const QString& noun) {
   return change ? text(change->stem) : QString();
 }
 
-bool isIrregular(const QString& noun) {
-  return irregularOf(noun) != nullptr;
+std::optional<IrregularStems> irregularStems(const QString& noun) {
+  const Irregular* irregular = irregularOf(noun);
+  if (!irregular) return std::nullopt;
+  return IrregularStems{text(irregular->pluralBase), text(irregular->thirdPersonStem)};
 }
 
 void lengthenFinalVowel(PossessiveState& s, const RuleVariation& variation) {

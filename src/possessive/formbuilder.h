@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 #include "possessive/nounbank.h"
 #include "possessive/suffixrules.h"
@@ -45,8 +46,13 @@ enum class StemChangeKind {
 StemChangeKind stemChangeKind(const QString& noun);
 // The stem that the noun's own change gives (dolg, ut, any); empty for a noun without one.
 QString changedStem(const QString& noun);
-// The nouns whose forms the builder takes from a list, not from rules (öcs).
-bool isIrregular(const QString& noun);
+// The two stems of a noun whose forms the builder takes from a list, not from rules: the one
+// before most endings (öcsé) and the one of persons 3 and 6 of a singular possession (öccs).
+struct IrregularStems {
+  QString usual;
+  QString thirdPerson;
+};
+std::optional<IrregularStems> irregularStems(const QString& noun);
 
 // The steps of building the expected answer. Each reads and writes the variables of d1;
 // exercise is the current exercise code. A variation changes one rule of the build, so that the

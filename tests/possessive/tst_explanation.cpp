@@ -323,6 +323,20 @@ void TestExplanation::mendedStatements_data() {
   QTest::newRow("könyv: no exception where front is all that shows")
       << "könyv" << 3 << false << "könyv has a front vowel, so it takes front endings."
       << "exception";
+  // The lexicon's own stems, told the same way.
+  QTest::newRow("báty") << "báty" << 3 << false
+                        << "báty: the stem stays as it is before j and becomes bátyá before the "
+                           "other possessive suffixes. báty has a back vowel, so it takes back "
+                           "endings."
+                        << "inking vowel after";
+  QTest::newRow("fiú") << "fiú" << 1 << false
+                       << "fiú: the possessive suffixes follow the stem fi. fiú takes back "
+                          "endings: its back vowel ú decides, since i is neutral. Linking vowel a."
+                       << "fiú has";
+  QTest::newRow("nagynéni") << "nagynéni" << 6 << false
+                            << "nagynéni: an irregular noun; here its stem is nagynén. Singular "
+                               "possession, ők (their): nagynén + jük."
+                            << "endings";
   QTest::newRow("tükör plural: tek after the i")
       << "tükör" << 5 << true << "After the i of the plural the ending is tek, not tök."
       << "front rounded";
