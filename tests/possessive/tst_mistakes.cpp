@@ -48,6 +48,36 @@ QString where(const Question& question) {
       .arg(question.kind == Possession::plural ? "plural" : "singular");
 }
 
+void addNamingColumns() {
+  QTest::addColumn<int>("noun");      // bank index, or gap for a gap or phrase
+  QTest::addColumn<int>("person");    // exercise 1 only
+  QTest::addColumn<QString>("kind");  // exercise 1: "singular" or "plural"; else the accepted
+                                      // answers of the gap or phrase, split at '|'
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<QString>("named");
+  QTest::addColumn<QString>("line");
+}
+
+// The kind and the line of the row's answer, in exercise 1 or in a gap or phrase.
+void checkNamed() {
+  QFETCH(int, noun);
+  QFETCH(int, person);
+  QFETCH(QString, kind);
+  QFETCH(QString, answer);
+  QFETCH(QString, named);
+  QFETCH(QString, line);
+  if (noun == gap) {
+    const PhraseMistake mistake = classifyPhraseAnswer(kind.split(u'|'), answer);
+    QCOMPARE(nameOf(mistake.mistake.kind), named);
+    QCOMPARE(phraseMistakeLine(mistake), line);
+    return;
+  }
+  const Question question{noun, person, kindNamed(kind)};
+  const Mistake mistake = classifyAnswer(question, answer);
+  QCOMPARE(nameOf(mistake.kind), named);
+  QCOMPARE(mistakeLine(question, mistake), line);
+}
+
 }  // namespace
 
 class TestMistakes : public QObject {
@@ -56,6 +86,10 @@ class TestMistakes : public QObject {
  private slots:
   void namesTheMistake_data();
   void namesTheMistake();
+  void namesHarmonyExceptionsAndStems_data();
+  void namesHarmonyExceptionsAndStems();
+  void namesGapAndPhraseMistakes_data();
+  void namesGapAndPhraseMistakes();
   void everyWrongFormIsRefusedAndNamedByItsKind();
   void showsHowAFormIsBuilt_data();
   void showsHowAFormIsBuilt();
@@ -65,13 +99,7 @@ class TestMistakes : public QObject {
 };
 
 void TestMistakes::namesTheMistake_data() {
-  QTest::addColumn<int>("noun");      // bank index, or gap for a gap or phrase
-  QTest::addColumn<int>("person");    // exercise 1 only
-  QTest::addColumn<QString>("kind");  // exercise 1: "singular" or "plural"; else the accepted
-                                      // answers of the gap or phrase, split at '|'
-  QTest::addColumn<QString>("answer");
-  QTest::addColumn<QString>("named");
-  QTest::addColumn<QString>("line");
+  addNamingColumns();
 
   // Surface slips.
   QTest::newRow("accent") << 16 << 1 << "singular"
@@ -214,7 +242,10 @@ void TestMistakes::namesTheMistake_data() {
                                               << "linking vowel"
                                               << "Linking vowel: autó ends in a vowel, so the i of "
                                                  "the plural follows it directly.";
+}
 
+void TestMistakes::namesHarmonyExceptionsAndStems_data() {
+  addNamingColumns();
   // A vowel of the other harmony group is a harmony slip, even where an accent mark alone tells
   // the two apart (o and ö).
   const QString back = QStringLiteral("Vowel harmony: %1 has %2, so it takes back endings.");
@@ -293,7 +324,10 @@ void TestMistakes::namesTheMistake_data() {
   QTest::newRow("anyája") << 164 << 3 << "singular"
                           << "anyája"
                           << "stem" << anyaStem.arg("anya");
+}
 
+void TestMistakes::namesGapAndPhraseMistakes_data() {
+  addNamingColumns();
   // Gaps and phrases of the other exercises.
   QTest::newRow("gap other person") << gap << 0 << "Az apám"
                                     << "Az apja"
@@ -377,22 +411,15 @@ void TestMistakes::namesTheMistake_data() {
 }
 
 void TestMistakes::namesTheMistake() {
-  QFETCH(int, noun);
-  QFETCH(int, person);
-  QFETCH(QString, kind);
-  QFETCH(QString, answer);
-  QFETCH(QString, named);
-  QFETCH(QString, line);
-  if (noun == gap) {
-    const PhraseMistake mistake = classifyPhraseAnswer(kind.split(u'|'), answer);
-    QCOMPARE(nameOf(mistake.mistake.kind), named);
-    QCOMPARE(phraseMistakeLine(mistake), line);
-    return;
-  }
-  const Question question{noun, person, kindNamed(kind)};
-  const Mistake mistake = classifyAnswer(question, answer);
-  QCOMPARE(nameOf(mistake.kind), named);
-  QCOMPARE(mistakeLine(question, mistake), line);
+  checkNamed();
+}
+
+void TestMistakes::namesHarmonyExceptionsAndStems() {
+  checkNamed();
+}
+
+void TestMistakes::namesGapAndPhraseMistakes() {
+  checkNamed();
 }
 
 void TestMistakes::everyWrongFormIsRefusedAndNamedByItsKind() {
