@@ -100,6 +100,8 @@ class PossessiveWindowTest : public QObject {
   void picturesHaveCaptions_data();
   void picturesHaveCaptions();
   void mistakesAndPractiseRun();
+  void practiseRunEndsWhenItsLineSaysDone();
+  void mnemonicsAreUnique();
 
  private:
   QDialog* open(int code);
@@ -914,15 +916,20 @@ void PossessiveWindowTest::picturesHaveCaptions() {
   QVERIFY(captionLabel->text().isEmpty());
 }
 
-// A run with planned mistakes: the list at its end, most tries first; practising asks exactly the
-// missed questions in the list's order, and a practise run without mistakes ends with no list.
+// A run with planned mistakes: the list at its end, most tries first; practising asks the missed
+// questions in the list's order, and asks again before it ends what it missed itself. The list
+// stays in its place, empty and saying so, while a run goes.
 void PossessiveWindowTest::mistakesAndPractiseRun() {
   QVERIFY(open(8));
   goTo(Destination::exercise1a);
   click("startButton");
   auto* panel = child<QWidget>("mistakePanel");
   auto* list = child<QPlainTextEdit>("mistakeList");
-  QVERIFY(!panel->isVisible());
+  auto* practise = child<QPushButton>("practiseButton");
+  QVERIFY(panel->isVisible());
+  QVERIFY(list->toPlainText().isEmpty());
+  QVERIFY(list->placeholderText().contains(QStringLiteral("listed here")));
+  QVERIFY(!practise->isEnabled());
   PossessiveState& s = possessiveState();
   const QString first = shownNoun();
   const QString firstForm = s.solution;
@@ -934,7 +941,7 @@ void PossessiveWindowTest::mistakesAndPractiseRun() {
   answer(QStringLiteral("xyz"));
   answerRight();
   while (recorder->last().prompt != completedText) answerRight();
-  QVERIFY(panel->isVisible());
+  QVERIFY(practise->isEnabled());
   // The first noun had two misses, a right answer and its right answer at the first try later.
   QCOMPARE(list->toPlainText(), first +
                                     QStringLiteral(", én (my), plural possession: nem, rossz → ") +
@@ -943,8 +950,10 @@ void PossessiveWindowTest::mistakesAndPractiseRun() {
                                     secondForm + QStringLiteral(", 3 tries"));
 
   recorder->clear();
-  QTest::mouseClick(child<QPushButton>("practiseButton"), Qt::LeftButton);
-  QVERIFY(!panel->isVisible());
+  QTest::mouseClick(practise, Qt::LeftButton);
+  QVERIFY(panel->isVisible());
+  QVERIFY(list->toPlainText().isEmpty());
+  QVERIFY(!practise->isEnabled());
   QVERIFY(record().isEmpty());
   QVERIFY(!child<QPushButton>("startButton")->isEnabled());
   QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("0 of 2 done"));
@@ -954,25 +963,84 @@ void PossessiveWindowTest::mistakesAndPractiseRun() {
   QCOMPARE(shownNoun(), second);
   answer(QStringLiteral("abc"));
   answerRight();
-  QCOMPARE(recorder->last().prompt, completedText);
-  QCOMPARE(record(), firstForm + QStringLiteral("; ") + secondForm + QStringLiteral("*; "));
+  // The question missed in the practise run comes again before the run ends.
   QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("1 of 2 done, 1 to repeat"));
+  QVERIFY(recorder->messages.size() == 1);
+  QCOMPARE(shownNoun(), second);
+  answerRight();
+  QCOMPARE(recorder->last().prompt, completedText);
+  QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("2 of 2 done"));
+  QCOMPARE(record(), firstForm + QStringLiteral("; ") + secondForm + QStringLiteral("*; ") +
+                         secondForm + QStringLiteral("; "));
   QCOMPARE(list->toPlainText(), second + QStringLiteral(", én (my), plural possession: abc → ") +
-                                    secondForm + QStringLiteral(", 2 tries"));
+                                    secondForm + QStringLiteral(", 3 tries"));
 
   recorder->clear();
-  QTest::mouseClick(child<QPushButton>("practiseButton"), Qt::LeftButton);
+  QTest::mouseClick(practise, Qt::LeftButton);
   QCOMPARE(shownNoun(), second);
   answerRight();
   QCOMPARE(recorder->messages.size(), 1);
   QCOMPARE(recorder->last().prompt, completedText);
-  QVERIFY(!panel->isVisible());
+  QVERIFY(list->toPlainText().isEmpty());
+  QVERIFY(!practise->isEnabled());
   QCOMPARE(child<QPushButton>("startButton")->text(), QStringLiteral("&Restart"));
 
   // A Restart after practising is an ordinary run again.
   click("startButton");
   QCOMPARE(s.target, 46);
   QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("0 of 46 done"));
+}
+
+// Practising questions that are all missed again: each comes back until it is right at the first
+// try, and the run ends only when its progress line says that all are done.
+void PossessiveWindowTest::practiseRunEndsWhenItsLineSaysDone() {
+  QVERIFY(open(8));
+  goTo(Destination::exercise1c);
+  click("startButton");
+  QSet<QString> missed;
+  while (missed.size() < 4) {
+    if (!missed.contains(shownNoun())) {
+      missed.insert(shownNoun());
+      answer(QStringLiteral("nem"));
+    }
+    answerRight();
+  }
+  while (recorder->last().prompt != completedText) answerRight();
+  recorder->clear();
+  click("practiseButton");
+  auto* progress = child<QLabel>("progressLine");
+  QCOMPARE(progress->text(), QStringLiteral("0 of 4 done"));
+  // Every answer of the first round wrong, then right.
+  for (int question = 0; question < 4; ++question) {
+    answer(QStringLiteral("nem"));
+    answerRight();
+  }
+  QCOMPARE(progress->text(), QStringLiteral("0 of 4 done, 4 to repeat"));
+  QVERIFY(recorder->last().prompt != completedText);
+  while (recorder->last().prompt != completedText && recorder->messages.size() < 20) answerRight();
+  QCOMPARE(recorder->last().prompt, completedText);
+  QCOMPARE(progress->text(), QStringLiteral("4 of 4 done"));
+}
+
+// Keys, captions and names of the window: each mnemonic is used once in the window.
+void PossessiveWindowTest::mnemonicsAreUnique() {
+  QVERIFY(open(8));
+  QStringList keys;
+  for (QAction* action : window->findChild<QMenuBar*>()->actions()) keys << action->text();
+  for (const auto* button : window->findChildren<QAbstractButton*>()) keys << button->text();
+  for (const auto* label : window->findChildren<QLabel*>())
+    if (label->buddy()) keys << label->text();
+  QMap<QChar, QStringList> byKey;
+  for (const QString& caption : keys) {
+    const qsizetype at = caption.indexOf(u'&');
+    if (at >= 0 && at + 1 < caption.size()) byKey[caption.at(at + 1).toLower()] << caption;
+  }
+  // "S&olution" shares its key with "&Options" on purpose: one press shows the solution.
+  QCOMPARE(byKey.value(u'o'), QStringList({"&Options", "S&olution"}));
+  byKey.remove(u'o');
+  for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
+    QVERIFY2(it.value().size() == 1, qPrintable(it.value().join(QStringLiteral(", "))));
+  QCOMPARE(byKey.value(u'd'), QStringList{QStringLiteral("En&dings")});
 }
 
 QTEST_MAIN(PossessiveWindowTest)
