@@ -51,7 +51,7 @@ class MistakeLog {
  private:
   Entry* find(int question);
 
-  std::vector<Entry> entries;     // in the order of the first miss
+  std::vector<Entry> entries;      // in the order of the first miss
   std::map<int, int> missedRules;  // wrong answers by the rule they missed
 };
 

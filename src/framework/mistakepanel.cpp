@@ -22,9 +22,9 @@ constexpr int rulesPerRow = 4;
 
 const QString emptyListText =
     QStringLiteral("The questions you miss in a run are listed here when it ends.");
-const QString emptyRulesText =
-    QStringLiteral("The rules that your mistakes miss are offered here, to practise on new "
-                   "questions.");
+const QString emptyRulesText = QStringLiteral(
+    "The rules that your mistakes miss are offered here, to practise on new "
+    "questions.");
 const QString noRuleText = QStringLiteral("Your mistakes named no rule to practise.");
 
 QString caption(const MistakePanel::RuleOffer& offer) {
@@ -121,13 +121,13 @@ void MistakePanel::offerRulePractice(const QStringList& labels) {
 }
 
 std::vector<QPushButton*> MistakePanel::ruleButtons() const {
-  return {ruleSlots.begin(),
-          ruleSlots.begin() + static_cast<std::ptrdiff_t>(std::min(offered.size(), ruleSlots.size()))};
+  return {ruleSlots.begin(), ruleSlots.begin() + static_cast<std::ptrdiff_t>(
+                                                     std::min(offered.size(), ruleSlots.size()))};
 }
 
 void MistakePanel::showRules(const std::vector<RuleOffer>& rules) {
-  offered.assign(rules.begin(),
-                 rules.begin() + static_cast<std::ptrdiff_t>(std::min(rules.size(), ruleSlots.size())));
+  offered.assign(rules.begin(), rules.begin() + static_cast<std::ptrdiff_t>(
+                                                    std::min(rules.size(), ruleSlots.size())));
   for (std::size_t i = 0; i < ruleSlots.size(); ++i) {
     QPushButton* slot = ruleSlots.at(i);
     slot->setText(i < offered.size() ? caption(offered.at(i)) : QString());

@@ -286,8 +286,7 @@ void PossessiveWindow::showRulePractice(std::optional<MistakeKind> rule) {
   const bool wasPractising = practisedRule.has_value();
   practisedRule = rule;
   if (rule) {
-    ui::showNamedText(ruleLine, meaning::rule,
-                      ruleSentence(*rule, possessionOf(exerciseCode())));
+    ui::showNamedText(ruleLine, meaning::rule, ruleSentence(*rule, possessionOf(exerciseCode())));
     ruleLine->show();
     return;
   }
@@ -299,8 +298,7 @@ void PossessiveWindow::showRulePractice(std::optional<MistakeKind> rule) {
 
 QString PossessiveWindow::rulePracticeInstruction(Possession kind) const {
   const SubExercise* sub = subExerciseOf(exerciseCode());
-  const bool fixedPerson =
-      sub && sub->person != 0 && practisedRule != MistakeKind::otherPerson;
+  const bool fixedPerson = sub && sub->person != 0 && practisedRule != MistakeKind::otherPerson;
   const QString possessor =
       fixedPerson ? meaning::personName(sub->person) : QStringLiteral("as the picture shows");
   const QString asked =
@@ -394,8 +392,8 @@ void PossessiveWindow::answeredWrong() {
   const Question question = currentQuestion();
   state.answeredWrongOnce = true;
   const Mistake mistake = classifyAnswer(question, state.answer);
-  const int rule = isPractisable(mistake.kind) ? static_cast<int>(mistake.kind)
-                                               : framework::MistakeLog::noRule;
+  const int rule =
+      isPractisable(mistake.kind) ? static_cast<int>(mistake.kind) : framework::MistakeLog::noRule;
   mistakes.wrong(logNumber(question), askedText(question), state.solution, state.answer, rule);
   showProgress();
   wrongAnswerMessage();

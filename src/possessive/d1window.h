@@ -132,7 +132,7 @@ class PossessiveWindow : public framework::ExerciseWindow {
 
   QLabel* subExerciseLabel;  // "1a." to "1+."
   QLabel* instruction;
-  QLabel* ruleLine;  // the rule that a rule practice run practises
+  QLabel* ruleLine;        // the rule that a rule practice run practises
   QFrame* pictureFrame;    // the white frame that holds the person's picture
   QLabel* picture;         // the possessor person of the question
   QLabel* blankPicture;    // a blank panel in place of the picture

@@ -102,8 +102,8 @@ std::optional<int> exampleNoun(const SuffixRules& rules, Possession kind,
 EndingsSection sectionOf(const SectionRules& spec) {
   EndingsSection section;
   section.title = QString::fromUtf8(spec.title);
-  section.persons = spec.thirdPersonsOnly ? std::vector<int>{3, 6}
-                                          : std::vector<int>{1, 2, 3, 4, 5, 6};
+  section.persons =
+      spec.thirdPersonsOnly ? std::vector<int>{3, 6} : std::vector<int>{1, 2, 3, 4, 5, 6};
   section.rows.resize(section.persons.size());
   for (std::size_t column = 0; column < endingColumns.size(); ++column) {
     const VowelGroup group = endingColumns.at(column);
@@ -149,8 +149,7 @@ struct StemChangeText {
 constexpr std::array<StemChangeText, 6> stemChangeTexts{{
     {StemChangeKind::none, "A final a or e mostly gets long: %1 → %2."},
     {StemChangeKind::lastVowelDropped, "Some nouns drop the last vowel of the stem: %1 → %2."},
-    {StemChangeKind::longVowelShortened,
-     "Some nouns shorten the long vowel of the stem: %1 → %2."},
+    {StemChangeKind::longVowelShortened, "Some nouns shorten the long vowel of the stem: %1 → %2."},
     {StemChangeKind::shortBeforeLinkingVowel,
      "In a few nouns the long vowel gets short before a linking vowel: %1 → %2, but %3."},
     {StemChangeKind::finalVowelChanged,
@@ -184,9 +183,9 @@ bool changedIn(const Question& question, StemChangeKind kind) {
 // work (changed), or where it is not.
 QStringList formsWhere(int noun, StemChangeKind kind, bool changed) {
   QStringList forms;
-  for (const Question& question : {Question{noun, 1, Possession::singular},
-                                   Question{noun, 3, Possession::singular},
-                                   Question{noun, 1, Possession::plural}})
+  for (const Question& question :
+       {Question{noun, 1, Possession::singular}, Question{noun, 3, Possession::singular},
+        Question{noun, 1, Possession::plural}})
     if (changedIn(question, kind) == changed) forms << acceptedAnswers(question).value(0);
   return forms;
 }

@@ -17,7 +17,8 @@ bool namedAs(const Question& question, const QString& wrong, MistakeKind kind) {
 bool otherPersonDecides(const Question& question) {
   for (int person = 1; person <= 6; ++person) {
     if (person == question.person) continue;
-    const QString form = acceptedAnswers(Question{question.nounIndex, person, question.kind}).value(0);
+    const QString form =
+        acceptedAnswers(Question{question.nounIndex, person, question.kind}).value(0);
     if (namedAs(question, form, MistakeKind::otherPerson)) return true;
   }
   return false;
@@ -130,8 +131,8 @@ Question pickFrom(std::vector<Question>& cells, const Pick& pick) {
 
 // Adds the noun's questions to the run, if it has cells that fit; the other kind takes turns from
 // the setting's kind, another person asks two persons.
-void addNoun(std::vector<Question>& run, MistakeKind kind, const PracticeSetting& setting,
-             int noun, const Pick& pick) {
+void addNoun(std::vector<Question>& run, MistakeKind kind, const PracticeSetting& setting, int noun,
+             const Pick& pick) {
   std::vector<Question> cells = decidingCells(kind, setting, noun);
   if (kind == MistakeKind::otherKind) {
     const Possession turn = run.size() % 2 == 0 ? setting.kind : otherKindOf(setting.kind);
@@ -232,11 +233,11 @@ bool ruleDecides(MistakeKind kind, const Question& question) {
     case MistakeKind::otherPerson:
       return otherPersonDecides(question);
     case MistakeKind::otherKind:
-      return namedAs(question,
-                     acceptedAnswers(Question{question.nounIndex, question.person,
-                                              otherKindOf(question.kind)})
-                         .value(0),
-                     MistakeKind::otherKind);
+      return namedAs(
+          question,
+          acceptedAnswers(Question{question.nounIndex, question.person, otherKindOf(question.kind)})
+              .value(0),
+          MistakeKind::otherKind);
     case MistakeKind::accent:
       return accentDecides(question);
     case MistakeKind::stem:

@@ -90,26 +90,23 @@ bool decidesPlainly(MistakeKind kind, const Question& question) {
     case MistakeKind::otherPerson:
       for (int person = 1; person <= 6; ++person)
         if (person != question.person &&
-            !accepted(question,
-                      acceptedAnswers(Question{question.nounIndex, person, question.kind})
-                          .value(0)))
+            !accepted(
+                question,
+                acceptedAnswers(Question{question.nounIndex, person, question.kind}).value(0)))
           return true;
       return false;
     case MistakeKind::otherKind: {
       const Possession other =
           question.kind == Possession::plural ? Possession::singular : Possession::plural;
-      return !accepted(question,
-                       acceptedAnswers(Question{question.nounIndex, question.person, other})
-                           .value(0));
+      return !accepted(
+          question, acceptedAnswers(Question{question.nounIndex, question.person, other}).value(0));
     }
     case MistakeKind::accent:
       return hasLongVowel(right);
     default: {
-      const std::vector<RuleVariation> variations =
-          variationsOf(kind, vowelClassOf(question));
-      return std::any_of(variations.begin(), variations.end(), [&](const RuleVariation& v) {
-        return variationChanges(question, v);
-      });
+      const std::vector<RuleVariation> variations = variationsOf(kind, vowelClassOf(question));
+      return std::any_of(variations.begin(), variations.end(),
+                         [&](const RuleVariation& v) { return variationChanges(question, v); });
     }
   }
 }
@@ -157,8 +154,7 @@ void RulePracticeTest::everyChosenCellIsDecidedByTheRuleAndNew_data() {
   for (const MistakeKind kind : practisedKinds)
     for (std::size_t s = 0; s < settings.size(); ++s)
       for (const int last : {-1, standardLast, extendedLast})
-        QTest::addRow("%s, %s, after 0-%d", qPrintable(ruleLabel(kind)), settings.at(s).name,
-                      last)
+        QTest::addRow("%s, %s, after 0-%d", qPrintable(ruleLabel(kind)), settings.at(s).name, last)
             << kind << static_cast<int>(s) << last;
 }
 
@@ -229,8 +225,8 @@ void RulePracticeTest::cellsAndNounsOfTheBank() {
       const auto afterStandard = nounsToDrawFrom(kind, s.setting, standardRun);
       std::set<int> all;
       for (const auto& [noun, person, possession] : decided) {
-        const bool personFits = s.setting.person == 0 || kind == MistakeKind::otherPerson ||
-                                person == s.setting.person;
+        const bool personFits =
+            s.setting.person == 0 || kind == MistakeKind::otherPerson || person == s.setting.person;
         const bool kindFits = possession == s.setting.kind || kind == MistakeKind::otherKind;
         if (personFits && kindFits && nounOf(Question{noun, 1, possession}) != u"öcs")
           all.insert(noun);
@@ -241,8 +237,10 @@ void RulePracticeTest::cellsAndNounsOfTheBank() {
                           std::inserter(expected, expected.begin()));
       QCOMPARE(std::set<int>(afterStandard.begin(), afterStandard.end()), expected);
       QVERIFY(int(afterStandard.size()) >= rulePracticeLength);
-      line += QStringLiteral(" %1 %2/%3").arg(QLatin1String(s.name)).arg(all.size()).arg(
-          afterStandard.size());
+      line += QStringLiteral(" %1 %2/%3")
+                  .arg(QLatin1String(s.name))
+                  .arg(all.size())
+                  .arg(afterStandard.size());
     }
     qInfo("%s", qPrintable(line));
   }
@@ -279,8 +277,8 @@ void RulePracticeTest::ruleSentencesAreTrue_data() {
       << K::otherPerson << several << QStringList{"házaim my", "házaid your", "házai his/her"};
   QTest::newRow("the other kind") << K::otherKind << several
                                   << QStringList{"(ház: házam)", "(ház: házaim)"};
-  QTest::newRow("accent, singular") << K::accent << one
-                                    << QStringList{"kávé: kávém", "hajó: hajóm"};
+  QTest::newRow("accent, singular")
+      << K::accent << one << QStringList{"kávé: kávém", "hajó: hajóm"};
   QTest::newRow("accent, plural") << K::accent << several
                                   << QStringList{"kávé: kávéim", "hajó: hajóim"};
 }
