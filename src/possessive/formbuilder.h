@@ -9,8 +9,8 @@
 
 namespace possessive {
 
-// The variables of the exercise-1 window. They outlive its widgets: one instance lives for the
-// whole run (see possessiveState()). Texts start empty and numbers at 0.
+// The variables of the exercise-1 window. They outlive its widgets: one instance lives for the whole run
+// (see possessiveState()). Texts start empty and numbers at 0.
 struct PossessiveState {
   NounTable nouns;                  // the noun bank
   int nounIndex = 0;                // index of the current noun
