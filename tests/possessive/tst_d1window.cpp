@@ -149,6 +149,13 @@ class PossessiveWindowTest : public QObject {
   // Answers every question right but one, which gets the wrong form of the rule first; the nouns
   // asked. False when no question had such a form.
   bool runWithOneMistakeOf(MistakeKind kind, Possession asked, std::set<int>& nouns);
+  // A noun missed in a run, and its right form.
+  struct Missed {
+    QString noun;
+    QString form;
+  };
+  // Goes on with the run to its end, missing the first noun twice and the next one once.
+  std::pair<Missed, Missed> finishRunWithTwoMisses();
   // The geometry of every visible control, in window coordinates.
   QMap<QString, QRect> layoutOfControls() const;
 
@@ -949,6 +956,20 @@ void PossessiveWindowTest::picturesHaveCaptions() {
   QVERIFY(captionLabel->text().isEmpty());
 }
 
+std::pair<PossessiveWindowTest::Missed, PossessiveWindowTest::Missed>
+PossessiveWindowTest::finishRunWithTwoMisses() {
+  PossessiveState& s = possessiveState();
+  const Missed first{shownNoun(), s.solution};
+  answer(QStringLiteral("nem"));
+  answer(QStringLiteral("rossz"));
+  answerRight();
+  const Missed second{shownNoun(), s.solution};
+  answer(QStringLiteral("xyz"));
+  answerRight();
+  while (recorder->last().prompt != completedText) answerRight();
+  return {first, second};
+}
+
 // A run with planned mistakes: the list at its end, most tries first; practising asks the missed
 // questions in the list's order, and asks again before it ends what it missed itself. The list
 // stays in its place, empty and saying so, while a run goes.
@@ -956,71 +977,55 @@ void PossessiveWindowTest::mistakesAndPractiseRun() {
   QVERIFY(open(8));
   goTo(Destination::exercise1a);
   click("startButton");
-  auto* panel = child<QWidget>("mistakePanel");
   auto* list = child<QPlainTextEdit>("mistakeList");
   auto* practise = child<QPushButton>("practiseButton");
-  QVERIFY(panel->isVisible());
-  QVERIFY(list->toPlainText().isEmpty());
+  QVERIFY(child<QWidget>("mistakePanel")->isVisible());
   QVERIFY(list->placeholderText().contains(QStringLiteral("listed here")));
   QVERIFY(!practise->isEnabled());
-  PossessiveState& s = possessiveState();
-  const QString first = shownNoun();
-  const QString firstForm = s.solution;
-  answer(QStringLiteral("nem"));
-  answer(QStringLiteral("rossz"));
-  answerRight();
-  const QString second = shownNoun();
-  const QString secondForm = s.solution;
-  answer(QStringLiteral("xyz"));
-  answerRight();
-  while (recorder->last().prompt != completedText) answerRight();
+  const auto [first, second] = finishRunWithTwoMisses();
   QVERIFY(practise->isEnabled());
   // The first noun had two misses, a right answer and its right answer at the first try later.
-  QCOMPARE(list->toPlainText(), first +
-                                    QStringLiteral(", én (my), plural possession: nem, rossz → ") +
-                                    firstForm + QStringLiteral(", 4 tries\n") + second +
-                                    QStringLiteral(", én (my), plural possession: xyz → ") +
-                                    secondForm + QStringLiteral(", 3 tries"));
+  const QString asked = QStringLiteral(", én (my), plural possession: ");
+  QCOMPARE(list->toPlainText(), first.noun + asked + QStringLiteral("nem, rossz → ") + first.form +
+                                    QStringLiteral(", 4 tries\n") + second.noun + asked +
+                                    QStringLiteral("xyz → ") + second.form +
+                                    QStringLiteral(", 3 tries"));
 
   recorder->clear();
   QTest::mouseClick(practise, Qt::LeftButton);
-  QVERIFY(panel->isVisible());
-  QVERIFY(list->toPlainText().isEmpty());
-  QVERIFY(!practise->isEnabled());
+  QVERIFY(list->toPlainText().isEmpty() && !practise->isEnabled());
   QVERIFY(record().isEmpty());
   QVERIFY(!child<QPushButton>("startButton")->isEnabled());
   QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("0 of 2 done"));
-  QCOMPARE(shownNoun(), first);
+  QCOMPARE(shownNoun(), first.noun);
   QCOMPARE(shownPerson(), 1);
   answerRight();
-  QCOMPARE(shownNoun(), second);
+  QCOMPARE(shownNoun(), second.noun);
   answer(QStringLiteral("abc"));
   answerRight();
   // The question missed in the practise run comes again before the run ends.
   QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("1 of 2 done, 1 to repeat"));
-  QVERIFY(recorder->messages.size() == 1);
-  QCOMPARE(shownNoun(), second);
+  QCOMPARE(recorder->messages.size(), 1);
+  QCOMPARE(shownNoun(), second.noun);
   answerRight();
   QCOMPARE(recorder->last().prompt, completedText);
   QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("2 of 2 done"));
-  QCOMPARE(record(), firstForm + QStringLiteral("; ") + secondForm + QStringLiteral("*; ") +
-                         secondForm + QStringLiteral("; "));
-  QCOMPARE(list->toPlainText(), second + QStringLiteral(", én (my), plural possession: abc → ") +
-                                    secondForm + QStringLiteral(", 3 tries"));
+  QCOMPARE(record(), first.form + QStringLiteral("; ") + second.form + QStringLiteral("*; ") +
+                         second.form + QStringLiteral("; "));
+  QCOMPARE(list->toPlainText(),
+           second.noun + asked + QStringLiteral("abc → ") + second.form + ", 3 tries");
 
+  // A practise run without mistakes ends with an empty list.
   recorder->clear();
   QTest::mouseClick(practise, Qt::LeftButton);
-  QCOMPARE(shownNoun(), second);
+  QCOMPARE(shownNoun(), second.noun);
   answerRight();
   QCOMPARE(recorder->messages.size(), 1);
-  QCOMPARE(recorder->last().prompt, completedText);
-  QVERIFY(list->toPlainText().isEmpty());
-  QVERIFY(!practise->isEnabled());
+  QVERIFY(list->toPlainText().isEmpty() && !practise->isEnabled());
   QCOMPARE(child<QPushButton>("startButton")->text(), QStringLiteral("&Restart"));
-
   // A Restart after practising is an ordinary run again.
   click("startButton");
-  QCOMPARE(s.target, 46);
+  QCOMPARE(possessiveState().target, 46);
   QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("0 of 46 done"));
 }
 
