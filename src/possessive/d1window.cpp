@@ -1,12 +1,9 @@
 #include "possessive/d1window.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "framework/feedbacktexts.h"
@@ -15,9 +12,11 @@
 #include "framework/progresstexts.h"
 #include "framework/shared.h"
 #include "framework/wrongpart.h"
-#include "keymap/keymap.h"
+#include "possessive/d1meanings.h"
+#include "possessive/endingswindow.h"
 #include "possessive/explanation.h"
 #include "possessive/mistakes.h"
+#include "possessive/rulepractice.h"
 #include "speech/speech.h"
 #include "ui/answerbox.h"
 #include "ui/guard.h"
@@ -25,7 +24,6 @@
 #include "ui/namedlabel.h"
 #include "ui/pictures.h"
 #include "ui/random.h"
-#include "ui/widgetstyle.h"
 
 namespace possessive {
 
@@ -34,29 +32,6 @@ namespace {
 const QString completedText = QStringLiteral(
     "The exercise has been accomplished. If you want to restart it, click the \"Restart\" "
     "button.");
-const QString plusOfferText = QStringLiteral(
-    " If you want to practise with an extended variant  of this exercise, click the \"Plus\" "
-    "button:");
-
-constexpr int pictureSide = 48;
-
-const QString nounMeaning = QStringLiteral("Noun");
-const QString rightCountMeaning = QStringLiteral("Right at the first try");
-const QString missCountMeaning = QStringLiteral("Right after a mistake");
-
-const QString captionMeaning = QStringLiteral("Possessor");
-
-// The accessible name of a person's picture, person 1 to 6, with its caption, or of the empty
-// picture.
-QString pictureName(int person) {
-  static const std::array<const char*, 6> persons{"singular 1st person", "singular 2nd person",
-                                                  "singular 3rd person", "plural 1st person",
-                                                  "plural 2nd person",   "plural 3rd person"};
-  if (person < 1 || person > 6) return QStringLiteral("Possessor: none");
-  return QStringLiteral("Possessor: ") +
-         QLatin1String(persons.at(static_cast<std::size_t>(person - 1))) + QStringLiteral(" (") +
-         framework::progress::personCaption(person) + u')';
-}
 
 // How the kind of possession reads in the list of mistakes.
 QString possessionWords(Possession kind) {
@@ -64,23 +39,16 @@ QString possessionWords(Possession kind) {
                                       : QStringLiteral("plural possession");
 }
 
-// A count beside its caption: bordered, centred, in the colours of its kind.
-QLabel* makeCount(QWidget* parent, const char* name, std::uint32_t fore, std::uint32_t back) {
-  QLabel* count = ui::makeLabel(parent, name);
-  ui::setLabelColours(count, fore, back);
-  count->setFrameStyle(QFrame::Box | QFrame::Plain);
-  count->setAlignment(Qt::AlignCenter);
-  count->setMinimumWidth(44);
-  return count;
-}
-
-// The number of a question in the list of mistakes: a noun and a person.
+// The number of a question in the list of mistakes: a noun, a kind of possession and a person.
 int logNumber(const Question& question) {
-  return question.nounIndex * 10 + question.person;
+  const int kind = question.kind == Possession::plural ? 1 : 0;
+  return (question.nounIndex * 2 + kind) * 10 + question.person;
 }
 
-Question loggedQuestion(int number, Possession kind) {
-  return {number / 10, number % 10, kind};
+Question loggedQuestion(int number) {
+  const int nounAndKind = number / 10;
+  return {nounAndKind / 2, number % 10,
+          nounAndKind % 2 == 1 ? Possession::plural : Possession::singular};
 }
 
 // How a question reads in the list of mistakes: "ház, te (your), plural possession".
@@ -116,187 +84,6 @@ PossessiveWindow::PossessiveWindow(PossessiveState& windowState)
   connectCommands();
 }
 
-void PossessiveWindow::buildScreen() {
-  setWindowTitle(QStringLiteral(" "));
-
-  // Sub-exercise label and instruction.
-  subExerciseLabel = ui::makeLabel(this, "subExerciseLabel");
-  QFont bold = subExerciseLabel->font();
-  bold.setBold(true);
-  subExerciseLabel->setFont(bold);
-  subExerciseLabel->setMinimumWidth(44);
-  subExerciseLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  instruction = ui::makeLabel(this, "instruction",
-                              QStringLiteral("Put in the correct  possessive suffixes:"));
-  instruction->setWordWrap(true);
-  instruction->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  instruction->setMinimumHeight(2 * instruction->fontMetrics().lineSpacing());
-  auto* instructionRow = new QHBoxLayout;
-  instructionRow->addWidget(subExerciseLabel);
-  instructionRow->addWidget(instruction, 1);
-
-  // The question: the person's picture (or a blank panel), the noun over the answer box.
-  auto* pictureHolder = new QWidget(this);
-  pictureHolder->setFixedSize(pictureSide, pictureSide);
-  auto* pictureStack = new QGridLayout(pictureHolder);
-  pictureStack->setContentsMargins(0, 0, 0, 0);
-  pictureFrame = new QFrame(pictureHolder);
-  pictureFrame->setObjectName(QStringLiteral("pictureFrame"));
-  pictureFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
-  ui::setLabelColours(pictureFrame, 0x000000, 0xFFFFFF);
-  auto* pictureFill = new QVBoxLayout(pictureFrame);
-  pictureFill->setContentsMargins(2, 2, 2, 2);
-  picture = ui::makeLabel(pictureFrame, "picture");
-  picture->setScaledContents(true);
-  picture->setAccessibleName(pictureName(0));
-  pictureFill->addWidget(picture);
-  pictureFrame->hide();
-  blankPicture = ui::makeLabel(pictureHolder, "blankPicture");
-  blankPicture->setAccessibleName(pictureName(0));
-  blankPicture->setFrameStyle(QFrame::Box | QFrame::Plain);
-  ui::setLabelColours(blankPicture, 0x000000, 0xFFFFFF);
-  blankPicture->hide();
-  pictureStack->addWidget(pictureFrame, 0, 0);
-  pictureStack->addWidget(blankPicture, 0, 0);
-  // Beside the picture, so that the question row keeps its height.
-  pictureCaption = ui::makeLabel(this, "pictureCaption");
-  pictureCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  pictureCaption->setFixedHeight(pictureSide);
-  int widestCaption = 0;
-  for (int person = 1; person <= 6; ++person)
-    widestCaption = std::max(widestCaption, pictureCaption->fontMetrics().horizontalAdvance(
-                                                framework::progress::personCaption(person)));
-  pictureCaption->setFixedWidth(widestCaption + 4);
-  ui::showNamedText(pictureCaption, captionMeaning, {});
-
-  nounLabel = ui::makeLabel(this, "nounLabel");
-  ui::setLabelColours(nounLabel, 0xFFFFFF, 0x404040);
-  QFont nounFont = nounLabel->font();
-  nounFont.setBold(true);
-  nounFont.setPointSizeF(nounFont.pointSizeF() * 1.2);
-  nounLabel->setFont(nounFont);
-  nounLabel->setMinimumHeight(nounLabel->fontMetrics().height() + 4);
-  ui::showNamedText(nounLabel, nounMeaning, {});
-  answerBox = new ui::AnswerBox(this);
-  answerBox->setObjectName(QStringLiteral("answerBox"));
-  answerBox->setAccessibleName(QStringLiteral("Answer: the possessive form of the noun"));
-  QFont answerFont = answerBox->font();
-  answerFont.setPointSizeF(answerFont.pointSizeF() * 1.2);
-  answerBox->setFont(answerFont);
-  auto* nounAndAnswer = new QVBoxLayout;
-  nounAndAnswer->setSpacing(2);
-  nounAndAnswer->addWidget(nounLabel);
-  nounAndAnswer->addWidget(answerBox);
-
-  nextButton = framework::makeButton(this, "nextButton", QStringLiteral("&Next"));
-  nextButton->setDefault(true);
-  solutionButton = framework::makeButton(this, "solutionButton", QStringLiteral("S&olution"));
-  // What went wrong is told under the answer box, in a row of its own, so that the question row
-  // and its buttons stay where they are.
-  mistakeLine = new framework::MistakeLine(this);
-  mistakeLine->setMinimumHeight(mistakeLine->fontMetrics().lineSpacing());
-  auto* questionRow = new QGridLayout;
-  questionRow->addWidget(pictureHolder, 0, 0, Qt::AlignBottom);
-  questionRow->addWidget(pictureCaption, 0, 1, Qt::AlignBottom);
-  questionRow->addLayout(nounAndAnswer, 0, 2);
-  questionRow->addWidget(nextButton, 0, 3, Qt::AlignBottom);
-  questionRow->addWidget(solutionButton, 0, 4, Qt::AlignBottom);
-  questionRow->addWidget(mistakeLine, 1, 2, 1, 3);
-  questionRow->setColumnStretch(2, 1);
-
-  // Start and the counts of the extended variant.
-  startButton = framework::makeButton(this, "startButton", QStringLiteral("&Start"));
-  howButton = framework::makeButton(this, "howButton", QStringLiteral("Ho&w is it built?"));
-  howButton->setAccessibleDescription(
-      QStringLiteral("Tells how the rules build the form that the question asks for"));
-  // Where the run stands; hidden until Start.
-  progressLine = ui::makeLabel(this, "progressLine");
-  progressLine->hide();
-  rightCaption = ui::makeLabel(this, "rightCaption", QStringLiteral("Helyes:"));
-  rightCount = makeCount(this, "rightCount", 0x80FFFF, 0x008080);
-  missCaption = ui::makeLabel(this, "missCaption", QStringLiteral("Hiba:"));
-  missCount = makeCount(this, "missCount", 0xFFFF80, 0x000080);
-  ui::showNamedText(rightCount, rightCountMeaning, {});
-  ui::showNamedText(missCount, missCountMeaning, {});
-  for (QLabel* label : {rightCaption, rightCount, missCaption, missCount}) {
-    ui::keepPlaceWhenHidden(label);
-    label->hide();
-  }
-  auto* startRow = new QHBoxLayout;
-  startRow->addWidget(startButton);
-  startRow->addWidget(howButton);
-  startRow->addSpacing(12);
-  startRow->addWidget(progressLine);
-  startRow->addStretch(1);
-  startRow->addWidget(rightCaption);
-  startRow->addWidget(rightCount);
-  startRow->addSpacing(12);
-  startRow->addWidget(missCaption);
-  startRow->addWidget(missCount);
-
-  // The record of the run.
-  record = new QPlainTextEdit(this);
-  record->setObjectName(QStringLiteral("record"));
-  record->setAccessibleName(QStringLiteral("Record of your answers"));
-  record->setAccessibleDescription(
-      QStringLiteral("A star marks an answer that was right only after a mistake"));
-  record->setReadOnly(true);
-  record->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  record->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  record->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  record->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  record->setFixedHeight(5 * record->fontMetrics().lineSpacing() + 12);
-
-  mistakePanel = new framework::MistakePanel(this);
-
-  keyHint = ui::makeLabel(this, "keyHint", keymap::hint());
-  ui::keepPlaceWhenHidden(keyHint);
-  keyHint->hide();
-
-  plusOffer = ui::makeLabel(this, "plusOffer", plusOfferText);
-  plusOffer->setWordWrap(true);
-  ui::keepPlaceWhenHidden(plusOffer);
-  plusButton = framework::makeButton(this, "plusButton", QStringLiteral("&Plus"));
-  ui::keepPlaceWhenHidden(plusButton);
-  auto* plusRow = new QHBoxLayout;
-  plusRow->addWidget(plusOffer, 1);
-  plusRow->addWidget(plusButton, 0, Qt::AlignBottom);
-
-  // Go to exercise: the sub-exercises of this window, then the other exercises.
-  goToRow = new framework::GoToRow(framework::GoToRow::Heading::above, this);
-  for (const SubExercise& sub : subExercises)
-    goToRow->addButton(sub.destination, QString::fromUtf8(sub.caption));
-  goToRow->addSpacing(12);
-  for (const auto destination :
-       {framework::Destination::exercise2, framework::Destination::exercise3,
-        framework::Destination::exercise4})
-    goToRow->addButton(destination);
-
-  charButton = framework::makeButton(this, "charButton", QStringLiteral("&Char"));
-  helpButton = framework::makeButton(this, "helpButton", QStringLiteral("&Help"));
-  exitButton = framework::makeButton(this, "exitButton", QStringLiteral("&Exit"));
-  auto* commandRow = new QHBoxLayout;
-  commandRow->addWidget(charButton);
-  commandRow->addWidget(helpButton);
-  commandRow->addStretch(1);
-  commandRow->addWidget(exitButton);
-
-  QVBoxLayout* body = this->body();
-  body->addLayout(instructionRow);
-  body->addSpacing(6);
-  body->addLayout(questionRow);
-  body->addLayout(startRow);
-  body->addWidget(record);
-  body->addWidget(mistakePanel);
-  body->addWidget(keyHint);
-  body->addLayout(plusRow);
-  body->addSpacing(6);
-  body->addWidget(goToRow);
-  body->addSpacing(6);
-  body->addLayout(commandRow);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
-}
-
 void PossessiveWindow::connectCommands() {
   ui::connectGuarded(startButton, &QPushButton::clicked, this, &PossessiveWindow::start,
                      "PossessiveWindow::start");
@@ -312,6 +99,10 @@ void PossessiveWindow::connectCommands() {
                      "PossessiveWindow::showHowItIsBuilt");
   ui::connectGuarded(mistakePanel, &framework::MistakePanel::practiseRequested, this,
                      &PossessiveWindow::practiseMissed, "PossessiveWindow::practiseMissed");
+  ui::connectGuarded(mistakePanel, &framework::MistakePanel::rulePractiseRequested, this,
+                     &PossessiveWindow::practiseRule, "PossessiveWindow::practiseRule");
+  ui::connectGuarded(endingsButton, &QPushButton::clicked, this, &PossessiveWindow::showEndings,
+                     "PossessiveWindow::showEndings");
   ui::connectGuarded(plusButton, &QPushButton::clicked, this, &PossessiveWindow::chooseExtended,
                      "PossessiveWindow::chooseExtended");
   ui::connectGuarded(
@@ -387,14 +178,17 @@ void PossessiveWindow::resetForChoice() {
   mistakePanel->clearAndHide();
   mistakes.clear();
   nounsToRepeat.clear();
-  practiseQueue.clear();
+  askedNouns.clear();
+  questionQueue.clear();
+  queuedToRepeat.clear();
+  showRulePractice(std::nullopt);
   plusOffer->show();
   plusButton->show();
   answerBox->clear();
-  ui::showNamedText(nounLabel, nounMeaning, {});
+  ui::showNamedText(nounLabel, meaning::noun, {});
   for (QLabel* label : {rightCount, missCount, rightCaption, missCaption}) label->hide();
-  ui::showNamedText(rightCount, rightCountMeaning, {});
-  ui::showNamedText(missCount, missCountMeaning, {});
+  ui::showNamedText(rightCount, meaning::rightCount, {});
+  ui::showNamedText(missCount, meaning::missCount, {});
   record->clear();
   state.nounIndex = 0;
   state.rightFirstTry = 0;
@@ -416,7 +210,8 @@ void PossessiveWindow::chooseExtended() {
 }
 
 void PossessiveWindow::start() {
-  practiseQueue.clear();
+  questionQueue.clear();
+  showRulePractice(std::nullopt);
   beginRun();
   blankPicture->show();
   pictureFrame->hide();
@@ -441,7 +236,9 @@ void PossessiveWindow::start() {
 void PossessiveWindow::beginRun() {
   mistakes.clear();
   nounsToRepeat.clear();
-  practiseDone = 0;
+  askedNouns.clear();
+  queuePosition = 0;
+  queuedToRepeat.clear();
   mistakeLine->clearLine();
   mistakePanel->clearAndHide();
   record->clear();
@@ -450,22 +247,65 @@ void PossessiveWindow::beginRun() {
   startButton->setEnabled(false);
 }
 
-// A run of the questions missed in the last one, in the order of its list of mistakes. The nouns
-// answered in the last run come back into play, so that each missed one can be asked.
+// A run of the questions missed in the last one, in the order of its list of mistakes.
 void PossessiveWindow::practiseMissed() {
   const std::vector<int> missed = mistakes.missedQuestions();
-  const Possession kind = possessionOf(exerciseCode());
-  if (missed.empty() || kind == Possession::none) return;
+  if (missed.empty() || possessionOf(exerciseCode()) == Possession::none) return;
   std::vector<Question> queue;
-  for (const int number : missed) queue.push_back(loggedQuestion(number, kind));
+  for (const int number : missed) queue.push_back(loggedQuestion(number));
+  showRulePractice(std::nullopt);
+  beginQueuedRun(std::move(queue));
+}
+
+// The nouns of the run just ended stay out of it; the sub-exercise gives the kind of possession
+// and the person, as far as the rule leaves them.
+void PossessiveWindow::practiseRule(int rule) {
+  const auto kind = static_cast<MistakeKind>(rule);
+  const SubExercise* sub = subExerciseOf(exerciseCode());
+  if (!sub || !isPractisable(kind)) return;
+  const PracticeSetting setting{possessionOf(sub->code), sub->person};
+  std::vector<Question> queue = chooseRulePractice(kind, setting, askedNouns, ui::pick);
+  if (queue.empty()) return;
+  showRulePractice(kind);
+  beginQueuedRun(std::move(queue));
+}
+
+// The whole bank is in play, so that each question can be asked, and nothing leaves play: a noun
+// may come again for another person.
+void PossessiveWindow::beginQueuedRun(std::vector<Question> questions) {
   beginRun();
-  practiseQueue = std::move(queue);
+  questionQueue = std::move(questions);
   fillNounBank(state.nouns);
-  takeOutExcluded(state.nouns);
   state.rightFirstTry = 0;
-  state.target = static_cast<int>(practiseQueue.size());
+  state.target = static_cast<int>(questionQueue.size());
   showProgress();
-  askPractiseQuestion();
+  askQueuedQuestion();
+}
+
+void PossessiveWindow::showRulePractice(std::optional<MistakeKind> rule) {
+  const bool wasPractising = practisedRule.has_value();
+  practisedRule = rule;
+  if (rule) {
+    ui::showNamedText(ruleLine, meaning::rule, ruleSentence(*rule, possessionOf(exerciseCode())));
+    ruleLine->show();
+    return;
+  }
+  ruleLine->hide();
+  ui::showNamedText(ruleLine, meaning::rule, {});
+  const SubExercise* sub = subExerciseOf(exerciseCode());
+  if (wasPractising && sub) instruction->setText(QString::fromUtf8(sub->instruction));
+}
+
+QString PossessiveWindow::rulePracticeInstruction(Possession kind) const {
+  const SubExercise* sub = subExerciseOf(exerciseCode());
+  const bool fixedPerson = sub && sub->person != 0 && practisedRule != MistakeKind::otherPerson;
+  const QString possessor =
+      fixedPerson ? meaning::personName(sub->person) : QStringLiteral("as the picture shows");
+  const QString asked =
+      kind == Possession::singular
+          ? QStringLiteral("One thing owned: put in the correct singular possessive suffixes.")
+          : QStringLiteral("Several things owned: put in the correct plural possessive suffixes.");
+  return QStringLiteral("Rule practice on new nouns. %1 (Possessor: %2)").arg(asked, possessor);
 }
 
 void PossessiveWindow::drawPerson(int lowest, int highest) {
@@ -486,26 +326,30 @@ void PossessiveWindow::askNoun(int lowest, int highest) {
   state.nounIndex = *drawn;
   const SubExercise* sub = subExerciseOf(exerciseCode());
   if (sub && sub->person == 0) drawPerson(1, 6);
+  kindAsked = possessionOf(exerciseCode());
   buildAnswer(state, exerciseCode());
   showQuestion();
 }
 
-void PossessiveWindow::askPractiseQuestion() {
-  if (practiseDone >= practiseQueue.size()) {
+void PossessiveWindow::askQueuedQuestion() {
+  if (queuePosition >= questionQueue.size()) {
     completeRun();
     return;
   }
-  const Question& question = practiseQueue.at(practiseDone);
+  const Question question = questionQueue.at(queuePosition);
   state.nounIndex = question.nounIndex;
   state.person = question.person;
-  buildAnswer(state, exerciseCode());
+  kindAsked = question.kind;
+  buildAnswer(state, exerciseCodeOf(kindAsked));
+  if (practisedRule) instruction->setText(rulePracticeInstruction(kindAsked));
   showQuestion();
 }
 
 void PossessiveWindow::showQuestion() {
   const QString noun = nounAt(state.nouns, state.nounIndex);
+  askedNouns.insert(state.nounIndex);
   answerBox->setText(QStringLiteral(" ") + noun);
-  ui::showNamedText(nounLabel, nounMeaning, QStringLiteral("  ") + noun);
+  ui::showNamedText(nounLabel, meaning::noun, QStringLiteral("  ") + noun);
   showPicture(state.person);
   mistakeLine->clearLine();
   solutionQuestion = currentQuestion();
@@ -518,8 +362,9 @@ void PossessiveWindow::showQuestion() {
 void PossessiveWindow::completeRun() {
   ui::msgbox(completedText, ui::Critical, framework::appTitle);
   setQuestionShown(false);
-  practiseQueue.clear();
-  mistakePanel->showLog(mistakes);
+  questionQueue.clear();
+  showRulePractice(std::nullopt);
+  mistakePanel->showLog(mistakes, ruleOffers());
   state.rightFirstTry = 0;
   state.target = 0;
   startButton->setEnabled(true);
@@ -527,8 +372,15 @@ void PossessiveWindow::completeRun() {
   startButton->setFocus();
 }
 
+std::vector<framework::MistakePanel::RuleOffer> PossessiveWindow::ruleOffers() const {
+  std::vector<framework::MistakePanel::RuleOffer> offers;
+  for (const framework::MistakeLog::RuleCount& missed : mistakes.ruleCounts())
+    offers.push_back({missed.rule, ruleLabel(static_cast<MistakeKind>(missed.rule)), missed.count});
+  return offers;
+}
+
 void PossessiveWindow::judgeAnswer() {
-  if (checkAnswer(state, answerBox->text(), exerciseCode())) {
+  if (checkAnswer(state, answerBox->text(), exerciseCodeOf(kindAsked))) {
     speech::speak(state.answer);
     answeredRight();
   } else {
@@ -539,52 +391,63 @@ void PossessiveWindow::judgeAnswer() {
 void PossessiveWindow::answeredWrong() {
   const Question question = currentQuestion();
   state.answeredWrongOnce = true;
-  mistakes.wrong(logNumber(question), askedText(question), state.solution, state.answer);
+  const Mistake mistake = classifyAnswer(question, state.answer);
+  const int rule =
+      isPractisable(mistake.kind) ? static_cast<int>(mistake.kind) : framework::MistakeLog::noRule;
+  mistakes.wrong(logNumber(question), askedText(question), state.solution, state.answer, rule);
   showProgress();
   wrongAnswerMessage();
   // The answer stays; what goes wrong in it is selected for retyping.
-  framework::selectWrongPart(answerBox, acceptedAnswers(state, exerciseCode()));
-  mistakeLine->say(possessive::mistakeLine(question, classifyAnswer(question, state.answer)));
+  framework::selectWrongPart(answerBox, acceptedAnswers(state, exerciseCodeOf(kindAsked)));
+  mistakeLine->say(possessive::mistakeLine(question, mistake));
 }
 
+// A queued question right only after a mistake is asked again at the end of the queue; right at
+// the first try it is done. In an ordinary run the noun then leaves play.
 void PossessiveWindow::answeredRight() {
-  mistakes.right(logNumber(currentQuestion()));
+  const Question question = currentQuestion();
+  mistakes.right(logNumber(question));
   if (!state.answeredWrongOnce) {
     appendRecord(state.answer + QStringLiteral("; "));
-    blank(state.nouns, state.nounIndex);
+    if (questionQueue.empty()) blank(state.nouns, state.nounIndex);
+    queuedToRepeat.erase(logNumber(question));
     ++state.rightFirstTry;
-    ui::showNamedText(rightCount, rightCountMeaning, QString::number(state.rightFirstTry));
+    ui::showNamedText(rightCount, meaning::rightCount, QString::number(state.rightFirstTry));
   } else {
     appendRecord(state.answer + QStringLiteral("*; "));
     state.answeredWrongOnce = false;
     ++state.rightAfterMistake;
-    ui::showNamedText(missCount, missCountMeaning, QString::number(state.rightAfterMistake));
+    ui::showNamedText(missCount, meaning::missCount, QString::number(state.rightAfterMistake));
     nounsToRepeat.insert(state.nounIndex);
+    if (!questionQueue.empty()) {
+      queuedToRepeat.insert(logNumber(question));
+      questionQueue.push_back(question);
+    }
   }
   answerBox->clear();
-  ui::showNamedText(nounLabel, nounMeaning, {});
+  ui::showNamedText(nounLabel, meaning::noun, {});
   answerBox->setFocus();
   mistakeLine->clearLine();
-  if (practiseQueue.empty()) {
+  if (questionQueue.empty()) {
     showProgress();
     askNextNoun();
   } else {
-    ++practiseDone;
+    ++queuePosition;
     showProgress();
-    askPractiseQuestion();
+    askQueuedQuestion();
   }
 }
 
-// In an ordinary run the nouns to repeat are those right only after a mistake that are still in
-// play; a practise run asks each question once, so those are the ones its next list will hold.
+// The questions to repeat: in an ordinary run the nouns right only after a mistake that are still
+// in play, in a queued run the questions waiting to be asked again.
 void PossessiveWindow::showProgress() {
   int toRepeat = 0;
-  if (practiseQueue.empty())
+  if (questionQueue.empty())
     toRepeat =
         static_cast<int>(std::count_if(nounsToRepeat.begin(), nounsToRepeat.end(),
                                        [this](int noun) { return inPlay(state.nouns, noun); }));
   else
-    toRepeat = static_cast<int>(practiseDone) - state.rightFirstTry;
+    toRepeat = static_cast<int>(queuedToRepeat.size());
   progressLine->setText(
       framework::progress::nounsLine(state.rightFirstTry, state.target, toRepeat));
   progressLine->show();
@@ -596,7 +459,7 @@ void PossessiveWindow::setQuestionShown(bool shown) {
 }
 
 Question PossessiveWindow::currentQuestion() const {
-  return {state.nounIndex, state.person, possessionOf(exerciseCode())};
+  return {state.nounIndex, state.person, kindAsked};
 }
 
 void PossessiveWindow::solution() {
@@ -611,13 +474,21 @@ void PossessiveWindow::showHowItIsBuilt() {
   answerBox->setFocus();
 }
 
+// One table for the window, brought forward when it is open already.
+void PossessiveWindow::showEndings() {
+  if (!endingsWindow) endingsWindow = new EndingsWindow(this);
+  endingsWindow->show();
+  endingsWindow->raise();
+  endingsWindow->activateWindow();
+}
+
 void PossessiveWindow::showPicture(int person) {
   if (person >= 1 && person <= 6)
     picture->setPixmap(ui::personPicture(person, devicePixelRatioF()));
   else
     picture->clear();
-  picture->setAccessibleName(pictureName(person));
-  ui::showNamedText(pictureCaption, captionMeaning, framework::progress::personCaption(person));
+  picture->setAccessibleName(meaning::picture(person));
+  ui::showNamedText(pictureCaption, meaning::caption, framework::progress::personCaption(person));
 }
 
 void PossessiveWindow::appendRecord(const QString& entry) {
