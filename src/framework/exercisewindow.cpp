@@ -29,7 +29,7 @@ bool isEnter(const QKeyEvent* event) {
 
 const QString helpSecondParagraph = QStringLiteral(
     "If you want to see how to type the special Hungarian characters (á, é etc.) on an English "
-    "keyboard, click the \"Char\" button. If you want that information to desappear, click again.");
+    "keyboard, click the \"Char\" button. If you want that information to disappear, click again.");
 
 }  // namespace
 

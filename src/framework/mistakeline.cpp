@@ -1,15 +1,23 @@
 #include "framework/mistakeline.h"
 
 #include <QAccessible>
+#include <algorithm>
 
 #include "framework/feedbacktexts.h"
 #include "framework/slips.h"
+#include "ui/widgetstyle.h"
 
 namespace framework {
 
 namespace {
 
 const QString lineName = QStringLiteral("What went wrong");
+
+// Dark red on white (&HBBGGRR), 11:1, whatever the colours of the window around the line.
+constexpr std::uint32_t lineText = 0x000080;
+constexpr std::uint32_t lineBackground = 0xFFFFFF;
+// Room between the text and the edge of its white band.
+constexpr int lineMargin = 3;
 
 PhraseMistakeNamer& installedNamer() {
   static PhraseMistakeNamer namer;
@@ -23,14 +31,18 @@ MistakeLine::MistakeLine(QWidget* parent) : QLabel(parent) {
   setWordWrap(true);
   setTextFormat(Qt::PlainText);
   setAccessibleName(lineName);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::WindowText, QColor(0x80, 0x00, 0x00));
-  setPalette(palette);
+  setMargin(lineMargin);
+  // The line has its own colours, so it looks the same in every window; its band is filled only
+  // while it says something.
+  ui::setColour(this, QPalette::WindowText, lineText);
+  ui::setColour(this, QPalette::Window, lineBackground);
+  setAutoFillBackground(false);
 }
 
 void MistakeLine::say(const QString& sentence) {
   if (sentence == text()) return;
   setText(sentence);
+  setAutoFillBackground(!sentence.isEmpty());
   setAccessibleName(sentence.isEmpty() ? lineName : lineName + QStringLiteral(": ") + sentence);
   setAccessibleDescription(sentence);
   if (!sentence.isEmpty() && QAccessible::isActive()) {
@@ -39,6 +51,34 @@ void MistakeLine::say(const QString& sentence) {
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
   }
+}
+
+void MistakeLine::keepRoomForLines(int lines) {
+  roomLines = std::max(lines, 1);
+  updateGeometry();
+}
+
+// As high as the label draws that many lines of text.
+int MistakeLine::roomHeight() const {
+  const QString lines = QStringLiteral("X\n").repeated(roomLines).chopped(1);
+  const int drawn =
+      fontMetrics().boundingRect(QRect(0, 0, 10000, 10000), Qt::TextWordWrap, lines).height();
+  return std::max(drawn, roomLines * fontMetrics().lineSpacing()) + 2 * margin();
+}
+
+// The line is as high when empty as when it speaks, up to the lines kept.
+QSize MistakeLine::sizeHint() const {
+  const QSize hint = QLabel::sizeHint();
+  return {hint.width(), std::max(hint.height(), roomHeight())};
+}
+
+QSize MistakeLine::minimumSizeHint() const {
+  const QSize hint = QLabel::minimumSizeHint();
+  return {hint.width(), std::max(hint.height(), roomHeight())};
+}
+
+int MistakeLine::heightForWidth(int width) const {
+  return std::max(QLabel::heightForWidth(width), roomHeight());
 }
 
 void setPhraseMistakeNamer(PhraseMistakeNamer namer) {

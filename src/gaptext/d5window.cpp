@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "framework/mistakeline.h"
+#include "framework/mistakelistplace.h"
 #include "framework/mistakepanel.h"
 #include "framework/progresstexts.h"
 #include "framework/shared.h"
@@ -73,16 +74,21 @@ GapTextWindow::GapTextWindow()
   instruction->setObjectName(QStringLiteral("instruction"));
   // Where the run stands; hidden until Start.
   progressLine->setObjectName(QStringLiteral("progressLine"));
-  progressLine->hide();
   progressLine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // Wide enough for the longest count, so that the heading stays as it is while the count goes.
+  progressLine->setText(framework::progress::gapsLine(gapCount, gapCount));
+  progressLine->setMinimumWidth(progressLine->sizeHint().width());
+  progressLine->clear();
+  ui::keepPlaceWhenHidden(progressLine);
+  progressLine->hide();
   auto* heading = new QHBoxLayout;
   heading->addWidget(instruction, 1);
   heading->addWidget(progressLine);
   body()->addLayout(heading);
   buildText();
-  mistakeLine->setMinimumHeight(mistakeLine->fontMetrics().lineSpacing());
-  // The window's black text reads better on its grey than the line's own dark red.
-  mistakeLine->setPalette(palette());
+  // Room for two lines, as much as its longest sentence needs: the window keeps its size when the
+  // line speaks.
+  mistakeLine->keepRoomForLines(2);
   body()->addWidget(mistakeLine);
   keyHint->setObjectName(QStringLiteral("keyHint"));
   ui::keepPlaceWhenHidden(keyHint);
@@ -167,8 +173,7 @@ void GapTextWindow::buildButtons() {
        {startButton, nextButton, solutionButton, helpButton, charButton, exitButton})
     commands->addWidget(button);
   body()->addLayout(commands);
-  ui::keepPlaceWhenHidden(mistakePanel);
-  body()->addWidget(mistakePanel);
+  body()->addWidget(new framework::MistakeListPlace(mistakePanel, this));
 
   goToRow = new framework::GoToRow(framework::GoToRow::Heading::beside, this);
   using framework::Destination;

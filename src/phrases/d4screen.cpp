@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "framework/mistakeline.h"
+#include "framework/mistakelistplace.h"
 #include "framework/mistakepanel.h"
 #include "framework/progresstexts.h"
 #include "framework/shared.h"
@@ -77,8 +78,13 @@ void PhraseWindow::addRecordAndCue(QWidget* panel, QVBoxLayout* column) {
   instruction->setFont(instructionFont);
   // Where the run stands, beside the instruction; hidden until Start.
   progressLine = ui::makeLabel(panel, "progressLine");
-  progressLine->hide();
   progressLine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // Wide enough for the longest run, so that the heading stays as it is while the count goes.
+  progressLine->setText(framework::progress::phrasesLine(listSize, listSize));
+  progressLine->setMinimumWidth(progressLine->sizeHint().width());
+  progressLine->clear();
+  ui::keepPlaceWhenHidden(progressLine);
+  progressLine->hide();
   auto* heading = new QHBoxLayout;
   heading->addWidget(instruction, 1);
   heading->addWidget(progressLine);
@@ -142,10 +148,9 @@ void PhraseWindow::addPhraseLine(QWidget* panel, QVBoxLayout* column) {
 // switch.
 void PhraseWindow::addTeachingLines(QWidget* panel, QVBoxLayout* column) {
   mistakeLine = new framework::MistakeLine(panel);
-  mistakeLine->setAlignment(Qt::AlignCenter);
-  mistakeLine->setMinimumHeight(mistakeLine->fontMetrics().lineSpacing());
-  // A dark red on the grey panel would be hard to read; the panel's white stays.
-  mistakeLine->setPalette(panel->palette());
+  // Room for two lines, as much as its longest sentence needs: the window keeps its size when the
+  // line speaks.
+  mistakeLine->keepRoomForLines(2);
   column->addWidget(mistakeLine);
 
   auto* bankRow = new QHBoxLayout;
@@ -170,7 +175,7 @@ void PhraseWindow::addCommands(QWidget* panel, QVBoxLayout* column) {
   startButton = framework::makeButton(panel, "startButton", QStringLiteral("&Start"));
   firstPersonSign = ui::makeLabel(panel, "firstPersonSign");
   firstPersonSign->setPixmap(ui::personPicture(1, devicePixelRatioF()));
-  const QString signMeaning = framework::progress::firstPersonSign(QStringLiteral("maradok"));
+  const QString signMeaning = framework::progress::firstPersonSign();
   firstPersonSign->setAccessibleName(signMeaning);
   firstPersonSign->setToolTip(signMeaning);
   firstPersonSign->setAlignment(Qt::AlignCenter);
@@ -199,8 +204,7 @@ void PhraseWindow::addCommands(QWidget* panel, QVBoxLayout* column) {
   showPlusOffer(false);
 
   mistakePanel = new framework::MistakePanel(panel);
-  ui::keepPlaceWhenHidden(mistakePanel);
-  column->addWidget(mistakePanel);
+  column->addWidget(new framework::MistakeListPlace(mistakePanel, panel));
 
   auto* goToAndCommon = new QHBoxLayout;
   goToRow = new framework::GoToRow(framework::GoToRow::Heading::beside, panel);

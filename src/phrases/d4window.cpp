@@ -34,7 +34,7 @@ const QString familyInstruction = QStringLiteral("4. Put in the right word.");
 const QString startCaption = QStringLiteral("&Start");
 const QString restartCaption = QStringLiteral("&Restart");
 const QString accomplished = QStringLiteral(
-    "The exercise has been accomplished. If you want to restart it, click the\"Restart\" button.");
+    "The exercise has been accomplished. If you want to restart it, click the \"Restart\" button.");
 
 // The cue line is named by what it is and what it shows, so that it has a name even while empty.
 void showCue(QLabel* label, const QString& cue) {
@@ -295,17 +295,9 @@ void PhraseWindow::showWordBank() {
     ui::showNamedText(wordBank, QStringLiteral("Word bank"), {});
     return;
   }
-  Lists all;
-  all.load();
-  QStringList words;
-  const RunRange range = runRange(*run);
-  for (int i = range.first; i <= range.last; ++i) {
-    const auto& queue = state.practiseQueue;
-    if (running && !queue.empty() && std::find(queue.begin(), queue.end(), i) == queue.end())
-      continue;
-    words.append(entry(all.solutions, i));
-  }
-  words.removeDuplicates();
+  // While a practise run goes, the words its entries take now; else the words of a whole run.
+  const std::vector<int> practised = running ? state.practiseQueue : std::vector<int>{};
+  QStringList words = wordBankWords(*run, practised, state.lists.answered);
   sortHungarian(words);
   ui::showNamedText(wordBank, QStringLiteral("Word bank"), words.join(QStringLiteral(", ")));
 }
@@ -417,7 +409,8 @@ void PhraseWindow::answeredWrong() {
   wrongAnswerMessage();
   // The answer stays; what goes wrong in it is selected for retyping.
   framework::selectWrongPart(answerBox, accepted);
-  mistakeLine->say(framework::namePhraseMistake(accepted, typed));
+  const QString repeated = repeatedParentInLawLine(state.question, typed, state.lists);
+  mistakeLine->say(repeated.isEmpty() ? framework::namePhraseMistake(accepted, typed) : repeated);
 }
 
 void PhraseWindow::markVerb(std::optional<int> verb) {

@@ -129,7 +129,7 @@ void PossessiveWindow::connectCommands() {
 void PossessiveWindow::load() {
   ui::guarded("PossessiveWindow::load", [this] {
     openingSteps(QStringLiteral(": 1. "));
-    instruction->setText(QStringLiteral("Put in the correct possesive suffixes."));
+    instruction->setText(QStringLiteral("Put in the correct possessive suffixes."));
     // Every visit starts as a sub-exercise choice leaves the window: the standard variant, zero
     // counts, no question.
     resetForChoice();

@@ -30,7 +30,7 @@ struct LaunchRow {
 // The launch buttons from top to bottom, each with the label beside it.
 constexpr LaunchRow launchRows[] = {
     {"exercise1MixedButton", "&1a-f", "exercise1MixedLabel",
-     "Put the correct plural possessiv suffixes.", framework::Destination::exercise1Mixed},
+     "Put the correct plural possessive suffixes.", framework::Destination::exercise1Mixed},
     {"exercise1PlusButton", "1 &+", "exercise1PlusLabel",
      "Put in the correct (singular) possessive suffixes. (possessor: singular and plural)",
      framework::Destination::exercise1Plus},

@@ -88,7 +88,7 @@ class RealDesktop : public QObject {
     if (action == u"Char") {
       // The gap text window has a fixed layout: Char in the button row, gap 1 at the top left.
       const QImage before = session->grab(gapText.id);
-      session->click(gapText.id, 449, 336);
+      session->click(gapText.id, 449, 357);
       QVERIFY2(session->waitUntil([&] { return showsANewLine(before, session->grab(gapText.id)); }),
                "Char showed no key hint; the layout has changed");
       session->click(gapText.id, 96, 64);

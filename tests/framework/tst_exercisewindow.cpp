@@ -114,7 +114,7 @@ class ExerciseWindowTest : public QObject {
     QCOMPARE(recorder.last().prompt,
              QStringLiteral("First.\r\n\r\nIf you want to see how to type the special Hungarian "
                             "characters (á, é etc.) on an English keyboard, click the \"Char\" "
-                            "button. If you want that information to desappear, click again."));
+                            "button. If you want that information to disappear, click again."));
   }
 
   void enterPressesTheDefaultButtonAndEscapeClosesNothing() {

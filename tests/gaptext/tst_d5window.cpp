@@ -10,9 +10,11 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <iterator>
 #include <memory>
 
 #include "framework/gotorow.h"
+#include "framework/mistakeline.h"
 #include "framework/shared.h"
 #include "gaptext/d5window.h"
 #include "keymap/keymap.h"
@@ -82,6 +84,8 @@ class GapTextWindowTest : public QObject {
   void mistakeLine_data();
   void mistakeLine();
   void mistakesAndPractiseRun();
+  void practiseRunEndsWhenAllAreRight();
+  void nothingMovesWhileTextsChange();
 
  private:
   bool open();
@@ -93,6 +97,8 @@ class GapTextWindowTest : public QObject {
   void typeInto(int index, const QString& text, bool replace);
   void answer(int index, const QString& text);
   void verifyFocusIn(int index, int wrongFrom = -1);
+  QString progress() const { return window->findChild<QLabel*>("progressLine")->text(); }
+  QMap<QString, QRect> placesOfControls() const;
 
   QDialog* window = nullptr;
   std::unique_ptr<testsupport::Recorder> recorder;
@@ -117,6 +123,7 @@ void GapTextWindowTest::init() {
 }
 
 void GapTextWindowTest::cleanup() {
+  framework::setPhraseMistakeNamer({});
   ui::Windows::unloadAll();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   recorder.reset();
@@ -791,6 +798,113 @@ void GapTextWindowTest::mistakesAndPractiseRun() {
   // A new ordinary run opens all gaps again.
   clickStart();
   for (int i = 0; i < gaptext::gapCount; ++i) QVERIFY(box(i)->isEnabled());
+}
+
+// A practise run closes a gap only when it is answered right, as the ordinary run does, and ends
+// only when every gap is closed: at its end the progress line counts them all, and each gap missed
+// again is listed again.
+void GapTextWindowTest::practiseRunEndsWhenAllAreRight() {
+  QVERIFY(open());
+  clickStart();
+  const QStringList solutions = gaptext::solutionList();
+  const QList<int> missed{2, 5, 9, 20};
+  for (const int gap : missed) answer(gap, QStringLiteral("rossz"));
+  for (int i = 0; i < gaptext::gapCount; ++i) answer(i, solutions.at(i));
+  QCOMPARE(recorder->last().prompt, completionText);
+  QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
+  QTRY_VERIFY(box(2)->isEnabled());
+
+  recorder->clear();
+  QString progressAtEnd;
+  recorder->onMessage = [&](const testsupport::Message& message) {
+    if (message.prompt == completionText) progressAtEnd = progress();
+  };
+  // Every gap of the run answered wrong: none closes and the run goes on.
+  for (const int gap : missed) answer(gap, QStringLiteral("rossz"));
+  QCOMPARE(recorder->messages.size(), missed.size());
+  for (const testsupport::Message& message : recorder->messages)
+    QCOMPARE(message.prompt, framework::wrongAnswerMessage);
+  QCOMPARE(progress(), QStringLiteral("25 of 29 gaps closed"));
+  for (const int gap : missed) QVERIFY(box(gap)->isEnabled());
+  QVERIFY(button("nextButton")->isEnabled());
+  for (const int gap : missed) answer(gap, solutions.at(gap));
+  QCOMPARE(recorder->messages.size(), missed.size() + 1);
+  QCOMPARE(recorder->last().prompt, completionText);
+  QCOMPARE(progressAtEnd, QStringLiteral("29 of 29 gaps closed"));
+  QCOMPARE(window->findChild<QPlainTextEdit*>("mistakeList")->toPlainText().count(u'\n'), 3);
+  QVERIFY(button("practiseButton")->isVisible());
+}
+
+// Where the controls stand in the window, and the window's own size.
+QMap<QString, QRect> GapTextWindowTest::placesOfControls() const {
+  QMap<QString, QRect> places{{QStringLiteral("window"), QRect(QPoint(), window->size())}};
+  QList<QWidget*> controls{box(0), box(14), box(28)};
+  for (const char* name : {"instruction", "progressLine", "mistakeLine", "keyHint", "startButton",
+                           "nextButton", "exitButton", "mistakeListPlace", "goToRow"})
+    controls.append(window->findChild<QWidget*>(QLatin1String(name)));
+  for (const QWidget* control : controls)
+    places.insert(control->objectName(), QRect(control->mapTo(window, QPoint()), control->size()));
+  return places;
+}
+
+// Nothing moves, resizes or overlaps while the progress line counts, the mistake line says two
+// lines, the list of mistakes comes and a practise run begins; the list's place says what it is
+// for while the list is not there.
+void GapTextWindowTest::nothingMovesWhileTextsChange() {
+  QVERIFY(open());
+  auto* line = window->findChild<QLabel*>("mistakeLine");
+  auto* caption = window->findChild<QLabel*>("mistakeListCaption");
+  auto* panel = window->findChild<QWidget*>("mistakePanel");
+  // A sentence that takes two lines of the mistake line.
+  const QRect textArea(0, 0, line->width() - 2 * line->margin(), 1000);
+  const auto heightOf = [&](const QString& text) {
+    return line->fontMetrics().boundingRect(textArea, Qt::TextWordWrap, text).height();
+  };
+  const QString chunk = QStringLiteral("A sentence of the mistake line. ");
+  QString sentence = chunk;
+  while (heightOf(sentence) <= heightOf(chunk)) sentence += chunk;
+  framework::setPhraseMistakeNamer(
+      [&sentence](const QStringList&, const QString&) { return sentence; });
+  QVERIFY(caption->isVisible());
+  QVERIFY(!caption->text().isEmpty());
+  const QMap<QString, QRect> atOpening = placesOfControls();
+  const auto verifyUnmoved = [&](const char* when) {
+    // The layout settles first.
+    QCoreApplication::processEvents();
+    const QMap<QString, QRect> now = placesOfControls();
+    for (auto place = now.cbegin(); place != now.cend(); ++place) {
+      QVERIFY2(place.value() == atOpening.value(place.key()), qPrintable(place.key() + when));
+      for (auto other = std::next(place); other != now.cend(); ++other)
+        if (place.key() != u"window" && other.key() != u"window")
+          QVERIFY2(!place.value().intersects(other.value()),
+                   qPrintable(place.key() + u' ' + other.key() + when));
+    }
+  };
+  clickStart();
+  verifyUnmoved(" after Start");
+  answer(0, QStringLiteral("rossz"));
+  QCOMPARE(line->text(), QStringLiteral("Gap 1: ") + sentence);
+  QVERIFY(line->heightForWidth(line->width()) <= line->height());
+  // In the colours of the line itself, not of the window around it.
+  const framework::MistakeLine alone(nullptr);
+  for (const auto role : {QPalette::WindowText, QPalette::Window})
+    QCOMPARE(line->palette().color(role), alone.palette().color(role));
+  verifyUnmoved(" with two lines of mistake");
+  const QStringList solutions = gaptext::solutionList();
+  for (int i = 0; i < 10; ++i) answer(i, solutions.at(i));
+  QCOMPARE(progress(), QStringLiteral("10 of 29 gaps closed"));
+  verifyUnmoved(" at ten gaps closed");
+  for (int i = 10; i < gaptext::gapCount; ++i) answer(i, solutions.at(i));
+  QCOMPARE(recorder->last().prompt, completionText);
+  QVERIFY(panel->isVisible());
+  QVERIFY(!caption->isVisible());
+  QCOMPARE(QRect(panel->mapTo(window, QPoint()), panel->size()),
+           QRect(caption->mapTo(window, QPoint()), caption->size()));
+  verifyUnmoved(" with the list");
+  QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
+  QTRY_VERIFY(!panel->isVisible());
+  QVERIFY(caption->isVisible());
+  verifyUnmoved(" in the practise run");
 }
 
 QTEST_MAIN(GapTextWindowTest)

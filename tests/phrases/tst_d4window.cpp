@@ -2,17 +2,20 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
 
 #include "framework/gotorow.h"
+#include "framework/mistakeline.h"
 #include "framework/shared.h"
 #include "keymap/keymap.h"
 #include "phrases/d4window.h"
@@ -29,7 +32,7 @@ using phrases::phraseState;
 namespace {
 
 const QString accomplished = QStringLiteral(
-    "The exercise has been accomplished. If you want to restart it, click the\"Restart\" button.");
+    "The exercise has been accomplished. If you want to restart it, click the \"Restart\" button.");
 
 // The entries of each verb label of the verb row.
 const std::map<int, std::set<int>> entriesOfVerb{{0, {5}}, {1, {2}},    {2, {1, 8}}, {3, {7}},
@@ -85,6 +88,11 @@ class PhraseWindowTest : public QObject {
   void mistakesAndPractiseRun();
   void firstPersonSignIsNamed();
   void wordBank();
+  void parentsInLawInBankAndLine_data();
+  void parentsInLawInBankAndLine();
+  void practiseRunEndsWhenAllAreRight_data();
+  void practiseRunEndsWhenAllAreRight();
+  void nothingMovesWhileTextsChange();
 
  private:
   QWidget* open(int code);
@@ -102,6 +110,11 @@ class PhraseWindowTest : public QObject {
   void answer(const QString& text);
   void answerRight() { answer(phraseState().expectedAnswer()); }
   void answerUntil(int entry);
+  void retype(const QString& text);
+  QString progress() const { return child<QLabel>("progressLine")->text(); }
+  QString bankText() const { return child<QLabel>("wordBank")->text(); }
+  QString mistakeText() const { return child<QLabel>("mistakeLine")->text(); }
+  QMap<QString, QRect> placesOfControls() const;
   QColor verbColour(int label) const;
   QStringList recordLines() const;
 
@@ -122,6 +135,7 @@ void PhraseWindowTest::init() {
 }
 
 void PhraseWindowTest::cleanup() {
+  framework::setPhraseMistakeNamer({});
   ui::Windows::unloadAll();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   window = nullptr;
@@ -154,6 +168,25 @@ void PhraseWindowTest::answer(const QString& text) {
 // Answers exercise-3 questions right until the entry is on screen.
 void PhraseWindowTest::answerUntil(int entry) {
   for (int step = 0; step < 9 && phraseState().question != entry; ++step) answerRight();
+}
+
+// Types the text over what the answer box holds and presses Enter.
+void PhraseWindowTest::retype(const QString& text) {
+  QTest::keyClick(answerBox(), Qt::Key_A, Qt::ControlModifier);
+  answer(text);
+}
+
+// Where the controls stand in the window, and the window's own size.
+QMap<QString, QRect> PhraseWindowTest::placesOfControls() const {
+  QMap<QString, QRect> places{{QStringLiteral("window"), QRect(QPoint(), window->size())}};
+  for (const char* name :
+       {"instruction", "progressLine", "record", "cue", "beginningBox", "answerBox", "endingBox",
+        "mistakeLine", "wordBankButton", "wordBank", "startButton", "nextButton", "solutionButton",
+        "plusButton", "plusHint", "mistakeListPlace", "goToRow", "helpButton", "exitButton"}) {
+    const QWidget* control = child(name);
+    places.insert(QLatin1String(name), QRect(control->mapTo(window, QPoint()), control->size()));
+  }
+  return places;
 }
 
 QColor PhraseWindowTest::verbColour(int label) const {
@@ -1030,9 +1063,10 @@ void PhraseWindowTest::mistakesAndPractiseRun() {
 void PhraseWindowTest::firstPersonSignIsNamed() {
   QVERIFY(open(3));
   auto* sign = child<QLabel>("firstPersonSign");
-  QCOMPARE(sign->toolTip(), QStringLiteral("1st person: maradok"));
+  // It names the person, not the answer it helps to find.
+  QCOMPARE(sign->toolTip(), QStringLiteral("én: I, 1st person"));
   QCOMPARE(QAccessible::queryAccessibleInterface(sign)->text(QAccessible::Name),
-           QStringLiteral("1st person: maradok"));
+           QStringLiteral("én: I, 1st person"));
 }
 
 // Off at start; on, it lists the words of the run in Hungarian alphabetical order (á with a, ö
@@ -1070,6 +1104,194 @@ void PhraseWindowTest::wordBank() {
   QVERIFY(!bank->isVisible());
   goTo(Destination::exercise4);
   QVERIFY(bankButton->isVisible());
+}
+
+// The parents-in-law of entries 16 and 17: once one of them is named, the other entry takes only
+// the other word. The word bank offers what the entries of the run take now, and naming the same
+// parent again is told on the mistake line.
+void PhraseWindowTest::parentsInLawInBankAndLine_data() {
+  QTest::addColumn<bool>("miss16");   // a wrong answer to entry 16 before at16
+  QTest::addColumn<QString>("at16");  // the right answer to entry 16 in the ordinary run
+  QTest::addColumn<bool>("miss17");   // a wrong answer to entry 17, then its right answer
+  QTest::addColumn<bool>("practise");
+  QTest::addColumn<QString>("bank");        // the bank once the run in hand has begun
+  QTest::addColumn<QString>("rightFirst");  // a right answer to the first entry practised
+  QTest::addColumn<QString>("typed");       // then a wrong answer to the next one
+  QTest::addColumn<QString>("line");
+  const QString father = QStringLiteral(
+      "apósom (my father-in-law) is given already; here the other parent-in-law is asked.");
+  const QString mother = QStringLiteral(
+      "anyósom (my mother-in-law) is given already; here the other parent-in-law is asked.");
+  QTest::newRow("ordinary run, apósom twice")
+      << false << "apósom" << false << false
+      << "anyósom, apósom, fia, nagybátyám, nagynéném, testvére, unokahúgom, unokái, unokaöcsém, "
+         "unokatestvéreim"
+      << ""
+      << "apósom" << father;
+  QTest::newRow("17 practised after 16 took apósom")
+      << false << "apósom" << true << true << "anyósom"
+      << ""
+      << "apósom" << father;
+  QTest::newRow("17 practised after 16 took anyósom")
+      << false << "anyósom" << true << true << "apósom"
+      << ""
+      << "anyósom" << mother;
+  QTest::newRow("16 practised after 17 took apósom")
+      << true << "anyósom" << false << true << "anyósom"
+      << ""
+      << "apósom" << father;
+  QTest::newRow("both practised") << true << "apósom" << true << true << "anyósom, apósom"
+                                  << "anyósom"
+                                  << "anyósom" << mother;
+  QTest::newRow("another word gets no such line") << false << "apósom" << true << true << "anyósom"
+                                                  << ""
+                                                  << "apám"
+                                                  << "";
+}
+
+void PhraseWindowTest::parentsInLawInBankAndLine() {
+  QFETCH(bool, miss16);
+  QFETCH(QString, at16);
+  QFETCH(bool, miss17);
+  QFETCH(bool, practise);
+  QFETCH(QString, bank);
+  QFETCH(QString, rightFirst);
+  QFETCH(QString, typed);
+  QFETCH(QString, line);
+  testsupport::Recorder recorder;
+  QVERIFY(open(4));
+  click("wordBankButton");
+  click("startButton");
+  while (phraseState().question < 16) answerRight();
+  if (miss16) retype(QStringLiteral("rossz"));
+  retype(at16);
+  QCOMPARE(phraseState().question, 17);
+  if (practise) {
+    if (miss17) retype(QStringLiteral("rossz"));
+    answerRight();
+    answerRight();
+    QCOMPARE(recorder.last().prompt, accomplished);
+    QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(!button("startButton")->isEnabled());
+  }
+  QCOMPARE(bankText(), bank);
+  if (!rightFirst.isEmpty()) {
+    retype(rightFirst);
+    QCOMPARE(bankText(), bank);
+  }
+  // Every word that the entry on screen takes is in the bank.
+  for (const QString& word : phrases::acceptedAnswers(phraseState().question, phraseState().lists))
+    QVERIFY2(bankText().contains(word), qPrintable(word));
+  recorder.clear();
+  retype(typed);
+  QCOMPARE(recorder.last().prompt, framework::wrongAnswerMessage);
+  QCOMPARE(mistakeText(), line);
+}
+
+// A practise run asks each missed entry until it is answered right, as the ordinary run does, and
+// ends only then: at its end the progress line has reached its last phrase, and each entry missed
+// again is listed again.
+void PhraseWindowTest::practiseRunEndsWhenAllAreRight_data() {
+  QTest::addColumn<int>("code");
+  QTest::newRow("exercise 3") << 3;
+  QTest::newRow("exercise 4") << 4;
+}
+
+void PhraseWindowTest::practiseRunEndsWhenAllAreRight() {
+  QFETCH(int, code);
+  testsupport::Recorder recorder;
+  QString progressAtEnd;
+  recorder.onMessage = [&](const testsupport::Message& message) {
+    if (message.prompt == accomplished) progressAtEnd = progress();
+  };
+  QVERIFY(open(code));
+  click("startButton");
+  for (int step = 0; step < 20 && button("nextButton")->isEnabled(); ++step) {
+    if (step < 4) retype(QStringLiteral("rossz"));
+    retype(phraseState().expectedAnswer());
+  }
+  QCOMPARE(recorder.last().prompt, accomplished);
+  QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
+  QTRY_VERIFY(!button("startButton")->isEnabled());
+
+  recorder.clear();
+  progressAtEnd.clear();
+  for (int step = 1; step <= 4; ++step) {
+    const int entry = phraseState().question;
+    QCOMPARE(progress(), QStringLiteral("Phrase %1 of 4").arg(step));
+    retype(QStringLiteral("rossz"));
+    // A wrong answer keeps the entry on screen and ends nothing.
+    QCOMPARE(phraseState().question, entry);
+    QCOMPARE(progress(), QStringLiteral("Phrase %1 of 4").arg(step));
+    QCOMPARE(recorder.last().prompt, framework::wrongAnswerMessage);
+    QVERIFY(button("nextButton")->isEnabled());
+    retype(phraseState().expectedAnswer());
+  }
+  QCOMPARE(recorder.messages.size(), 5);
+  QCOMPARE(recorder.last().prompt, accomplished);
+  QCOMPARE(progressAtEnd, QStringLiteral("Phrase 4 of 4"));
+  QCOMPARE(child<QPlainTextEdit>("mistakeList")->toPlainText().count(u'\n'), 3);
+  QVERIFY(button("practiseButton")->isVisible());
+}
+
+// Nothing moves, resizes or overlaps while the progress line counts, the mistake line says two
+// lines, the list of mistakes comes and a practise run begins; the list's place says what it is
+// for while the list is not there.
+void PhraseWindowTest::nothingMovesWhileTextsChange() {
+  testsupport::Recorder recorder;
+  QVERIFY(open(4));
+  auto* line = child<QLabel>("mistakeLine");
+  auto* caption = child<QLabel>("mistakeListCaption");
+  auto* panel = child<QWidget>("mistakePanel");
+  // A sentence that takes two lines of the mistake line.
+  const QRect textArea(0, 0, line->width() - 2 * line->margin(), 1000);
+  const auto heightOf = [&](const QString& text) {
+    return line->fontMetrics().boundingRect(textArea, Qt::TextWordWrap, text).height();
+  };
+  const QString chunk = QStringLiteral("A sentence of the mistake line. ");
+  QString sentence = chunk;
+  while (heightOf(sentence) <= heightOf(chunk)) sentence += chunk;
+  framework::setPhraseMistakeNamer(
+      [&sentence](const QStringList&, const QString&) { return sentence; });
+  QVERIFY(caption->isVisible());
+  QVERIFY(!caption->text().isEmpty());
+  const QMap<QString, QRect> atOpening = placesOfControls();
+  const auto verifyUnmoved = [&](const char* when) {
+    // The layout settles first.
+    QCoreApplication::processEvents();
+    const QMap<QString, QRect> now = placesOfControls();
+    for (auto place = now.cbegin(); place != now.cend(); ++place) {
+      QVERIFY2(place.value() == atOpening.value(place.key()), qPrintable(place.key() + when));
+      for (auto other = std::next(place); other != now.cend(); ++other)
+        if (place.key() != u"window" && other.key() != u"window")
+          QVERIFY2(!place.value().intersects(other.value()),
+                   qPrintable(place.key() + u' ' + other.key() + when));
+    }
+  };
+  click("startButton");
+  verifyUnmoved(" after Start");
+  retype(QStringLiteral("rossz"));
+  QCOMPARE(line->text(), sentence);
+  QVERIFY(line->heightForWidth(line->width()) <= line->height());
+  // In the colours of the line itself, not of the window around it.
+  const framework::MistakeLine alone(nullptr);
+  for (const auto role : {QPalette::WindowText, QPalette::Window})
+    QCOMPARE(line->palette().color(role), alone.palette().color(role));
+  verifyUnmoved(" with two lines of mistake");
+  while (phraseState().question < 18) retype(phraseState().expectedAnswer());
+  QCOMPARE(progress(), QStringLiteral("Phrase 10 of 10"));
+  verifyUnmoved(" at the last phrase");
+  answerRight();
+  QCOMPARE(recorder.last().prompt, accomplished);
+  QVERIFY(panel->isVisible());
+  QVERIFY(!caption->isVisible());
+  QCOMPARE(QRect(panel->mapTo(window, QPoint()), panel->size()),
+           QRect(caption->mapTo(window, QPoint()), caption->size()));
+  verifyUnmoved(" with the list");
+  QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
+  QTRY_VERIFY(!panel->isVisible());
+  QVERIFY(caption->isVisible());
+  verifyUnmoved(" in the practise run");
 }
 
 QTEST_MAIN(PhraseWindowTest)

@@ -238,7 +238,7 @@ void PossessiveWindowTest::opensReadyToChooseInTheStandardVariant() {
   QVERIFY(open(7));
   QCOMPARE(window->windowTitle(), framework::appTitle + QStringLiteral(": 1. "));
   QCOMPARE(child<QLabel>("instruction")->text(),
-           QStringLiteral("Put in the correct possesive suffixes."));
+           QStringLiteral("Put in the correct possessive suffixes."));
   QVERIFY(!window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
   QVERIFY(child<QPushButton>("nextButton")->isDefault());
   QVERIFY(!child<QPushButton>("nextButton")->isEnabled());
@@ -677,10 +677,10 @@ void PossessiveWindowTest::openingForASubExerciseShowsItChosen_data() {
   QTest::addColumn<QString>("label");
   QTest::addColumn<QString>("instruction");
   QTest::newRow("1a-f") << Destination::exercise1Mixed << 8 << "1a-f."
-                        << "Put in the correct plural possessive suffixes. (Singluar and plural)";
+                        << "Put in the correct plural possessive suffixes. (Singular and plural)";
   QTest::newRow("1+") << Destination::exercise1Plus << 7 << "1+."
                       << "Put in the correct (singular) possessive suffixes. (Possessor: "
-                         "singluar and plural)";
+                         "singular and plural)";
 }
 
 // The way other windows open this one: the code is set, the sub-exercise's button is the only

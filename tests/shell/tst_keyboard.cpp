@@ -32,7 +32,7 @@ const QString d1Completed = QStringLiteral(
     "The exercise has been accomplished. If you want to restart it, click the \"Restart\" "
     "button.");
 const QString d4Completed = QStringLiteral(
-    "The exercise has been accomplished. If you want to restart it, click the\"Restart\" button.");
+    "The exercise has been accomplished. If you want to restart it, click the \"Restart\" button.");
 const QString d5Completed = QStringLiteral(
     "You have completed the exercise. If you want to restart it, click the \"Restart\" button.");
 constexpr int criticalStyle = 16;

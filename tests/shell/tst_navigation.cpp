@@ -114,9 +114,9 @@ class NavigationTest : public QObject {
     QTest::addColumn<QString>("label7");
     QTest::addColumn<QString>("label2");
 
-    const QString mixed = "Put in the correct plural possessive suffixes. (Singluar and plural)";
+    const QString mixed = "Put in the correct plural possessive suffixes. (Singular and plural)";
     const QString plus =
-        "Put in the correct (singular) possessive suffixes. (Possessor: singluar and plural)";
+        "Put in the correct (singular) possessive suffixes. (Possessor: singular and plural)";
     const QString gaps = "2. Put in the missing suffixes";
     const QString verbs = "3. Select the right verb and complete the phrase.";
     const QString words = "4. Put in the right word.";
