@@ -11,8 +11,6 @@ namespace framework {
 
 namespace {
 
-const QString captionText = QStringLiteral("Your mistakes are listed here at the end of a run.");
-
 // Dark grey on white (&HBBGGRR), 7:1: the look of an empty list with a note in it.
 constexpr std::uint32_t captionTextColour = 0x595959;
 constexpr std::uint32_t captionBackground = 0xFFFFFF;
@@ -20,7 +18,10 @@ constexpr std::uint32_t captionBackground = 0xFFFFFF;
 }  // namespace
 
 MistakeListPlace::MistakeListPlace(MistakePanel* listPanel, QWidget* parent)
-    : QWidget(parent), panel(listPanel), caption(new QLabel(captionText, this)) {
+    : QWidget(parent),
+      panel(listPanel),
+      caption(
+          new QLabel(QStringLiteral("Your mistakes are listed here at the end of a run."), this)) {
   setObjectName(QStringLiteral("mistakeListPlace"));
   caption->setObjectName(QStringLiteral("mistakeListCaption"));
   caption->setAlignment(Qt::AlignCenter);

@@ -159,8 +159,11 @@ void PhraseWindow::addTeachingLines(QWidget* panel, QVBoxLayout* column) {
   ui::keepPlaceWhenHidden(wordBankButton);
   wordBank = ui::makeLabel(panel, "wordBank");
   wordBank->setWordWrap(true);
-  // Two lines hold the longest bank; the window keeps its size when the bank is shown.
-  wordBank->setMinimumHeight(wordBank->fontMetrics().lineSpacing() * 2);
+  // Two lines hold the longest bank; the window keeps its size when the bank is shown. The label
+  // measures its own two lines.
+  wordBank->setText(QStringLiteral("X\nX"));
+  wordBank->setMinimumHeight(wordBank->sizeHint().height());
+  wordBank->clear();
   ui::keepPlaceWhenHidden(wordBank);
   wordBank->hide();
   bankRow->addWidget(wordBankButton, 0, Qt::AlignTop);

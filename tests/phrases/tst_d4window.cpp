@@ -122,7 +122,8 @@ class PhraseWindowTest : public QObject {
 };
 
 void PhraseWindowTest::initTestCase() {
-  QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+  // The program's own font, which the layout is measured in.
+  QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
   framework::loadMessages();
   framework::appTitle += QStringLiteral(" ---  12. lecke");
   phrases::registerWindow();
@@ -1235,8 +1236,8 @@ void PhraseWindowTest::practiseRunEndsWhenAllAreRight() {
 }
 
 // Nothing moves, resizes or overlaps while the progress line counts, the mistake line says two
-// lines, the list of mistakes comes and a practise run begins; the list's place says what it is
-// for while the list is not there.
+// lines, the word bank shows, the list of mistakes comes and a practise run begins; the list's
+// place says what it is for while the list is not there.
 void PhraseWindowTest::nothingMovesWhileTextsChange() {
   testsupport::Recorder recorder;
   QVERIFY(open(4));
@@ -1278,6 +1279,11 @@ void PhraseWindowTest::nothingMovesWhileTextsChange() {
   for (const auto role : {QPalette::WindowText, QPalette::Window})
     QCOMPARE(line->palette().color(role), alone.palette().color(role));
   verifyUnmoved(" with two lines of mistake");
+  QTest::keyClick(answerBox(), Qt::Key_W, Qt::AltModifier);
+  auto* bank = child<QLabel>("wordBank");
+  QTRY_VERIFY(bank->isVisible());
+  QVERIFY(bank->heightForWidth(bank->width()) <= bank->height());
+  verifyUnmoved(" with the word bank");
   while (phraseState().question < 18) retype(phraseState().expectedAnswer());
   QCOMPARE(progress(), QStringLiteral("Phrase 10 of 10"));
   verifyUnmoved(" at the last phrase");
