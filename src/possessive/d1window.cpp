@@ -114,6 +114,7 @@ PossessiveWindow::PossessiveWindow(PossessiveState& windowState)
     : framework::ExerciseWindow(false), state(windowState) {
   buildScreen();
   connectCommands();
+  tieLinesToAnswerBoxes(mistakeLine, progressLine);
 }
 
 void PossessiveWindow::buildScreen() {
