@@ -41,7 +41,7 @@ constexpr char broughtForward = '!';
 constexpr auto requestWait = 100ms;
 // A request older than this is dropped: its start stops waiting at answerTimeout and opens its own
 // window, which the running program must not cover. Half the time-out leaves room for the answer.
-constexpr auto requestLifetime = answerTimeout / 2;
+constexpr auto requestLifetime = std::chrono::milliseconds(answerTimeout) / 2;
 
 // Now on the system's monotonic clock, which every process of the machine shares and which a
 // stopped process does not stop, in nanoseconds. A request carries its time of sending.
