@@ -51,13 +51,14 @@ class ScreenFit : public QObject {
   enum class Sizes { record, compare, ignore };
   Sizes sizes = Sizes::ignore;
 
-  void check(const WindowInfo& window, const QString& what) {
+  // sameText: the window shows the same whatever the run drew, so its size can be compared.
+  void check(const WindowInfo& window, const QString& what, bool sameText = true) {
     session->windowManagerRoundTrip();
     if (const QString fault = outside(*session, window.id, what); !fault.isEmpty()) faults << fault;
     const XSession::Rect client = session->geometry(window.id);
     const QSize size(client.width, client.height);
     if (sizes == Sizes::record) designSizes.insert(what, size);
-    if (sizes == Sizes::compare && designSizes.value(what) != size)
+    if (sizes == Sizes::compare && sameText && designSizes.value(what) != size)
       faults << QStringLiteral("%1: %2x%3 where the design has %4x%5")
                     .arg(what)
                     .arg(size.width())
@@ -77,7 +78,7 @@ class ScreenFit : public QObject {
   }
 
   // Presses the key that shows a message box, checks the box and closes it.
-  void checkMessageBox(const QString& key, const QString& what) {
+  void checkMessageBox(const QString& key, const QString& what, bool sameText = true) {
     program->pressByKey(key);
     std::optional<WindowInfo> box;
     session->waitUntil([&] { return (box = dialogOf(*program)).has_value(); });
@@ -86,7 +87,7 @@ class ScreenFit : public QObject {
       return;
     }
     program->focus(*box);
-    check(*box, what);
+    check(*box, what, sameText);
     session->key(QStringLiteral("Return"));
     session->waitUntil([&] { return !dialogOf(*program); });
   }
@@ -135,7 +136,8 @@ class ScreenFit : public QObject {
 
     open(QStringLiteral("alt+1"), titles::exercise(1), QStringLiteral("exercise 1"));
     program->pressByKey(QStringLiteral("alt+s"));
-    checkMessageBox(QStringLiteral("alt+w"), QStringLiteral("How is it built?"));
+    // How the form of the noun drawn is built: a text of its own each time.
+    checkMessageBox(QStringLiteral("alt+w"), QStringLiteral("How is it built?"), false);
     checkMessageBox(QStringLiteral("alt+h"), QStringLiteral("Help of exercise 1"));
     program->pressByKey(QStringLiteral("alt+e"));
     open(QStringLiteral("alt+2"), titles::exercise(2), QStringLiteral("exercise 2"));
