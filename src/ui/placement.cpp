@@ -157,13 +157,13 @@ class ScreenKeeper : public QObject {
 }  // namespace
 
 QMargins frameMargins(const QWidget* window) {
-  if (!window || !platformFramesWindows()) return {};
+  if (!window) return {};
   if (window->isVisible()) {
     const QMargins own = marginsNow(window);
     if (!own.isNull()) return own;
   }
   const QMargins others = framesOfOtherWindows(window);
-  if (!others.isNull()) return others;
+  if (!others.isNull() || !platformFramesWindows()) return others;
   // The first window of the program: a title bar and borders as thick as window managers draw
   // them at most; a little too much only makes a window that barely fits scroll.
   return {8, 40, 8, 8};

@@ -9,8 +9,8 @@ namespace ui {
 
 // The margins of the frame that the window manager puts around the window. A window that has not
 // been shown has no frame yet: it will get one like the other framed windows of the program on the
-// screen, or, when there are none, a frame as big as window managers draw them. None on a platform
-// without a window manager (offscreen).
+// screen, or, when there are none, a frame as big as window managers draw them (none on a platform
+// without a window manager, such as offscreen).
 QMargins frameMargins(const QWidget* window);
 
 // The size that the window itself may take on its screen: the available area (without panels and
