@@ -74,6 +74,16 @@ void moveInside(QWidget* window) {
   if (corner != frame.topLeft()) window->move(corner);
 }
 
+// The frame that the window has, or will have like the other windows of the program; none when
+// there is nothing to tell by.
+QMargins knownFrame(const QWidget* window) {
+  if (window->isVisible()) {
+    const QMargins own = marginsNow(window);
+    if (!own.isNull()) return own;
+  }
+  return framesOfOtherWindows(window);
+}
+
 // Puts everything of the window under its menu bar into a scroll area that takes no more than
 // the room; the window then takes the area's size and the menu bar's.
 void scrollContent(QWidget* window, QSize room) {
@@ -158,12 +168,8 @@ class ScreenKeeper : public QObject {
 
 QMargins frameMargins(const QWidget* window) {
   if (!window) return {};
-  if (window->isVisible()) {
-    const QMargins own = marginsNow(window);
-    if (!own.isNull()) return own;
-  }
-  const QMargins others = framesOfOtherWindows(window);
-  if (!others.isNull() || !platformFramesWindows()) return others;
+  const QMargins known = knownFrame(window);
+  if (!known.isNull() || !platformFramesWindows()) return known;
   // The first window of the program: a title bar and borders as thick as window managers draw
   // them at most; a little too much only makes a window that barely fits scroll.
   return {8, 40, 8, 8};
@@ -183,13 +189,15 @@ void centerOnScreen(QWidget* window) {
   const QScreen* screen = screenOf(window);
   if (!screen) return;
   const QRect whole = screen->geometry();
-  const QMargins frame = frameMargins(window);
-  const QSize size = window->size().grownBy(frame);
-  const float left = static_cast<float>(whole.width() - size.width()) / 2.0f;
-  const float top = static_cast<float>(whole.height() - size.height()) / 2.0f;
+  // Centred by the frame it will have where that is known, and kept inside even with the frame a
+  // first window may get.
+  const QSize framed = window->size().grownBy(knownFrame(window));
+  const float left = static_cast<float>(whole.width() - framed.width()) / 2.0f;
+  const float top = static_cast<float>(whole.height() - framed.height()) / 2.0f;
   const QPoint centred(whole.left() + static_cast<int>(left), whole.top() + static_cast<int>(top));
   // The position of a window is that of its frame, once the window manager has put one round it.
-  window->move(inside(centred, size, screen->availableGeometry()));
+  window->move(
+      inside(centred, window->size().grownBy(frameMargins(window)), screen->availableGeometry()));
 }
 
 void fitOnScreen(QWidget* window) {
