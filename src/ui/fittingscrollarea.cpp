@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
+#include <algorithm>
 
 namespace ui {
 
@@ -12,8 +14,11 @@ FittingScrollArea::FittingScrollArea(QWidget* parent) : QScrollArea(parent) {
   setFrameShape(QFrame::NoFrame);
   // The area watches its widget, whose size it follows (eventFilter), and leaves it that size.
   setWidgetResizable(false);
-  connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget*, QWidget* now) { showFocused(now); });
+  // A routine may pass the focus through several controls before it settles: the area follows
+  // where it has settled.
+  connect(qApp, &QApplication::focusChanged, this, [this] {
+    QTimer::singleShot(0, this, [this] { showFocused(QApplication::focusWidget()); });
+  });
 }
 
 void FittingScrollArea::setRoom(QSize room) {
@@ -47,7 +52,11 @@ bool FittingScrollArea::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FittingScrollArea::showFocused(QWidget* focused) {
-  if (focused && widget() && widget()->isAncestorOf(focused)) ensureWidgetVisible(focused, 8, 8);
+  if (!focused || !widget() || !widget()->isAncestorOf(focused)) return;
+  // With room round it, so that what goes with the control (the question over an answer box, say)
+  // shows too.
+  const int around = std::max(8, viewport()->height() / 5);
+  ensureWidgetVisible(focused, around, around);
 }
 
 }  // namespace ui
