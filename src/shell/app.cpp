@@ -17,6 +17,22 @@
 
 namespace shell {
 
+namespace {
+
+// Whether the learner has a window to work in: the chooser, an exercise window, or the About window
+// of the start-up, which gives way to the chooser by itself.
+bool showsAWindowToWorkIn() {
+  if (ui::Windows::isLoaded(QStringLiteral("chooser"))) return true;
+  if (ui::Windows::isLoaded(QStringLiteral("about")) && aboutMode == AboutMode::StartUp)
+    return true;
+  const auto windows = QApplication::topLevelWidgets();
+  return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
+    return qobject_cast<const framework::ExerciseWindow*>(window) && ui::Windows::isLoaded(window);
+  });
+}
+
+}  // namespace
+
 void registerWindows() {
   registerAboutWindow();
   registerBackgroundWindow();
@@ -39,22 +55,6 @@ void setUpApplication() {
   QApplication::setFont(font);
   ui::watchMousePresses();
 }
-
-namespace {
-
-// Whether the learner has a window to work in: the chooser, an exercise window, or the About window
-// of the start-up, which gives way to the chooser by itself.
-bool showsAWindowToWorkIn() {
-  if (ui::Windows::isLoaded(QStringLiteral("chooser"))) return true;
-  if (ui::Windows::isLoaded(QStringLiteral("about")) && aboutMode == AboutMode::StartUp)
-    return true;
-  const auto windows = QApplication::topLevelWidgets();
-  return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
-    return qobject_cast<const framework::ExerciseWindow*>(window) && ui::Windows::isLoaded(window);
-  });
-}
-
-}  // namespace
 
 void bringCurrentWindowToFront() {
   // Only the background is left (an exercise window closed by its frame, say): the chooser comes

@@ -19,7 +19,6 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <thread>
 
 #include "ui/guard.h"
