@@ -12,7 +12,9 @@
 #include "framework/feedbacktexts.h"
 #include "framework/shared.h"
 #include "speech/speech.h"
+#include "ui/answerbox.h"
 #include "ui/clickguard.h"
+#include "ui/describedby.h"
 #include "ui/guard.h"
 #include "ui/msgbox.h"
 #include "ui/placement.h"
@@ -84,7 +86,7 @@ void ExerciseWindow::connectSpeakItem() {
 
 void ExerciseWindow::openingSteps(const QString& titleSuffix) {
   adjustSize();
-  ui::centerOnScreen(this);
+  ui::fitOnScreen(this);
   onTop();
   setWindowTitle(framework::appTitle + titleSuffix);
   ui::ignoreSecondClickOfOpening(this);
@@ -135,6 +137,13 @@ void ExerciseWindow::preferToOptionsMenu(QPushButton* command) {
   menuRival = command;
   menuBar->installEventFilter(this);
   command->installEventFilter(this);
+}
+
+void ExerciseWindow::tieLinesToAnswerBoxes(QLabel* mistakeLine, QLabel* progressLine) {
+  const auto boxes = findChildren<ui::AnswerBox*>();
+  auto* tie = new ui::DescribedBy(QList<QWidget*>(boxes.begin(), boxes.end()),
+                                  {mistakeLine, progressLine}, this);
+  tie->announceChangesOf(progressLine);
 }
 
 void ExerciseWindow::setStartButton(QPushButton* start) {

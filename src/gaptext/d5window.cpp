@@ -97,6 +97,7 @@ GapTextWindow::GapTextWindow()
   buildButtons();
 
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  tieLinesToAnswerBoxes(mistakeLine, progressLine);
 }
 
 void GapTextWindow::buildText() {
@@ -344,8 +345,9 @@ void GapTextWindow::mousePressEvent(QMouseEvent* event) {
   // The fixed pieces let the mouse through to the window, which tells a click on the text.
   const QPoint at = event->position().toPoint();
   const bool onText =
-      std::any_of(fixedPieces.begin(), fixedPieces.end(),
-                  [at](const QLineEdit* piece) { return piece && piece->geometry().contains(at); });
+      std::any_of(fixedPieces.begin(), fixedPieces.end(), [this, at](const QLineEdit* piece) {
+        return piece && piece->rect().contains(piece->mapFrom(this, at));
+      });
   if (onText) ui::guarded("GapTextWindow::textClicked", [this] { textClicked(); });
   framework::ExerciseWindow::mousePressEvent(event);
 }

@@ -86,6 +86,7 @@ PhraseWindow::PhraseWindow(PhraseState& windowState)
   buildScreen();
   sizePhraseBoxes();
   connectCommands();
+  tieLinesToAnswerBoxes(mistakeLine, progressLine);
 }
 
 void PhraseWindow::connectCommands() {

@@ -82,6 +82,7 @@ PossessiveWindow::PossessiveWindow(PossessiveState& windowState)
     : framework::ExerciseWindow(false), state(windowState) {
   buildScreen();
   connectCommands();
+  tieLinesToAnswerBoxes(mistakeLine, progressLine);
 }
 
 void PossessiveWindow::connectCommands() {

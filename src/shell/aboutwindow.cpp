@@ -120,7 +120,7 @@ AboutWindow::AboutWindow()
 }
 
 void AboutWindow::load() {
-  ui::centerOnScreen(this);
+  ui::fitOnScreen(this);
   ui::setTopmost(this, true);
   frame = 0;
   logo->setPixmap(frames.at(0));

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <algorithm>
 
+#include "framework/exercisewindow.h"
 #include "framework/mistakeline.h"
 #include "possessive/phrasemistakes.h"
 #include "shell/aboutwindow.h"
@@ -14,6 +16,22 @@
 #include "ui/windows.h"
 
 namespace shell {
+
+namespace {
+
+// Whether the learner has a window to work in: the chooser, an exercise window, or the About window
+// of the start-up, which gives way to the chooser by itself.
+bool showsAWindowToWorkIn() {
+  if (ui::Windows::isLoaded(QStringLiteral("chooser"))) return true;
+  if (ui::Windows::isLoaded(QStringLiteral("about")) && aboutMode == AboutMode::StartUp)
+    return true;
+  const auto windows = QApplication::topLevelWidgets();
+  return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
+    return qobject_cast<const framework::ExerciseWindow*>(window) && ui::Windows::isLoaded(window);
+  });
+}
+
+}  // namespace
 
 void registerWindows() {
   registerAboutWindow();
@@ -39,6 +57,9 @@ void setUpApplication() {
 }
 
 void bringCurrentWindowToFront() {
+  // Only the background is left (an exercise window closed by its frame, say): the chooser comes
+  // back, so that the learner is not stranded.
+  if (!showsAWindowToWorkIn()) ui::Windows::show(QStringLiteral("chooser"));
   QWidget* window = QApplication::activeModalWidget();
   if (!window) window = ui::Windows::current();
   if (!window) return;

@@ -130,7 +130,7 @@ Chooser::Chooser() {
 
 void Chooser::load() {
   ui::Windows::show(QStringLiteral("background"));
-  ui::centerOnScreen(this);
+  ui::fitOnScreen(this);
   framework::loadMessages();
   framework::appTitle += QStringLiteral(" ---  12. lecke");
   setWindowTitle(framework::appTitle);

@@ -1,7 +1,10 @@
 #include "ui/msgbox.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+
+#include "ui/placement.h"
 
 namespace ui {
 
@@ -30,6 +33,20 @@ QMessageBox::Icon iconOf(int style) {
   }
 }
 
+// A message box that fits its screen: a text too long for it scrolls.
+class FittingMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    // The box takes the size of its text here, as it shows.
+    QMessageBox::showEvent(event);
+    if (auto* text = findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+      fitTextOnScreen(this, text);
+  }
+};
+
 }  // namespace
 
 void msgbox(const QString& prompt, int style, const QString& title) {
@@ -37,7 +54,8 @@ void msgbox(const QString& prompt, int style, const QString& title) {
     messageHook()(prompt, style, title);
     return;
   }
-  QMessageBox box(iconOf(style), title, prompt, QMessageBox::Ok, QApplication::activeWindow());
+  FittingMessageBox box(iconOf(style), title, prompt, QMessageBox::Ok,
+                        QApplication::activeWindow());
   // The program's windows stay above all others; the box must not hide behind them.
   box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   box.exec();

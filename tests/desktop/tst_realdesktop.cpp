@@ -327,6 +327,26 @@ class RealDesktop : public QObject {
     QVERIFY2(program.waitForMessageBox(), "the spot is not over Start; the layout has changed");
   }
 
+  // A desktop that offers Wayland and X11 both: the program runs on X11, where it can centre its
+  // windows and keep them on top, unless the user chose a platform. The Wayland display here serves
+  // nobody, so a program that took it would not come up.
+  void onADesktopWithWaylandAndX11TheProgramTakesX11() {
+    QProcessEnvironment environment = session->programEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP"})
+      environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-nobody-serves"));
+    // Throws unless the chooser comes up on this X display with the focus.
+    current = std::make_unique<Program>(*session, environment);
+    QVERIFY(current->window(titles::chooser));
+
+    // The user's own choice stands, even when it cannot be served.
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    const LaterStart chosen = startAgain(*session, environment);
+    QVERIFY(chosen.ended && !chosen.showedWindow);
+    QCOMPARE(chosen.exitCode, std::optional<int>(1));
+  }
+
   void cleanup() {
     if (current) QCOMPARE(current->sanitizerReport(), QString());
     current.reset();
