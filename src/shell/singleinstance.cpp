@@ -167,7 +167,7 @@ void answerLaterStarts(int listener, QSocketNotifier* notifier,
       }
       return;
     }
-    ui::guarded(bringToFront);
+    ui::guarded("SingleInstance bringToFront", bringToFront);
     // A start that gave up waiting has gone; the answer is then lost, without a signal.
     send(connection, &broughtForward, 1, MSG_NOSIGNAL);
     close(connection);
