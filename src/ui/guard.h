@@ -40,24 +40,29 @@ struct SignalArguments<void (Sender::*)(Arguments...)> {
 };
 
 // The guarded slot: it takes the signal's arguments and hands them on when the slot takes them,
-// else calls the slot without them.
+// else calls the slot without them. A member function is called on the receiver; a function
+// object does not keep it.
 template <typename Receiver, typename Slot, typename... Arguments>
 auto guardedSlot(Receiver* receiver, Slot slot, const char* where, std::tuple<Arguments...>*) {
-  return [receiver, slot, where](Arguments... arguments) {
-    guarded(where, [&] {
-      if constexpr (std::is_member_function_pointer_v<Slot>) {
+  if constexpr (std::is_member_function_pointer_v<Slot>) {
+    return [receiver, slot, where](Arguments... arguments) {
+      guarded(where, [&] {
         if constexpr (std::is_invocable_v<Slot&, Receiver*, Arguments...>)
           std::invoke(slot, receiver, arguments...);
         else
           std::invoke(slot, receiver);
-      } else {
+      });
+    };
+  } else {
+    return [slot, where](Arguments... arguments) {
+      guarded(where, [&] {
         if constexpr (std::is_invocable_v<Slot&, Arguments...>)
           std::invoke(slot, arguments...);
         else
           std::invoke(slot);
-      }
-    });
-  };
+      });
+    };
+  }
 }
 
 }  // namespace detail
