@@ -80,7 +80,7 @@ void ExerciseWindow::connectSpeakItem() {
   speakAction->setCheckable(true);
   speakAction->setChecked(speech.isOn());
   ui::connectGuarded(speakAction, &QAction::toggled, &speech, &speech::SpeechSwitch::setOn,
-                     "speak item");
+                     "SpeechSwitch::setOn (speak item)");
   connect(&speech, &speech::SpeechSwitch::switched, speakAction, &QAction::setChecked);
 }
 

@@ -197,12 +197,13 @@ void GapTextWindow::buildButtons() {
   preferToOptionsMenu(solutionButton);
   setStartButton(startButton);
   ui::connectGuarded(
-      helpButton, &QPushButton::clicked, this, [this] { helpCommand(help); }, "GapTextWindow help");
+      helpButton, &QPushButton::clicked, this, [this] { helpCommand(help); },
+      "GapTextWindow::helpCommand");
   ui::connectGuarded(
       charButton, &QPushButton::clicked, this, [this] { charCommand(keyHint); },
-      "GapTextWindow char");
+      "GapTextWindow::charCommand");
   ui::connectGuarded(exitButton, &QPushButton::clicked, this, &GapTextWindow::exitCommand,
-                     "GapTextWindow exit");
+                     "GapTextWindow::exitCommand");
 }
 
 void GapTextWindow::load() {

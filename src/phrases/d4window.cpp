@@ -111,12 +111,12 @@ void PhraseWindow::connectCommands() {
         helpCommand(framework::oneGapHelp);
         answerBox->setFocus();
       },
-      "PhraseWindow help");
+      "PhraseWindow::helpCommand");
   ui::connectGuarded(
       charButton, &QPushButton::clicked, this, [this] { charCommand(keyHint); },
-      "PhraseWindow char");
+      "PhraseWindow::charCommand");
   ui::connectGuarded(exitButton, &QPushButton::clicked, this, &PhraseWindow::exitCommand,
-                     "PhraseWindow exit");
+                     "PhraseWindow::exitCommand");
   ui::connectGuarded(answerBox, &ui::AnswerBox::focusArrived, answerBox,
                      &ui::AnswerBox::caretToEndUnlessHeld, "PhraseWindow answer box arrival");
   // The caret goes to the end of the record, which brings the newest text into view.

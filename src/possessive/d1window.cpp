@@ -91,7 +91,7 @@ void PossessiveWindow::connectCommands() {
   ui::connectGuarded(nextButton, &QPushButton::clicked, this, &PossessiveWindow::judgeAnswer,
                      "PossessiveWindow::judgeAnswer");
   ui::connectGuarded(exitButton, &QPushButton::clicked, this, &PossessiveWindow::exitCommand,
-                     "PossessiveWindow exit");
+                     "PossessiveWindow::exitCommand");
   ui::connectGuarded(solutionButton, &QPushButton::clicked, this, &PossessiveWindow::solution,
                      "PossessiveWindow::solution");
   preferToOptionsMenu(solutionButton);
@@ -108,10 +108,10 @@ void PossessiveWindow::connectCommands() {
                      "PossessiveWindow::chooseExtended");
   ui::connectGuarded(
       charButton, &QPushButton::clicked, this, [this] { charCommand(keyHint, answerBox); },
-      "PossessiveWindow char");
+      "PossessiveWindow::charCommand");
   ui::connectGuarded(
       helpButton, &QPushButton::clicked, this, [this] { helpCommand(framework::oneGapHelp); },
-      "PossessiveWindow help");
+      "PossessiveWindow::helpCommand");
   ui::connectGuarded(goToRow, &framework::GoToRow::goTo, this, &PossessiveWindow::goTo,
                      "PossessiveWindow::goTo");
   // The caret goes after the last character whenever the answer box gets the focus, and to the

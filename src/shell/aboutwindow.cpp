@@ -106,13 +106,15 @@ AboutWindow::AboutWindow()
 
   startupTimer.setInterval(800);
   animationTimer.setInterval(700);
-  connect(&startupTimer, &QTimer::timeout, this, [this] { ui::guarded([this] { endStartup(); }); });
+  connect(&startupTimer, &QTimer::timeout, this,
+          [this] { ui::guarded("AboutWindow::endStartup", [this] { endStartup(); }); });
   connect(&animationTimer, &QTimer::timeout, this,
-          [this] { ui::guarded([this] { showNextFrame(); }); });
+          [this] { ui::guarded("AboutWindow::showNextFrame", [this] { showNextFrame(); }); });
   connect(okButton, &QPushButton::clicked, this, [this] { ui::Windows::unload(this); });
   connect(book, &ui::Image::clicked, this, [] {
-    ui::guarded(
-        [] { ui::msgbox(informationText(), ui::Information, QStringLiteral("About Zumbó!")); });
+    ui::guarded("AboutWindow book", [] {
+      ui::msgbox(informationText(), ui::Information, QStringLiteral("About Zumbó!"));
+    });
   });
   startupTimer.start();
   animationTimer.start();

@@ -99,7 +99,7 @@ Chooser::Chooser() {
     const framework::Destination destination = launch.destination;
     ui::connectGuarded(
         button, &ui::AnimatedButton::clicked, this,
-        [this, destination] { goTo(this, destination); }, "launch button");
+        [this, destination] { goTo(this, destination); }, "Chooser launch button");
     grid->addWidget(button, row, 0);
     ++row;
   }
@@ -114,13 +114,13 @@ Chooser::Chooser() {
   root->addLayout(endRow);
 
   connect(endButton, &QPushButton::clicked, this, [] {
-    ui::guarded([] {
+    ui::guarded("Chooser end button", [] {
       ui::Windows::unload(QStringLiteral("background"));
       ui::endProgram();
     });
   });
   connect(aboutItem, &QAction::triggered, this, [] {
-    ui::guarded([] {
+    ui::guarded("Chooser about item", [] {
       if (auto* about = qobject_cast<AboutWindow*>(ui::Windows::show(QStringLiteral("about"))))
         about->informationMode();
     });

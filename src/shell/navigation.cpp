@@ -29,7 +29,8 @@ QWidget* open(framework::Destination destination) {
 void connectRequests(framework::ExerciseWindow& window) {
   ui::connectGuarded(
       &window, &framework::ExerciseWindow::goToRequested, &window,
-      [&window](framework::Destination destination) { goTo(&window, destination); }, "navigation");
+      [&window](framework::Destination destination) { goTo(&window, destination); },
+      "navigation goTo");
 }
 
 }  // namespace

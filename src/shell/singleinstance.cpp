@@ -204,7 +204,7 @@ void answerLaterStarts(int listener, QSocketNotifier* notifier,
       return;
     }
     if (startStillWaits(connection)) {
-      ui::guarded(bringToFront);
+      ui::guarded("SingleInstance bringToFront", bringToFront);
       // A start that gave up waiting just now has gone; the answer is then lost, without a signal.
       send(connection, &broughtForward, 1, MSG_NOSIGNAL);
     }
