@@ -77,6 +77,9 @@ class ExerciseWindow : public QDialog, public ui::Form {
  signals:
   // A go-to button asks for an exercise that another window serves.
   void goToRequested(framework::Destination destination);
+  // A rule command of the list of mistakes asks exercise 1 to practise the rule (its number) in
+  // the sub-exercise of the code.
+  void rulePracticeRequested(int exerciseCode, int rule);
 
  protected:
   // The layout under the menu bar; the window's own controls go here.

@@ -19,8 +19,13 @@ constexpr std::uint32_t lineBackground = 0xFFFFFF;
 // Room between the text and the edge of its white band.
 constexpr int lineMargin = 3;
 
-PhraseMistakeNamer& installedNamer() {
-  static PhraseMistakeNamer namer;
+struct InstalledNamer {
+  PhraseMistakeNamer name;
+  QStringList ruleLabels;
+};
+
+InstalledNamer& installedNamer() {
+  static InstalledNamer namer;
   return namer;
 }
 
@@ -81,14 +86,18 @@ int MistakeLine::heightForWidth(int width) const {
   return std::max(QLabel::heightForWidth(width), roomHeight());
 }
 
-void setPhraseMistakeNamer(PhraseMistakeNamer namer) {
-  installedNamer() = std::move(namer);
+void setPhraseMistakeNamer(PhraseMistakeNamer namer, const QStringList& ruleLabels) {
+  installedNamer() = {std::move(namer), ruleLabels};
 }
 
-QString namePhraseMistake(const QStringList& accepted, const QString& answer) {
-  if (installedNamer()) return installedNamer()(accepted, answer);
+PhraseMistakeName namePhraseMistake(const QStringList& accepted, const QString& answer) {
+  if (installedNamer().name) return installedNamer().name(accepted, answer);
   const std::optional<Slip> slip = surfaceSlip(answer, accepted);
-  return slip ? feedback::slipLine(*slip) : QString();
+  return {slip ? feedback::slipLine(*slip) : QString(), {}};
+}
+
+QStringList phraseRuleLabels() {
+  return installedNamer().name ? installedNamer().ruleLabels : QStringList();
 }
 
 }  // namespace framework

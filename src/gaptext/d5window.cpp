@@ -174,6 +174,8 @@ void GapTextWindow::buildButtons() {
        {startButton, nextButton, solutionButton, helpButton, charButton, exitButton})
     commands->addWidget(button);
   body()->addLayout(commands);
+  // The list offers the rules of the possessive forms that wrong answers miss, as exercise 1 does.
+  mistakePanel->offerRulePractice(framework::phraseRuleLabels());
   body()->addWidget(new framework::MistakeListPlace(mistakePanel, this));
 
   goToRow = new framework::GoToRow(framework::GoToRow::Heading::beside, this);
@@ -194,6 +196,8 @@ void GapTextWindow::buildButtons() {
                      "GapTextWindow::goTo");
   ui::connectGuarded(mistakePanel, &framework::MistakePanel::practiseRequested, this,
                      &GapTextWindow::practiseMissed, "GapTextWindow::practiseMissed");
+  ui::connectGuarded(mistakePanel, &framework::MistakePanel::rulePractiseRequested, this,
+                     &GapTextWindow::practiseRule, "GapTextWindow::practiseRule");
   preferToOptionsMenu(solutionButton);
   setStartButton(startButton);
   ui::connectGuarded(
@@ -241,6 +245,7 @@ void GapTextWindow::openAllGaps() {
   // The base words are back, so whatever was typed before is gone and has nothing to judge.
   state.typedSinceJudgment = false;
   state.mistakes.clear();
+  state.missedRules.clear();
   mistakeLine->clearLine();
   mistakePanel->clearAndHide();
   nextButton->setEnabled(true);
@@ -365,15 +370,33 @@ void GapTextWindow::answeredWrong() {
   const int gap = state.currentGap;
   const QString typed = currentGapBox()->text();
   const QStringList accepted = acceptedAnswers(gap, state.solutions.value(gap));
+  const framework::PhraseMistakeName named =
+      framework::namePhraseMistake(accepted, typed.trimmed());
   state.mistakes.wrong(gap, gapName(gap) + QStringLiteral(" (") + state.baseWords.value(gap) + u')',
-                       state.solutions.value(gap), typed);
+                       state.solutions.value(gap), typed, named.missed.rule);
+  if (named.missed.rule != framework::MistakeLog::noRule)
+    state.missedRules.emplace(named.missed.rule, named.missed);
   wrongAnswerMessage();
   currentGapBox()->setFocus();
   // The answer stays; what goes wrong in it is selected for retyping, and the arrival of the
   // focus that the message brings leaves that selection in place.
   framework::selectWrongPart(currentGapBox(), accepted);
-  const QString mistake = framework::namePhraseMistake(accepted, typed.trimmed());
-  mistakeLine->say(mistake.isEmpty() ? QString() : gapName(gap) + QStringLiteral(": ") + mistake);
+  mistakeLine->say(named.line.isEmpty() ? QString()
+                                        : gapName(gap) + QStringLiteral(": ") + named.line);
+}
+
+std::vector<framework::MistakePanel::RuleOffer> GapTextWindow::ruleOffers() const {
+  std::vector<framework::MistakePanel::RuleOffer> offers;
+  for (const framework::MistakeLog::RuleCount& missed : state.mistakes.ruleCounts())
+    if (const auto named = state.missedRules.find(missed.rule); named != state.missedRules.end())
+      offers.push_back({missed.rule, named->second.label, missed.count});
+  return offers;
+}
+
+// Exercise 1 practises the rule on new nouns, in the kind of possession of the word first missed.
+void GapTextWindow::practiseRule(int rule) {
+  if (const auto named = state.missedRules.find(rule); named != state.missedRules.end())
+    emit rulePracticeRequested(named->second.exerciseCode, rule);
 }
 
 void GapTextWindow::closeGap() {
@@ -387,7 +410,7 @@ void GapTextWindow::closeGap() {
                ui::Critical, framework::appTitle);
     startButton->setText(QStringLiteral("&Restart"));
     nextButton->setEnabled(false);
-    mistakePanel->showLog(state.mistakes);
+    mistakePanel->showLog(state.mistakes, ruleOffers());
     return;
   }
   moveToNextOpenGap();

@@ -84,6 +84,8 @@ PhraseWindow* PhraseWindow::openFor(int exercise) {
 PhraseWindow::PhraseWindow(PhraseState& windowState)
     : framework::ExerciseWindow(true), state(windowState) {
   buildScreen();
+  // The list offers the rules of the possessive forms that wrong answers miss, as exercise 1 does.
+  mistakePanel->offerRulePractice(framework::phraseRuleLabels());
   sizePhraseBoxes();
   connectCommands();
   tieLinesToAnswerBoxes(mistakeLine, progressLine);
@@ -103,6 +105,8 @@ void PhraseWindow::connectCommands() {
                      "PhraseWindow::goTo");
   ui::connectGuarded(mistakePanel, &framework::MistakePanel::practiseRequested, this,
                      &PhraseWindow::practiseMissed, "PhraseWindow::practiseMissed");
+  ui::connectGuarded(mistakePanel, &framework::MistakePanel::rulePractiseRequested, this,
+                     &PhraseWindow::practiseRule, "PhraseWindow::practiseRule");
   ui::connectGuarded(wordBankButton, &QPushButton::toggled, this, &PhraseWindow::showWordBank,
                      "PhraseWindow::showWordBank");
   ui::connectGuarded(
@@ -222,6 +226,7 @@ void PhraseWindow::beginRun(RunKind kind) {
   state.runKind = kind;
   state.askedInRun.clear();
   state.mistakes.clear();
+  state.missedRules.clear();
   mistakeLine->clearLine();
   mistakePanel->clearAndHide();
   nextButton->setEnabled(true);
@@ -406,12 +411,32 @@ void PhraseWindow::answeredRight(const QString& answer) {
 void PhraseWindow::answeredWrong() {
   const QStringList accepted = acceptedAnswers(state.question, state.lists);
   const QString typed = trimSpaces(answerBox->text());
-  state.mistakes.wrong(state.question, askedText(), state.expectedAnswer(), typed);
+  const QString repeated = repeatedParentInLawLine(state.question, typed, state.lists);
+  const framework::PhraseMistakeName named = repeated.isEmpty()
+                                                 ? framework::namePhraseMistake(accepted, typed)
+                                                 : framework::PhraseMistakeName{repeated, {}};
+  state.mistakes.wrong(state.question, askedText(), state.expectedAnswer(), typed,
+                       named.missed.rule);
+  if (named.missed.rule != framework::MistakeLog::noRule)
+    state.missedRules.emplace(named.missed.rule, named.missed);
   wrongAnswerMessage();
   // The answer stays; what goes wrong in it is selected for retyping.
   framework::selectWrongPart(answerBox, accepted);
-  const QString repeated = repeatedParentInLawLine(state.question, typed, state.lists);
-  mistakeLine->say(repeated.isEmpty() ? framework::namePhraseMistake(accepted, typed) : repeated);
+  mistakeLine->say(named.line);
+}
+
+std::vector<framework::MistakePanel::RuleOffer> PhraseWindow::ruleOffers() const {
+  std::vector<framework::MistakePanel::RuleOffer> offers;
+  for (const framework::MistakeLog::RuleCount& missed : state.mistakes.ruleCounts())
+    if (const auto named = state.missedRules.find(missed.rule); named != state.missedRules.end())
+      offers.push_back({missed.rule, named->second.label, missed.count});
+  return offers;
+}
+
+// Exercise 1 practises the rule on new nouns, in the kind of possession of the word first missed.
+void PhraseWindow::practiseRule(int rule) {
+  if (const auto named = state.missedRules.find(rule); named != state.missedRules.end())
+    emit rulePracticeRequested(named->second.exerciseCode, rule);
 }
 
 void PhraseWindow::markVerb(std::optional<int> verb) {
@@ -426,7 +451,7 @@ void PhraseWindow::completeRun() {
   solutionButton->setEnabled(false);
   ui::msgbox(accomplished, ui::Critical, framework::appTitle);
   mistakeLine->clearLine();
-  mistakePanel->showLog(state.mistakes);
+  mistakePanel->showLog(state.mistakes, ruleOffers());
   startButton->setEnabled(true);
   startButton->setText(restartCaption);
   beginningBox->clear();

@@ -2,11 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "framework/exercisewindow.h"
 #include "framework/gotorow.h"
+#include "framework/mistakeline.h"
 #include "framework/mistakelog.h"
+#include "framework/mistakepanel.h"
 #include "phrases/contentlists.h"
 
 class QLabel;
@@ -19,10 +22,7 @@ namespace ui {
 class AnswerBox;
 }
 
-namespace framework {
-class MistakeLine;
-class MistakePanel;
-}  // namespace framework
+namespace framework {}  // namespace framework
 
 namespace phrases {
 
@@ -46,6 +46,8 @@ struct PhraseState {
   // an ordinary run.
   std::vector<int> practiseQueue;
   framework::MistakeLog mistakes;  // the wrong answers of the run, by entry
+  // The rules that the wrong answers of the run missed, by rule number, as first named.
+  std::map<int, framework::MissedRule> missedRules;
 
   QString expectedAnswer() const { return solutionOf(question, lists); }
 };
@@ -108,6 +110,9 @@ class PhraseWindow : public framework::ExerciseWindow {
   void answeredWrong();
   void markVerb(std::optional<int> verb);
   void completeRun();
+  // The rules that the mistakes of the run missed, each with how often.
+  std::vector<framework::MistakePanel::RuleOffer> ruleOffers() const;
+  void practiseRule(int rule);
   void solution();
   void choosePlus();
   void showPlusOffer(bool visible);

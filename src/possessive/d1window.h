@@ -54,6 +54,10 @@ class PossessiveWindow : public framework::ExerciseWindow {
 
   void load() override;
 
+  // Starts a rule practice run of the rule (a MistakeKind) in the sub-exercise on screen, as the
+  // rule's command in the list of mistakes does.
+  void startRulePractice(int rule) { practiseRule(rule); }
+
  private:
   // The screen, part by part.
   void buildScreen();

@@ -85,6 +85,7 @@ class GapTextWindowTest : public QObject {
   void mistakeLine();
   void mistakesAndPractiseRun();
   void practiseRunEndsWhenAllAreRight();
+  void rulesMissedAreOfferedForPractice();
   void nothingMovesWhileTextsChange();
 
  private:
@@ -803,6 +804,47 @@ void GapTextWindowTest::mistakesAndPractiseRun() {
 // A practise run closes a gap only when it is answered right, as the ordinary run does, and ends
 // only when every gap is closed: at its end the progress line counts them all, and each gap missed
 // again is listed again.
+// The rules that the namer names are offered at the end of the run, each with how often, in the
+// order of their numbers; a command asks exercise 1 to practise its rule in the sub-exercise of
+// the answer that first missed it. An answer named by no rule adds to no count.
+void GapTextWindowTest::rulesMissedAreOfferedForPractice() {
+  const QHash<QString, framework::MissedRule> rules{
+      {"stem, one owned", {4, "Stem", 7}},
+      {"stem, several owned", {4, "Stem", 8}},
+      {"j", {6, "-j-", 8}},
+  };
+  framework::setPhraseMistakeNamer(
+      [&rules](const QStringList&, const QString& answer) {
+        return framework::PhraseMistakeName{QStringLiteral("named"), rules.value(answer)};
+      },
+      {"Stem", "-j-"});
+  QVERIFY(open());
+  clickStart();
+  answer(0, QStringLiteral("j"));
+  answer(2, QStringLiteral("stem, one owned"));
+  answer(3, QStringLiteral("stem, several owned"));
+  answer(5, QStringLiteral("no rule"));
+  const QStringList solutions = gaptext::solutionList();
+  for (int i = 0; i < gaptext::gapCount; ++i) answer(i, solutions.at(i));
+  QCOMPARE(recorder->last().prompt, completionText);
+  QStringList offered;
+  std::vector<QPushButton*> commands;
+  for (int i = 0; i < 3; ++i) {
+    auto* slot = window->findChild<QPushButton*>(QStringLiteral("ruleButton%1").arg(i));
+    if (slot && slot->isVisible()) {
+      offered << slot->text();
+      commands.push_back(slot);
+    }
+  }
+  QCOMPARE(offered, QStringList({"Stem: 2", "-j-: 1"}));
+  QSignalSpy requests(qobject_cast<framework::ExerciseWindow*>(window),
+                      &framework::ExerciseWindow::rulePracticeRequested);
+  for (QPushButton* command : commands) QTest::mouseClick(command, Qt::LeftButton);
+  QCOMPARE(requests.size(), 2);
+  QCOMPARE(requests.at(0), QVariantList({7, 4}));
+  QCOMPARE(requests.at(1), QVariantList({8, 6}));
+}
+
 void GapTextWindowTest::practiseRunEndsWhenAllAreRight() {
   QVERIFY(open());
   clickStart();
@@ -863,8 +905,9 @@ void GapTextWindowTest::nothingMovesWhileTextsChange() {
   const QString chunk = QStringLiteral("A sentence of the mistake line. ");
   QString sentence = chunk;
   while (heightOf(sentence) <= heightOf(chunk)) sentence += chunk;
-  framework::setPhraseMistakeNamer(
-      [&sentence](const QStringList&, const QString&) { return sentence; });
+  framework::setPhraseMistakeNamer([&sentence](const QStringList&, const QString&) {
+    return framework::PhraseMistakeName{sentence, {}};
+  });
   QVERIFY(caption->isVisible());
   QVERIFY(!caption->text().isEmpty());
   const QMap<QString, QRect> atOpening = placesOfControls();

@@ -1252,8 +1252,9 @@ void PhraseWindowTest::nothingMovesWhileTextsChange() {
   const QString chunk = QStringLiteral("A sentence of the mistake line. ");
   QString sentence = chunk;
   while (heightOf(sentence) <= heightOf(chunk)) sentence += chunk;
-  framework::setPhraseMistakeNamer(
-      [&sentence](const QStringList&, const QString&) { return sentence; });
+  framework::setPhraseMistakeNamer([&sentence](const QStringList&, const QString&) {
+    return framework::PhraseMistakeName{sentence, {}};
+  });
   QVERIFY(caption->isVisible());
   QVERIFY(!caption->text().isEmpty());
   const QMap<QString, QRect> atOpening = placesOfControls();
