@@ -9,7 +9,7 @@ namespace framework {
 
 namespace {
 
-const QString lineName = QStringLiteral("What went wrong");
+constexpr QLatin1StringView lineName("What went wrong");
 
 PhraseMistakeNamer& installedNamer() {
   static PhraseMistakeNamer namer;

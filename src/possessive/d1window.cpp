@@ -31,20 +31,20 @@ namespace possessive {
 
 namespace {
 
-const QString completedText = QStringLiteral(
+constexpr QLatin1StringView completedText(
     "The exercise has been accomplished. If you want to restart it, click the \"Restart\" "
     "button.");
-const QString plusOfferText = QStringLiteral(
+constexpr QLatin1StringView plusOfferText(
     " If you want to practise with an extended variant  of this exercise, click the \"Plus\" "
     "button:");
 
 constexpr int pictureSide = 48;
 
-const QString nounMeaning = QStringLiteral("Noun");
-const QString rightCountMeaning = QStringLiteral("Right at the first try");
-const QString missCountMeaning = QStringLiteral("Right after a mistake");
+constexpr QLatin1StringView nounMeaning("Noun");
+constexpr QLatin1StringView rightCountMeaning("Right at the first try");
+constexpr QLatin1StringView missCountMeaning("Right after a mistake");
 
-const QString captionMeaning = QStringLiteral("Possessor");
+constexpr QLatin1StringView captionMeaning("Possessor");
 
 // The accessible name of a person's picture, person 1 to 6, with its caption, or of the empty
 // picture.

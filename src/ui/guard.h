@@ -53,6 +53,7 @@ auto guardedSlot(Receiver* receiver, Slot slot, const char* where, std::tuple<Ar
         else
           std::invoke(slot, receiver);
       } else {
+        static_cast<void>(receiver);  // a slot that is no member function has no receiver
         if constexpr (std::is_invocable_v<Slot&, Arguments...>)
           std::invoke(slot, arguments...);
         else
