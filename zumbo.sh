@@ -2,8 +2,10 @@
 # Set-up, build, run, test and packaging of zumbo on Debian 12, from nothing but bash and apt-get.
 #
 #   ./zumbo.sh run            install what is missing, build (Release) and start the program
-#   ./zumbo.sh test           install what is missing, make the package, build with the sanitizers
-#                             (warnings are errors), run every test
+#   ./zumbo.sh test           install what is missing, make the package, run the Qt linter, build
+#                             with the sanitizers (warnings are errors), run every test
+#   ./zumbo.sh lint           clazy, Qt's own linter, over src/: any warning fails
+#   ./zumbo.sh quick          the quick loop: the offscreen tests of the sanitizer build
 #   ./zumbo.sh package        the Debian package zumbo_<version>_<arch>.deb in build-pkg/
 #   ./zumbo.sh package-check  the package, then lintian and the launcher and metadata validators
 #   ./zumbo.sh bench [BEFORE] start-up, memory and answer timings (see bench/README.md)
@@ -16,9 +18,13 @@ cd "$(dirname "$0")"
 
 # The Debian packages each command needs; a command's list is the union of the groups it names.
 declare -A PACKAGES=(
-  # Compiler, Qt and the libraries the build looks for (xkbcommon keeps configure quiet).
-  [build]="cmake g++ make pkgconf qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-           libxkbcommon-dev fonts-dejavu-core libespeak-ng-dev espeak-ng-data"
+  # Compiler, Qt and the libraries the build looks for (xkbcommon keeps configure quiet); Ninja
+  # and ccache make builds faster, and ccache keeps compiled files across clean builds.
+  [build]="cmake g++ make ninja-build ccache pkgconf qt6-base-dev qt6-base-dev-tools
+           qt6-qpa-plugins libgl-dev libxkbcommon-dev fonts-dejavu-core libespeak-ng-dev
+           espeak-ng-data"
+  # Qt's own linter.
+  [lint]="clazy"
   # The tests that drive a real X server and window manager.
   [x11]="xvfb openbox libx11-dev libxtst-dev"
   # Building the Debian package, and checking it.
@@ -27,7 +33,9 @@ declare -A PACKAGES=(
 )
 declare -A GROUPS_OF=(
   [run]="build"
-  [test]="build x11 package check"
+  [test]="build x11 package check lint"
+  [lint]="build lint"
+  [quick]="build x11"
   [package]="build package"
   [package-check]="build package check"
   [bench]="build x11"
@@ -35,6 +43,7 @@ declare -A GROUPS_OF=(
 
 JOBS=$(nproc)
 BUILD=build TEST_BUILD=build-test TSAN_BUILD=build-tsan PKG_BUILD=build-pkg BENCH_BUILD=build-bench
+LINT_BUILD=build-lint
 
 # One package a line; the lists are split into words on purpose.
 # shellcheck disable=SC2086
@@ -73,16 +82,41 @@ install_packages() {
   "${as_root[@]}" sh -c "$install"
 }
 
+# A new build folder is made for Ninja; one made before keeps the generator it has.
 configure() {
-  cmake -S . -B "$1" "${@:2}"
+  local generator=()
+  if [[ ! -f $1/CMakeCache.txt ]] && command -v ninja >/dev/null; then
+    generator=(-G Ninja)
+  fi
+  cmake -S . -B "$1" "${generator[@]}" "${@:2}"
 }
 
-# The Release package that users install: zumbo_<version>_<arch>.deb in build-pkg.
+# The Release package that users install, built with Debian's hardening flags:
+# zumbo_<version>_<arch>.deb in build-pkg.
 make_package() {
-  configure $PKG_BUILD -DCMAKE_BUILD_TYPE=Release -DZUMBO_TESTS=OFF
+  configure $PKG_BUILD -DCMAKE_BUILD_TYPE=Release -DZUMBO_TESTS=OFF -DZUMBO_DEBIAN_FLAGS=ON
   cmake --build $PKG_BUILD -j "$JOBS"
   rm -f $PKG_BUILD/zumbo_*.deb
   (cd $PKG_BUILD && cpack)
+}
+
+# The sanitizer build of ./zumbo.sh test, with the desktop tests.
+configure_test_build() {
+  configure $TEST_BUILD -DCMAKE_BUILD_TYPE=Debug -DZUMBO_SANITIZE=ON -DZUMBO_WERROR=ON \
+    -DZUMBO_DESKTOP_TESTS=ON -DZUMBO_PACKAGE_DIR="$PWD/$PKG_BUILD"
+}
+
+# clazy at its default level over src/: the program built with clazy (clang with Qt's own checks)
+# instead of g++, warnings as errors. The Qt headers are precompiled here too, so a missing
+# include shows only in the other builds' warnings, not here.
+lint() {
+  configure $LINT_BUILD -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_COMPILER=clazy -DZUMBO_TESTS=OFF \
+    -DZUMBO_WERROR=ON >/dev/null
+  if ! cmake --build $LINT_BUILD -j "$JOBS" --target zumbo -- -k 0; then
+    echo "zumbo.sh lint: clazy or the compiler warns (above)" >&2
+    return 1
+  fi
+  echo "clazy: no warnings"
 }
 
 case ${1:-} in
@@ -94,13 +128,13 @@ case ${1:-} in
     ;;
   test)
     install_packages test
+    status=0
+    lint || status=1
     # tst_package checks the package as users get it.
     make_package
-    status=0
     # Every test with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer: the
     # offscreen tiers and the desktop tier side by side.
-    configure $TEST_BUILD -DCMAKE_BUILD_TYPE=Debug -DZUMBO_SANITIZE=ON -DZUMBO_WERROR=ON \
-      -DZUMBO_DESKTOP_TESTS=ON -DZUMBO_PACKAGE_DIR="$PWD/$PKG_BUILD"
+    configure_test_build
     cmake --build $TEST_BUILD -j "$JOBS"
     (cd $TEST_BUILD && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS") || status=1
     # The speech runs on a thread of its own: its tests again with ThreadSanitizer.
@@ -109,6 +143,18 @@ case ${1:-} in
     cmake --build $TSAN_BUILD -j "$JOBS" --target tests_speech
     (cd $TSAN_BUILD && ctest -L speech --output-on-failure) || status=1
     exit $status
+    ;;
+  lint)
+    install_packages lint
+    lint
+    ;;
+  quick)
+    # The offscreen tests in the sanitizer build of ./zumbo.sh test, without the desktop tests
+    # and the check of the package.
+    install_packages quick
+    configure_test_build
+    cmake --build $TEST_BUILD -j "$JOBS" --target tests_offscreen
+    cd $TEST_BUILD && ctest -LE desktop -E '^tst_package$' --output-on-failure -j "$JOBS"
     ;;
   package | package-check)
     install_packages "$1"
@@ -122,25 +168,30 @@ case ${1:-} in
       desktop-file-validate $stage/usr/share/applications/org.example.zumbo.desktop
       appstreamcli validate --no-net --pedantic $stage/usr/share/metainfo/org.example.zumbo.metainfo.xml
       appstreamcli validate-tree --no-net --pedantic $stage
-      # Errors fail the check; the warnings left are explained in cmake/Install.cmake.
-      lintian --fail-on error --info "$deb"
+      # Errors fail the check, and so does any hardening tag (those are informational); the
+      # tags left are explained in cmake/Install.cmake.
+      lintian --fail-on error --info --display-info "$deb" | tee $PKG_BUILD/lintian.log
+      if grep -q 'hardening-' $PKG_BUILD/lintian.log; then
+        echo "zumbo.sh package-check: the binary lacks some of Debian's hardening (above)" >&2
+        exit 1
+      fi
     fi
     ;;
   bench)
     install_packages bench
     configure $BENCH_BUILD -DCMAKE_BUILD_TYPE=Release -DZUMBO_TESTS=OFF -DZUMBO_BENCH=ON
     cmake --build $BENCH_BUILD --target zumbo exercises -j "$JOBS"
-    configure $BENCH_BUILD/bench -DCMAKE_BUILD_TYPE=Release
+    cmake -S bench -B $BENCH_BUILD/bench -DCMAKE_BUILD_TYPE=Release
     cmake --build $BENCH_BUILD/bench -j "$JOBS"
     bench/startup.sh ${2:+-b "$2"} \
       $BENCH_BUILD/zumbo $BENCH_BUILD/bench/minimal $BENCH_BUILD/bench/firstmap
     QT_QPA_PLATFORM=offscreen $BENCH_BUILD/exercises
     ;;
   clean)
-    rm -rf $BUILD $TEST_BUILD $TSAN_BUILD $PKG_BUILD $BENCH_BUILD
+    rm -rf $BUILD $TEST_BUILD $TSAN_BUILD $PKG_BUILD $BENCH_BUILD $LINT_BUILD
     ;;
   *)
-    sed -n '2,10s/^# \{0,1\}//p' "$0" >&2
+    sed -n '2,12s/^# \{0,1\}//p' "$0" >&2
     exit 2
     ;;
 esac

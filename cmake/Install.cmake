@@ -90,9 +90,10 @@ set(ZUMBO_DEBIAN_RUNTIME_DEPENDS qt6-qpa-plugins fonts-dejavu-core libespeak-ng1
     libasound2)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 list(JOIN ZUMBO_DEBIAN_RUNTIME_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
-# lintian reports no errors and no warnings on this package. Three informational tags remain:
-# hardening-no-bindnow, hardening-no-fortify-functions and binary-has-unneeded-section, because the
-# build uses CMake's flags and strip rather than dpkg-buildflags and dh_strip.
+# lintian reports no errors, no warnings and no hardening tag on this package (./zumbo.sh builds it
+# with dpkg-buildflags' flags, cmake/DebianFlags.cmake). One informational tag remains,
+# binary-has-unneeded-section, because CPack's strip keeps the .comment section that dh_strip
+# would remove.
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/\\\\.cache/")
 include(CPack)

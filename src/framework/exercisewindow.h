@@ -105,7 +105,7 @@ class ExerciseWindow : public QDialog, public ui::Form {
 };
 
 // The first paragraph of Help in the windows with one answer box.
-extern const QString oneGapHelp;
+extern const QLatin1StringView oneGapHelp;
 
 // What the program does with each new exercise window: it connects the window's requests.
 using WindowHook = std::function<void(ExerciseWindow&)>;

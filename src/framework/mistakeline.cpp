@@ -11,7 +11,7 @@ namespace framework {
 
 namespace {
 
-const QString lineName = QStringLiteral("What went wrong");
+constexpr QLatin1StringView lineName("What went wrong");
 
 // Dark red on white (&HBBGGRR), 11:1, whatever the colours of the window around the line.
 constexpr std::uint32_t lineText = 0x000080;

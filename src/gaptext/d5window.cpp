@@ -38,9 +38,9 @@ constexpr int answerBoxMargin = 16;
 constexpr int pieceSpacing = 3;
 constexpr int lineSpacing = 4;
 
-const QString twoSpaces = QStringLiteral("  ");
+constexpr QLatin1StringView twoSpaces("  ");
 
-const QString help = QStringLiteral(
+constexpr QLatin1StringView help(
     "Click the \"Start\" button and put your solution in any of the gaps. Then press the "
     "\"Enter\" key. Go on.");
 

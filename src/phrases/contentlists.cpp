@@ -139,8 +139,8 @@ std::optional<int> verbToMark(int index, bool& tartAnswered, bool& maradAnswered
 
 namespace {
 
-const QString motherInLaw = QStringLiteral("anyósom");
-const QString fatherInLaw = QStringLiteral("apósom");
+constexpr QStringView motherInLaw = u"anyósom";
+constexpr QStringView fatherInLaw = u"apósom";
 
 bool isParentInLawEntry(int index) {
   return index == 16 || index == 17;
@@ -156,8 +156,8 @@ QString pairedAnswer(int index, const Lists& lists) {
 QString solutionOf(int index, const Lists& lists) {
   if (isParentInLawEntry(index)) {
     const QString paired = pairedAnswer(index, lists);
-    if (paired == motherInLaw) return fatherInLaw;
-    if (paired == fatherInLaw) return motherInLaw;
+    if (paired == motherInLaw) return fatherInLaw.toString();
+    if (paired == fatherInLaw) return motherInLaw.toString();
   }
   return entry(lists.solutions, index);
 }
@@ -167,7 +167,7 @@ QStringList acceptedAnswers(int index, const Lists& lists) {
   if (solution.isEmpty()) return {};
   QStringList accepted{solution};
   if (isParentInLawEntry(index) && pairedAnswer(index, lists).isEmpty())
-    accepted += {motherInLaw, fatherInLaw};
+    accepted += {motherInLaw.toString(), fatherInLaw.toString()};
   if (index == 18)
     accepted += {QStringLiteral("testvére"), QStringLiteral("bátyja"), QStringLiteral("öccse"),
                  QStringLiteral("fivére")};

@@ -24,7 +24,7 @@ namespace phrases {
 
 namespace {
 
-const QString plusHintText = QStringLiteral(
+constexpr QLatin1StringView plusHintText(
     "If you want to practise with an extended variant of the selected exercise, click the "
     "\"Plus\" button.");
 

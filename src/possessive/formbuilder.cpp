@@ -224,7 +224,7 @@ void lengthenFinalVowel(PossessiveState& s, const RuleVariation& variation) {
 }
 
 void readClassDigits(PossessiveState& s, int digits) {
-  const int value = codeAt(s.nouns, s.nounIndex).left(digits).toInt();
+  const int value = QStringView(codeAt(s.nouns, s.nounIndex)).left(digits).toInt();
   if (digits == 1) s.vowelClass = value;
   if (digits == 2) s.suffixClass = value;
 }

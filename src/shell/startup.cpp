@@ -26,7 +26,12 @@ struct HeldMessage {
   QString text;
 };
 
-QList<HeldMessage> heldMessages;
+// The messages held back while the display is opened: the message handler is a plain function.
+QList<HeldMessage>& heldMessages() {
+  static QList<HeldMessage> messages;
+  return messages;
+}
+
 QtMessageHandler handlerBefore = nullptr;
 
 QByteArray noDisplayLine() {
@@ -53,13 +58,13 @@ void write(QtMsgType type, const QMessageLogContext& context, const QString& tex
 // explained by the toolkit's own messages. Either way the exit status is 1 and there is no abort.
 void holdOrStop(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type != QtFatalMsg) {
-    heldMessages.append({type, QByteArray(context.category), text});
+    heldMessages().append({type, QByteArray(context.category), text});
     return;
   }
-  if (std::any_of(heldMessages.cbegin(), heldMessages.cend(), saysNoDisplay)) {
+  if (std::any_of(heldMessages().cbegin(), heldMessages().cend(), saysNoDisplay)) {
     std::fputs(noDisplayLine().constData(), stderr);
   } else {
-    for (const HeldMessage& held : std::as_const(heldMessages))
+    for (const HeldMessage& held : std::as_const(heldMessages()))
       write(held.type, QMessageLogContext(nullptr, 0, nullptr, held.category.constData()),
             held.text);
     write(type, context, text);
@@ -99,11 +104,11 @@ void watchDisplayOpening() {
 
 void displayOpened() {
   qInstallMessageHandler(handlerBefore);
-  for (const HeldMessage& message : std::as_const(heldMessages)) {
+  for (const HeldMessage& message : std::as_const(heldMessages())) {
     const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
     qt_message_output(message.type, context, message.text);
   }
-  heldMessages.clear();
+  heldMessages().clear();
 }
 
 }  // namespace shell

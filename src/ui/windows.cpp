@@ -96,12 +96,8 @@ QWidget* Windows::current() {
 
 void Windows::unload(QWidget* window) {
   if (!window) return;
-  for (auto it = loaded().begin(); it != loaded().end();) {
-    if (it->data() == window || it->isNull())
-      it = loaded().erase(it);
-    else
-      ++it;
-  }
+  loaded().removeIf(
+      [window](const auto& entry) { return entry->data() == window || entry->isNull(); });
   if (auto* form = dynamic_cast<Form*>(window)) form->unloading();
   window->hide();
   window->deleteLater();
