@@ -229,9 +229,10 @@ class RealDesktop : public QObject {
     Program& program = start();
     const WindowInfo possessive = openExercise(program, QStringLiteral("alt+1"), 1);
     program.pressByKey(QStringLiteral("alt+s"));
-    // Solution closes the question row at the right edge of the window.
+    // Solution closes the question row at the right edge of the window, under the room of the
+    // rule line.
     const XSession::Rect area = session->geometry(possessive.id);
-    session->click(possessive.id, area.width - 53, 114);
+    session->click(possessive.id, area.width - 53, 150);
     QVERIFY2(program.waitForMessageBox(), "the spot is not over Solution; the layout has changed");
     QVERIFY(program.answerMessageBox());
     program.settle();

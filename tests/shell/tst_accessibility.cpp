@@ -78,7 +78,8 @@ QString nameFault(QWidget* widget, QAccessibleInterface* iface) {
   if (auto* button = qobject_cast<QAbstractButton*>(widget))
     shown = withoutMnemonic(button->text());
   else if (auto* label = qobject_cast<QLabel*>(widget))
-    shown = label->text().trimmed();
+    // A label that names a control shows the control's Alt key as a button does.
+    shown = (label->buddy() ? withoutMnemonic(label->text()) : label->text()).trimmed();
   else if (auto* panel = qobject_cast<ui::Panel3D*>(widget))
     shown = panel->caption();
   if (!shown.isEmpty() && !name.contains(shown))
