@@ -29,13 +29,13 @@ bool isEnter(const QKeyEvent* event) {
   return enterKey && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
-const QString helpSecondParagraph = QStringLiteral(
-    "If you want to see how to type the special Hungarian characters (á, é etc.) on an English "
+constexpr QStringView helpSecondParagraph(
+    u"If you want to see how to type the special Hungarian characters (á, é etc.) on an English "
     "keyboard, click the \"Char\" button. If you want that information to disappear, click again.");
 
 }  // namespace
 
-const QString oneGapHelp = QStringLiteral(
+constexpr QLatin1StringView oneGapHelp(
     "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" key. "
     "Go on.");
 
@@ -109,8 +109,8 @@ void ExerciseWindow::charCommand(QLabel* hint, QWidget* focusBox) {
 }
 
 void ExerciseWindow::helpCommand(const QString& firstParagraph) {
-  ui::msgbox(firstParagraph + QStringLiteral("\r\n\r\n") + helpSecondParagraph, ui::Information,
-             framework::appTitle);
+  ui::msgbox(firstParagraph + QStringLiteral("\r\n\r\n") + helpSecondParagraph.toString(),
+             ui::Information, framework::appTitle);
 }
 
 void ExerciseWindow::exitCommand() {

@@ -20,12 +20,12 @@ namespace {
 // Rule commands in one row; more go to the next.
 constexpr int rulesPerRow = 4;
 
-const QString emptyListText =
-    QStringLiteral("The questions you miss in a run are listed here when it ends.");
-const QString emptyRulesText = QStringLiteral(
+constexpr QLatin1StringView emptyListText(
+    "The questions you miss in a run are listed here when it ends.");
+constexpr QLatin1StringView emptyRulesText(
     "The rules that your mistakes miss are offered here, to practise on new "
     "questions.");
-const QString noRuleText = QStringLiteral("Your mistakes named no rule to practise.");
+constexpr QLatin1StringView noRuleText("Your mistakes named no rule to practise.");
 
 QString caption(const MistakePanel::RuleOffer& offer) {
   return QStringLiteral("%1: %2").arg(offer.label).arg(offer.count);

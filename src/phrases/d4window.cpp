@@ -27,13 +27,12 @@ namespace phrases {
 
 namespace {
 
-const QString verbsInstruction =
-    QStringLiteral("3. Select the right verb and complete the phrase.");
-const QString verbsStartInstruction = QStringLiteral("3. Put in the missing word and suffix.");
-const QString familyInstruction = QStringLiteral("4. Put in the right word.");
-const QString startCaption = QStringLiteral("&Start");
-const QString restartCaption = QStringLiteral("&Restart");
-const QString accomplished = QStringLiteral(
+constexpr QLatin1StringView verbsInstruction("3. Select the right verb and complete the phrase.");
+constexpr QLatin1StringView verbsStartInstruction("3. Put in the missing word and suffix.");
+constexpr QLatin1StringView familyInstruction("4. Put in the right word.");
+constexpr QLatin1StringView startCaption("&Start");
+constexpr QLatin1StringView restartCaption("&Restart");
+constexpr QLatin1StringView accomplished(
     "The exercise has been accomplished. If you want to restart it, click the \"Restart\" button.");
 
 // The cue line is named by what it is and what it shows, so that it has a name even while empty.

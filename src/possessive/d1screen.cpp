@@ -24,7 +24,7 @@ namespace possessive {
 
 namespace {
 
-const QString plusOfferText = QStringLiteral(
+constexpr QLatin1StringView plusOfferText(
     " If you want to practise with an extended variant  of this exercise, click the \"Plus\" "
     "button:");
 

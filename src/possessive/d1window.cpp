@@ -29,7 +29,7 @@ namespace possessive {
 
 namespace {
 
-const QString completedText = QStringLiteral(
+constexpr QLatin1StringView completedText(
     "The exercise has been accomplished. If you want to restart it, click the \"Restart\" "
     "button.");
 

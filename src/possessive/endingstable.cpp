@@ -85,7 +85,7 @@ std::optional<int> exampleNoun(const SuffixRules& rules, Possession kind,
   const NounTable bank = nounsInPlay();
   for (int index = 0; index < nounCount; ++index) {
     const QString noun = nounAt(bank, index);
-    const auto nounRules = suffixRules(noun, codeAt(bank, index).left(2).toInt());
+    const auto nounRules = suffixRules(noun, QStringView(codeAt(bank, index)).left(2).toInt());
     if (noun.isEmpty() || !nounRules || !sameRules(*nounRules, rules) ||
         stemChangeKind(noun) != StemChangeKind::none || noun.endsWith(u'a') ||
         noun.endsWith(u'e') || !plainVowels(noun, group))
