@@ -163,7 +163,8 @@ QLayout* PossessiveWindow::buildQuestionRow() {
   // What went wrong is told under the answer box, in a row of its own that keeps the room of its
   // longest sentence, so that nothing moves when it speaks.
   mistakeLine = new framework::MistakeLine(this);
-  mistakeLine->setFixedHeight(linesHigh(mistakeLine, sentenceLines));
+  mistakeLine->keepRoomForLines(sentenceLines);
+  mistakeLine->setFixedHeight(mistakeLine->sizeHint().height());
   mistakeLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   auto* questionRow = new QGridLayout;
   questionRow->addWidget(pictureHolder, 0, 0, Qt::AlignBottom);
