@@ -88,7 +88,7 @@ class RealDesktop : public QObject {
     if (action == u"Char") {
       // The gap text window has a fixed layout: Char in the button row, gap 1 at the top left.
       const QImage before = session->grab(gapText.id);
-      session->click(gapText.id, 449, 357);
+      session->click(gapText.id, 504, 358);
       QVERIFY2(session->waitUntil([&] { return showsANewLine(before, session->grab(gapText.id)); }),
                "Char showed no key hint; the layout has changed");
       session->click(gapText.id, 96, 64);
@@ -310,7 +310,7 @@ class RealDesktop : public QObject {
     // Start button of the exercise window that opens centred on the same screen.
     const XSession::Rect area = session->geometry(chooser->id);
     const int spotX = area.x + 48;
-    const int spotY = area.y + 272;
+    const int spotY = area.y + 260;
     session->clickAt(spotX, spotY, 2);
     const std::optional<WindowInfo> phrases = program.waitForWindow(titles::exercise(3));
     QVERIFY(phrases);
