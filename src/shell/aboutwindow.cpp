@@ -73,20 +73,7 @@ AboutWindow::AboutWindow()
   textbookLine->setFont(smallItalic);
   creditLine->setFont(smallItalic);
 
-  for (int i = 0; i < 3; ++i) frames.at(i) = ui::logoFrame(i, logoSize, devicePixelRatioF());
-  logo->setObjectName(QStringLiteral("logo"));
-  logo->setFixedSize(logoSize, logoSize);
-  logo->setAccessibleName(QStringLiteral("Animated logo"));
-  book->setObjectName(QStringLiteral("book"));
-  book->setFixedSize(bookSize, bookSize);
-  book->setPixmap(ui::bookPicture(bookSize, devicePixelRatioF()));
-  book->setCursor(Qt::PointingHandCursor);
-  book->setToolTip(QStringLiteral("More information"));
-  book->setAccessibleName(QStringLiteral("Book: more information"));
-  book->setAccessibleDescription(QStringLiteral("Shows the information text"));
-  okButton->setObjectName(QStringLiteral("okButton"));
-  okButton->setDefault(true);
-  okButton->hide();
+  setUpPictures();
 
   auto* grid = new QGridLayout(panel);
   grid->setContentsMargins(14, 14, 14, 14);
@@ -104,6 +91,31 @@ AboutWindow::AboutWindow()
   bottom->addWidget(book);
   grid->addLayout(bottom, 5, 0, 1, 3);
 
+  connectCommands();
+  startupTimer.start();
+  animationTimer.start();
+  setFixedSize(sizeHint());
+}
+
+// The animated logo, the book that opens the information text, and OK (shown in information mode).
+void AboutWindow::setUpPictures() {
+  for (int i = 0; i < 3; ++i) frames.at(i) = ui::logoFrame(i, logoSize, devicePixelRatioF());
+  logo->setObjectName(QStringLiteral("logo"));
+  logo->setFixedSize(logoSize, logoSize);
+  logo->setAccessibleName(QStringLiteral("Animated logo"));
+  book->setObjectName(QStringLiteral("book"));
+  book->setFixedSize(bookSize, bookSize);
+  book->setPixmap(ui::bookPicture(bookSize, devicePixelRatioF()));
+  book->setCursor(Qt::PointingHandCursor);
+  book->setToolTip(QStringLiteral("More information"));
+  book->setAccessibleName(QStringLiteral("Book: more information"));
+  book->setAccessibleDescription(QStringLiteral("Shows the information text"));
+  okButton->setObjectName(QStringLiteral("okButton"));
+  okButton->setDefault(true);
+  okButton->hide();
+}
+
+void AboutWindow::connectCommands() {
   startupTimer.setInterval(800);
   animationTimer.setInterval(700);
   connect(&startupTimer, &QTimer::timeout, this,
@@ -116,9 +128,6 @@ AboutWindow::AboutWindow()
       ui::msgbox(informationText(), ui::Information, QStringLiteral("About Zumbó!"));
     });
   });
-  startupTimer.start();
-  animationTimer.start();
-  setFixedSize(sizeHint());
 }
 
 void AboutWindow::load() {

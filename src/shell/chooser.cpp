@@ -44,30 +44,8 @@ constexpr LaunchRow launchRows[] = {
 
 }  // namespace
 
-Chooser::Chooser() {
-  auto* menuBar = new QMenuBar(this);
-  menuBar->setObjectName(QStringLiteral("menuBar"));
-  QMenu* helpMenu = menuBar->addMenu(QStringLiteral("&Help"));
-  helpMenu->setObjectName(QStringLiteral("helpMenu"));
-  QAction* aboutItem = helpMenu->addAction(QStringLiteral("&About..."));
-  aboutItem->setObjectName(QStringLiteral("aboutItem"));
-  // Hidden, with no action.
-  QAction* howToItem = helpMenu->addAction(QStringLiteral("&How to ..."));
-  howToItem->setObjectName(QStringLiteral("howToItem"));
-  howToItem->setVisible(false);
-
-  auto* root = new QVBoxLayout(this);
-  root->setMenuBar(menuBar);
-  root->setContentsMargins(14, 10, 14, 14);
-  root->setSpacing(12);
-  auto* heading = new ui::Panel3D(QStringLiteral("Choose an exercise and click the icon"), this);
-  heading->setObjectName(QStringLiteral("heading"));
-  QFont headingFont = font();
-  headingFont.setPointSizeF(headingFont.pointSizeF() * 1.3);
-  headingFont.setBold(true);
-  heading->setFont(headingFont);
-  root->addWidget(heading);
-
+// One row for each exercise: its launch button and what it asks.
+QGridLayout* Chooser::buildLaunchGrid() {
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(14);
   grid->setVerticalSpacing(8);
@@ -104,7 +82,34 @@ Chooser::Chooser() {
     ++row;
   }
   grid->setColumnStretch(1, 1);
-  root->addLayout(grid);
+  return grid;
+}
+
+Chooser::Chooser() {
+  auto* menuBar = new QMenuBar(this);
+  menuBar->setObjectName(QStringLiteral("menuBar"));
+  QMenu* helpMenu = menuBar->addMenu(QStringLiteral("&Help"));
+  helpMenu->setObjectName(QStringLiteral("helpMenu"));
+  QAction* aboutItem = helpMenu->addAction(QStringLiteral("&About..."));
+  aboutItem->setObjectName(QStringLiteral("aboutItem"));
+  // Hidden, with no action.
+  QAction* howToItem = helpMenu->addAction(QStringLiteral("&How to ..."));
+  howToItem->setObjectName(QStringLiteral("howToItem"));
+  howToItem->setVisible(false);
+
+  auto* root = new QVBoxLayout(this);
+  root->setMenuBar(menuBar);
+  root->setContentsMargins(14, 10, 14, 14);
+  root->setSpacing(12);
+  auto* heading = new ui::Panel3D(QStringLiteral("Choose an exercise and click the icon"), this);
+  heading->setObjectName(QStringLiteral("heading"));
+  QFont headingFont = font();
+  headingFont.setPointSizeF(headingFont.pointSizeF() * 1.3);
+  headingFont.setBold(true);
+  heading->setFont(headingFont);
+  root->addWidget(heading);
+
+  root->addLayout(buildLaunchGrid());
 
   auto* endButton = new QPushButton(QStringLiteral("&End"), this);
   endButton->setObjectName(QStringLiteral("endButton"));
