@@ -54,9 +54,9 @@ struct IrregularStems {
 };
 std::optional<IrregularStems> irregularStems(const QString& noun);
 
-// The steps of building the expected answer. Each reads and writes the variables of d1;
-// exercise is the current exercise code. A variation changes one rule of the build, so that the
-// same steps make a form that a learner who gets that rule wrong would write.
+// The steps of building the expected answer. Each reads and writes the variables of the possessive
+// window; exercise is the current exercise code. A variation changes one rule of the build, so that
+// the same steps make a form that a learner who gets that rule wrong would write.
 
 // stem becomes the current noun, a final "a" or "e" lengthened to "á" or "é" (óra: órá).
 void lengthenFinalVowel(PossessiveState& s, const RuleVariation& variation = {});

@@ -1,8 +1,8 @@
 #include "shell/navigation.h"
 
-#include "gaptext/d5window.h"
-#include "phrases/d4window.h"
-#include "possessive/d1window.h"
+#include "gaptext/gaptextwindow.h"
+#include "phrases/phrasewindow.h"
+#include "possessive/possessivewindow.h"
 #include "ui/guard.h"
 #include "ui/windows.h"
 

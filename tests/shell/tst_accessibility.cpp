@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "gaptext/d5window.h"
+#include "gaptext/gaptextwindow.h"
 #include "gaptext/gapcontent.h"
 #include "keymap/keymap.h"
-#include "phrases/d4window.h"
-#include "possessive/d1window.h"
+#include "phrases/phrasewindow.h"
+#include "possessive/possessivewindow.h"
 #include "shell/aboutwindow.h"
 #include "shell/app.h"
 #include "shell/programstate.h"

@@ -4,9 +4,9 @@
 
 #include "framework/mistakeline.h"
 #include "framework/shared.h"
-#include "gaptext/d5window.h"
-#include "phrases/d4window.h"
-#include "possessive/d1window.h"
+#include "gaptext/gaptextwindow.h"
+#include "phrases/phrasewindow.h"
+#include "possessive/possessivewindow.h"
 #include "shell/app.h"
 #include "support/paste.h"
 #include "support/recorder.h"

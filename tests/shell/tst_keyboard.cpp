@@ -7,10 +7,10 @@
 #include <optional>
 
 #include "framework/shared.h"
-#include "gaptext/d5window.h"
+#include "gaptext/gaptextwindow.h"
 #include "gaptext/gapcontent.h"
-#include "phrases/d4window.h"
-#include "possessive/d1window.h"
+#include "phrases/phrasewindow.h"
+#include "possessive/possessivewindow.h"
 #include "shell/aboutwindow.h"
 #include "shell/app.h"
 #include "shell/programstate.h"
@@ -28,12 +28,12 @@ const QHash<QChar, char> englishKey{
     {u'Ó', '+'},  {u'Ö', ')'}, {u'Ő', '{'},  {u'Ú', '}'}, {u'Ü', '_'}, {u'Ű', '|'},
 };
 
-const QString d1Completed = QStringLiteral(
+const QString possessiveCompleted = QStringLiteral(
     "The exercise has been accomplished. If you want to restart it, click the \"Restart\" "
     "button.");
-const QString d4Completed = QStringLiteral(
+const QString phrasesCompleted = QStringLiteral(
     "The exercise has been accomplished. If you want to restart it, click the \"Restart\" button.");
-const QString d5Completed = QStringLiteral(
+const QString gapTextCompleted = QStringLiteral(
     "You have completed the exercise. If you want to restart it, click the \"Restart\" button.");
 constexpr int criticalStyle = 16;
 constexpr int informationStyle = 64;
@@ -181,12 +181,12 @@ class KeyboardTest : public QObject {
     QCOMPARE(recorder.last().prompt, framework::wrongAnswerMessage);
     int answers = 0;
     // Every noun in play once, and the one answered wrong once more.
-    for (; answers <= inPlay && count(recorder, d1Completed) == 0; ++answers) {
+    for (; answers <= inPlay && count(recorder, possessiveCompleted) == 0; ++answers) {
       QTRY_COMPARE(focusName(), QStringLiteral("answerBox"));
       QVERIFY2(answer(possessive::possessiveState().solution),
                qPrintable(possessive::possessiveState().solution));
     }
-    QCOMPARE(count(recorder, d1Completed), 1);
+    QCOMPARE(count(recorder, possessiveCompleted), 1);
     QCOMPARE(recorder.last().style, criticalStyle);
     QCOMPARE(count(recorder, framework::wrongAnswerMessage), 1);
     QCOMPARE(answers, inPlay + 1);
@@ -218,7 +218,7 @@ class KeyboardTest : public QObject {
       }
       QVERIFY(answer(gaptext::gapTextState().solutions.at(gap)));
     }
-    QCOMPARE(count(recorder, d5Completed), 1);
+    QCOMPARE(count(recorder, gapTextCompleted), 1);
     QCOMPARE(recorder.last().style, criticalStyle);
     QCOMPARE(recorder.messages.size(), 2);
     QCOMPARE(gaptext::gapTextState().gapsClosed, gaptext::gapCount);
@@ -257,12 +257,12 @@ class KeyboardTest : public QObject {
     QVERIFY(answer(QStringLiteral("x")));
     QCOMPARE(recorder.last().prompt, framework::wrongAnswerMessage);
     int answered = 0;
-    for (; answered < phrases + 1 && count(recorder, d4Completed) == 0; ++answered) {
+    for (; answered < phrases + 1 && count(recorder, phrasesCompleted) == 0; ++answered) {
       QTRY_COMPARE(focusName(), QStringLiteral("answerBox"));
       QVERIFY(answer(phrases::phraseState().expectedAnswer()));
     }
     QCOMPARE(answered, phrases);
-    QCOMPARE(count(recorder, d4Completed), 1);
+    QCOMPARE(count(recorder, phrasesCompleted), 1);
     QCOMPARE(recorder.last().style, criticalStyle);
     QCOMPARE(recorder.messages.size(), 2);
     QCOMPARE(focusName(), QStringLiteral("startButton"));

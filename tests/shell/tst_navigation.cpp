@@ -8,10 +8,10 @@
 
 #include "framework/gotorow.h"
 #include "framework/shared.h"
-#include "gaptext/d5window.h"
+#include "gaptext/gaptextwindow.h"
 #include "gaptext/gapcontent.h"
-#include "phrases/d4window.h"
-#include "possessive/d1window.h"
+#include "phrases/phrasewindow.h"
+#include "possessive/possessivewindow.h"
 #include "possessive/rulepractice.h"
 #include "shell/aboutwindow.h"
 #include "shell/app.h"

@@ -1,4 +1,4 @@
-#include "possessive/d1window.h"
+#include "possessive/possessivewindow.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -12,7 +12,7 @@
 #include "framework/progresstexts.h"
 #include "framework/shared.h"
 #include "framework/wrongpart.h"
-#include "possessive/d1meanings.h"
+#include "possessive/meanings.h"
 #include "possessive/endingswindow.h"
 #include "possessive/explanation.h"
 #include "possessive/mistakes.h"

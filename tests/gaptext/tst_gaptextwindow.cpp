@@ -16,7 +16,7 @@
 #include "framework/gotorow.h"
 #include "framework/mistakeline.h"
 #include "framework/shared.h"
-#include "gaptext/d5window.h"
+#include "gaptext/gaptextwindow.h"
 #include "keymap/keymap.h"
 #include "support/messageboxes.h"
 #include "support/recorder.h"
@@ -951,4 +951,4 @@ void GapTextWindowTest::nothingMovesWhileTextsChange() {
 }
 
 QTEST_MAIN(GapTextWindowTest)
-#include "tst_d5window.moc"
+#include "tst_gaptextwindow.moc"

@@ -15,7 +15,7 @@
 #include "framework/mistakepanel.h"
 #include "framework/shared.h"
 #include "keymap/keymap.h"
-#include "possessive/d1window.h"
+#include "possessive/possessivewindow.h"
 #include "possessive/explanation.h"
 #include "possessive/mistakes.h"
 #include "possessive/rulepractice.h"
@@ -1356,4 +1356,4 @@ void PossessiveWindowTest::endingsOpensTheTableAndEscapeClosesIt() {
 }
 
 QTEST_MAIN(PossessiveWindowTest)
-#include "tst_d1window.moc"
+#include "tst_possessivewindow.moc"

@@ -1,4 +1,4 @@
-#include "phrases/d4window.h"
+#include "phrases/phrasewindow.h"
 
 #include <QCollator>
 #include <QEvent>

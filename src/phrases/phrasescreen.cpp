@@ -13,7 +13,7 @@
 #include "framework/progresstexts.h"
 #include "framework/shared.h"
 #include "keymap/keymap.h"
-#include "phrases/d4window.h"
+#include "phrases/phrasewindow.h"
 #include "ui/answerbox.h"
 #include "ui/namedlabel.h"
 #include "ui/pictures.h"

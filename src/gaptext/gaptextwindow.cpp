@@ -1,4 +1,4 @@
-#include "gaptext/d5window.h"
+#include "gaptext/gaptextwindow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -18,7 +18,7 @@
 #include "framework/mistakeline.h"
 #include "framework/shared.h"
 #include "keymap/keymap.h"
-#include "phrases/d4window.h"
+#include "phrases/phrasewindow.h"
 #include "support/messageboxes.h"
 #include "support/recorder.h"
 #include "ui/answerbox.h"
@@ -1302,4 +1302,4 @@ void PhraseWindowTest::nothingMovesWhileTextsChange() {
 }
 
 QTEST_MAIN(PhraseWindowTest)
-#include "tst_d4window.moc"
+#include "tst_phrasewindow.moc"
