@@ -69,7 +69,7 @@ QString blanksToSpaces(const QString& text) {
   return spaced;
 }
 
-QString sp(QString text, const QString& search) {
+QString replaceRepeatedlyBySpace(QString text, const QString& search) {
   if (search.isEmpty() || search == QStringLiteral(" ")) return text;
   // Each replacement shortens the text or removes one occurrence of a one-character search, so the
   // text's length bounds the rounds. A new occurrence can only overlap the replaced place, so the

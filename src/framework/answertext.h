@@ -28,7 +28,7 @@ QString blanksToSpaces(const QString& text);
 
 // Replaces each occurrence of search by one space until none is left. A search that one space
 // would match again (empty or one space) leaves the text as it is.
-QString sp(QString text, const QString& search);
+QString replaceRepeatedlyBySpace(QString text, const QString& search);
 
 // The form in which answers are compared: without invisible characters and in composed Unicode
 // form, so that a letter with a combining accent equals the accented letter.

@@ -110,7 +110,7 @@ void ExerciseWindow::charCommand(QLabel* hint, QWidget* focusBox) {
 
 void ExerciseWindow::helpCommand(const QString& firstParagraph) {
   ui::msgbox(firstParagraph + QStringLiteral("\r\n\r\n") + helpSecondParagraph.toString(),
-             ui::Information, framework::appTitle);
+             ui::MessageIcon::information, framework::appTitle);
 }
 
 void ExerciseWindow::exitCommand() {
@@ -119,18 +119,18 @@ void ExerciseWindow::exitCommand() {
   ui::Windows::unload(this);
 }
 
-void ExerciseWindow::solutionCommand(const QString& solution, ui::MsgStyle style,
+void ExerciseWindow::solutionCommand(const QString& solution, ui::MessageIcon icon,
                                      QWidget* focusAfter, const QStringList& alsoRight) {
   speech::speak(solution);
   QString prompt = QStringLiteral("The correct solution is: ") + solution;
   if (!alsoRight.isEmpty()) prompt += u'\n' + feedback::alsoRightLine(alsoRight);
-  ui::msgbox(prompt, style, framework::appTitle);
+  ui::msgbox(prompt, icon, framework::appTitle);
   if (focusAfter) focusAfter->setFocus();
 }
 
 void ExerciseWindow::wrongAnswerMessage() {
   ui::beep();
-  ui::msgbox(framework::wrongAnswerMessage, ui::Exclamation, framework::appTitle);
+  ui::msgbox(framework::wrongAnswerMessage, ui::MessageIcon::warning, framework::appTitle);
 }
 
 void ExerciseWindow::preferToOptionsMenu(QPushButton* command) {

@@ -54,7 +54,7 @@ class ExerciseWindow : public QDialog, public ui::Form {
   // Solution: speaks the solution and shows it in a message box with the icon of the window's
   // style, with a line that names the other accepted answers when there are any; then focusAfter
   // gets the focus.
-  void solutionCommand(const QString& solution, ui::MsgStyle style, QWidget* focusAfter,
+  void solutionCommand(const QString& solution, ui::MessageIcon icon, QWidget* focusAfter,
                        const QStringList& alsoRight = {});
 
   // The message of a wrong answer, after a beep.

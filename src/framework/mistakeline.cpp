@@ -14,8 +14,8 @@ namespace {
 constexpr QLatin1StringView lineName("What went wrong");
 
 // Dark red on white (&HBBGGRR), 11:1, whatever the colours of the window around the line.
-constexpr std::uint32_t lineText = 0x000080;
-constexpr std::uint32_t lineBackground = 0xFFFFFF;
+constexpr QRgb lineText = qRgb(128, 0, 0);
+constexpr QRgb lineBackground = qRgb(255, 255, 255);
 // Room between the text and the edge of its white band.
 constexpr int lineMargin = 3;
 

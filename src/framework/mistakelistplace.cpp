@@ -12,8 +12,8 @@ namespace framework {
 namespace {
 
 // Dark grey on white (&HBBGGRR), 7:1: the look of an empty list with a note in it.
-constexpr std::uint32_t captionTextColour = 0x595959;
-constexpr std::uint32_t captionBackground = 0xFFFFFF;
+constexpr QRgb captionTextColour = qRgb(89, 89, 89);
+constexpr QRgb captionBackground = qRgb(255, 255, 255);
 
 }  // namespace
 

@@ -26,11 +26,11 @@ namespace gaptext {
 
 namespace {
 
-constexpr std::uint32_t grey = 0x808080;
-constexpr std::uint32_t white = 0xFFFFFF;
-constexpr std::uint32_t black = 0x000000;
-constexpr std::uint32_t blue = 0xFF0000;
-constexpr std::uint32_t cyan = 0xFFFF00;
+constexpr QRgb grey = qRgb(128, 128, 128);
+constexpr QRgb white = qRgb(255, 255, 255);
+constexpr QRgb black = qRgb(0, 0, 0);
+constexpr QRgb blue = qRgb(0, 0, 255);
+constexpr QRgb cyan = qRgb(0, 255, 255);
 
 // Room beside the widest text of a piece: the line edit's own inner margins and the caret.
 constexpr int fixedPieceMargin = 8;
@@ -222,7 +222,7 @@ ui::AnswerBox* GapTextWindow::currentGapBox() const {
   return gaps.at(static_cast<std::size_t>(state.currentGap));
 }
 
-void GapTextWindow::paintGap(int index, std::uint32_t text, std::uint32_t background) {
+void GapTextWindow::paintGap(int index, const QColor& text, const QColor& background) {
   ui::setBoxColours(gaps.at(static_cast<std::size_t>(index)), text, background);
 }
 
@@ -287,7 +287,7 @@ void GapTextWindow::judgeCurrentGap() {
   // message is open (the edit menu of a right click closing, say) finds nothing left to judge.
   state.typedSinceJudgment = false;
   // A pasted tab, line break or no-break space counts as a space.
-  box->setText(sp(framework::blanksToSpaces(box->text()), twoSpaces));
+  box->setText(replaceRepeatedlyBySpace(framework::blanksToSpaces(box->text()), twoSpaces));
   if (isRight(state.currentGap, box->text(), state.solutions.at(state.currentGap))) {
     speech::speak(box->text());
     state.mistakes.right(state.currentGap);
@@ -305,7 +305,7 @@ void GapTextWindow::solution() {
     others = acceptedAnswers(state.currentGap, shown);
     others.removeAll(shown);
   }
-  solutionCommand(shown, ui::Exclamation, currentGapBox(), others);
+  solutionCommand(shown, ui::MessageIcon::warning, currentGapBox(), others);
 }
 
 // "&2" stays in this window; the other exercises are served elsewhere.
@@ -407,7 +407,7 @@ void GapTextWindow::closeGap() {
   if (state.gapsClosed == gapCount) {
     ui::msgbox(QStringLiteral("You have completed the exercise. If you want to restart it, click "
                               "the \"Restart\" button."),
-               ui::Critical, framework::appTitle);
+               ui::MessageIcon::critical, framework::appTitle);
     startButton->setText(QStringLiteral("&Restart"));
     nextButton->setEnabled(false);
     mistakePanel->showLog(state.mistakes, ruleOffers());

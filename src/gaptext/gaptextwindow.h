@@ -85,7 +85,7 @@ class GapTextWindow : public framework::ExerciseWindow {
   void moveToNextOpenGap();
 
   ui::AnswerBox* currentGapBox() const;
-  void paintGap(int index, std::uint32_t text, std::uint32_t background);
+  void paintGap(int index, const QColor& text, const QColor& background);
 
   GapTextState& state;
   std::array<ui::AnswerBox*, gapCount> gaps{};

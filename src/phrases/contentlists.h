@@ -56,7 +56,7 @@ const std::array<QString, verbCount>& verbCaptions();
 // the two "tart" and the two "marad" entries.
 std::optional<int> verbToMark(int index, bool& tartAnswered, bool& maradAnswered);
 
-using framework::sp;
+using framework::replaceRepeatedlyBySpace;
 using framework::trimSpaces;
 
 // The answer that Solution shows for entry index: its solutions entry, except that the second of

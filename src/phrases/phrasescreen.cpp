@@ -28,11 +28,8 @@ constexpr QLatin1StringView plusHintText(
     "If you want to practise with an extended variant of the selected exercise, click the "
     "\"Plus\" button.");
 
-constexpr std::uint32_t windowGrey = 0x808080;
-constexpr std::uint32_t white = 0xFFFFFF;
-
-// Twips of the screen model at 96 dots per inch.
-constexpr int twipsPerPixel = 15;
+constexpr QRgb windowGrey = qRgb(128, 128, 128);
+constexpr QRgb white = qRgb(255, 255, 255);
 
 QLineEdit* makePhraseBox(QWidget* parent, const char* name, Qt::Alignment alignment) {
   auto* box = new QLineEdit(parent);
@@ -42,12 +39,12 @@ QLineEdit* makePhraseBox(QWidget* parent, const char* name, Qt::Alignment alignm
 }
 
 // The widest of the texts as the box shows them, with room for the frame and the caret.
-int boxWidthFor(const QLineEdit* box, const QStringList& texts, int twips) {
+int boxWidthFor(const QLineEdit* box, const QStringList& texts, int leastWidth) {
   const QFontMetrics metrics = box->fontMetrics();
   int widest = 0;
   for (const QString& text : texts) widest = std::max(widest, metrics.horizontalAdvance(text));
   const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
-  return std::max(twips / twipsPerPixel, widest + 2 * frame + 12);
+  return std::max(leastWidth, widest + 2 * frame + 12);
 }
 
 }  // namespace
@@ -182,7 +179,7 @@ void PhraseWindow::addCommands(QWidget* panel, QVBoxLayout* column) {
   firstPersonSign->setAccessibleName(signMeaning);
   firstPersonSign->setToolTip(signMeaning);
   firstPersonSign->setAlignment(Qt::AlignCenter);
-  firstPersonSign->setFixedSize(615 / twipsPerPixel, 615 / twipsPerPixel);
+  firstPersonSign->setFixedSize(41, 41);
   ui::keepPlaceWhenHidden(firstPersonSign);
   firstPersonSign->hide();
   nextButton = framework::makeButton(panel, "nextButton", QStringLiteral("&Next"));
@@ -239,12 +236,12 @@ void PhraseWindow::sizePhraseBoxes() {
   QStringList answers(all.solutions.begin(), all.solutions.end());
   QStringList endings;
   for (const QString& ending : all.endings) endings << QLatin1Char(' ') + ending;
-  beginningBox->setFixedWidth(boxWidthFor(beginningBox, beginnings, 3015));
-  answerBox->setFixedWidth(boxWidthFor(answerBox, answers, 3255));
-  endingBox->setFixedWidth(boxWidthFor(endingBox, endings, 2895));
+  beginningBox->setFixedWidth(boxWidthFor(beginningBox, beginnings, 201));
+  answerBox->setFixedWidth(boxWidthFor(answerBox, answers, 217));
+  endingBox->setFixedWidth(boxWidthFor(endingBox, endings, 193));
 }
 
-void PhraseWindow::paintVerb(int verb, std::uint32_t colour) {
+void PhraseWindow::paintVerb(int verb, const QColor& colour) {
   if (verb >= 0 && verb < verbCount) ui::setColour(verbs.at(verb), QPalette::Window, colour);
 }
 

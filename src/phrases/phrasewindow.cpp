@@ -315,7 +315,8 @@ QString PhraseWindow::askedText() const {
                   entry(state.lists.endings, state.question)});
   QString asked = u'"' + phrase + u'"';
   if (state.runKind == RunKind::Verbs) {
-    const QString cueText = sp(entry(state.lists.cues, state.question), QStringLiteral("  "));
+    const QString cueText =
+        replaceRepeatedlyBySpace(entry(state.lists.cues, state.question), QStringLiteral("  "));
     asked += QStringLiteral(" (") + cueText + u')';
   }
   return asked;
@@ -359,7 +360,8 @@ void PhraseWindow::showPhrase() {
 
 void PhraseWindow::judgeAnswer() {
   // A pasted tab, line break or no-break space counts as a space.
-  const QString collapsed = sp(framework::blanksToSpaces(answerBox->text()), QStringLiteral("  "));
+  const QString collapsed =
+      replaceRepeatedlyBySpace(framework::blanksToSpaces(answerBox->text()), QStringLiteral("  "));
   if (collapsed != answerBox->text()) answerBox->setText(collapsed);
   const QString answer = trimSpaces(collapsed);
   if (isRightAnswer(state.question, answer, state.lists))
@@ -448,7 +450,7 @@ void PhraseWindow::completeRun() {
   nextButton->setDefault(false);
   nextButton->setEnabled(false);
   solutionButton->setEnabled(false);
-  ui::msgbox(accomplished, ui::Critical, framework::appTitle);
+  ui::msgbox(accomplished, ui::MessageIcon::critical, framework::appTitle);
   mistakeLine->clearLine();
   mistakePanel->showLog(state.mistakes, ruleOffers());
   startButton->setEnabled(true);
@@ -467,7 +469,7 @@ void PhraseWindow::solution() {
   const QString shown = state.expectedAnswer();
   QStringList others = acceptedAnswers(state.question, state.lists);
   others.removeAll(shown);
-  solutionCommand(shown, ui::Information, answerBox, others);
+  solutionCommand(shown, ui::MessageIcon::information, answerBox, others);
 }
 
 // plusButton chooses the extended variant of exercise 4 for the next Start.

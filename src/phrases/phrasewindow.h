@@ -55,8 +55,8 @@ struct PhraseState {
 PhraseState& phraseState();
 
 // Colours of the verb row (&HBBGGRR): grey while a verb is not done, light grey once it is.
-inline constexpr std::uint32_t verbOpenColour = 0x808080;
-inline constexpr std::uint32_t verbDoneColour = 0xC0C0C0;
+inline constexpr QRgb verbOpenColour = qRgb(128, 128, 128);
+inline constexpr QRgb verbDoneColour = qRgb(192, 192, 192);
 
 // Defines the phrase window (exercises 3 and 4); hook runs on each new window.
 void registerWindow(const framework::WindowHook& hook = {});
@@ -88,7 +88,7 @@ class PhraseWindow : public framework::ExerciseWindow {
   void addTeachingLines(QWidget* panel, QVBoxLayout* column);
   void connectCommands();
   void sizePhraseBoxes();
-  void paintVerb(int verb, std::uint32_t colour);
+  void paintVerb(int verb, const QColor& colour);
 
   // The run that Start begins, or none when the code is not one of this window's exercises.
   std::optional<RunKind> chosenRun() const;

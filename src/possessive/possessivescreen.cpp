@@ -33,7 +33,7 @@ constexpr int pictureSide = 48;
 constexpr int sentenceLines = 2;
 
 // A count beside its caption: bordered, centred, in the colours of its kind.
-QLabel* makeCount(QWidget* parent, const char* name, std::uint32_t fore, std::uint32_t back) {
+QLabel* makeCount(QWidget* parent, const char* name, const QColor& fore, const QColor& back) {
   QLabel* count = ui::makeLabel(parent, name);
   ui::setLabelColours(count, fore, back);
   count->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -71,7 +71,7 @@ void PossessiveWindow::buildScreen() {
   ruleLine = ui::makeLabel(this, "ruleLine");
   ruleLine->setWordWrap(true);
   ruleLine->setMargin(3);
-  ui::setLabelColours(ruleLine, 0x000000, 0xC0FFFF);
+  ui::setLabelColours(ruleLine, qRgb(0, 0, 0), qRgb(255, 255, 192));
   ruleLine->setFixedHeight(linesHigh(ruleLine, sentenceLines) + 6);
   ui::keepPlaceWhenHidden(ruleLine);
   ruleLine->hide();
@@ -105,7 +105,7 @@ QWidget* PossessiveWindow::buildPicture() {
   pictureFrame = new QFrame(pictureHolder);
   pictureFrame->setObjectName(QStringLiteral("pictureFrame"));
   pictureFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
-  ui::setLabelColours(pictureFrame, 0x000000, 0xFFFFFF);
+  ui::setLabelColours(pictureFrame, qRgb(0, 0, 0), qRgb(255, 255, 255));
   auto* pictureFill = new QVBoxLayout(pictureFrame);
   pictureFill->setContentsMargins(2, 2, 2, 2);
   picture = ui::makeLabel(pictureFrame, "picture");
@@ -116,7 +116,7 @@ QWidget* PossessiveWindow::buildPicture() {
   blankPicture = ui::makeLabel(pictureHolder, "blankPicture");
   blankPicture->setAccessibleName(meaning::picture(0));
   blankPicture->setFrameStyle(QFrame::Box | QFrame::Plain);
-  ui::setLabelColours(blankPicture, 0x000000, 0xFFFFFF);
+  ui::setLabelColours(blankPicture, qRgb(0, 0, 0), qRgb(255, 255, 255));
   blankPicture->hide();
   pictureStack->addWidget(pictureFrame, 0, 0);
   pictureStack->addWidget(blankPicture, 0, 0);
@@ -139,7 +139,7 @@ QLayout* PossessiveWindow::buildQuestionRow() {
   ui::showNamedText(pictureCaption, meaning::caption, {});
 
   nounLabel = ui::makeLabel(this, "nounLabel");
-  ui::setLabelColours(nounLabel, 0xFFFFFF, 0x404040);
+  ui::setLabelColours(nounLabel, qRgb(255, 255, 255), qRgb(64, 64, 64));
   QFont nounFont = nounLabel->font();
   nounFont.setBold(true);
   nounFont.setPointSizeF(nounFont.pointSizeF() * 1.2);
@@ -192,9 +192,9 @@ QLayout* PossessiveWindow::buildStartRow() {
   ui::keepPlaceWhenHidden(progressLine);
   progressLine->hide();
   rightCaption = ui::makeLabel(this, "rightCaption", QStringLiteral("Helyes:"));
-  rightCount = makeCount(this, "rightCount", 0x80FFFF, 0x008080);
+  rightCount = makeCount(this, "rightCount", qRgb(255, 255, 128), qRgb(128, 128, 0));
   missCaption = ui::makeLabel(this, "missCaption", QStringLiteral("Hiba:"));
-  missCount = makeCount(this, "missCount", 0xFFFF80, 0x000080);
+  missCount = makeCount(this, "missCount", qRgb(128, 255, 255), qRgb(128, 0, 0));
   ui::showNamedText(rightCount, meaning::rightCount, {});
   ui::showNamedText(missCount, meaning::missCount, {});
   for (QLabel* label : {rightCaption, rightCount, missCaption, missCount}) {

@@ -12,9 +12,9 @@
 #include "framework/progresstexts.h"
 #include "framework/shared.h"
 #include "framework/wrongpart.h"
-#include "possessive/meanings.h"
 #include "possessive/endingswindow.h"
 #include "possessive/explanation.h"
+#include "possessive/meanings.h"
 #include "possessive/mistakes.h"
 #include "possessive/rulepractice.h"
 #include "speech/speech.h"
@@ -361,7 +361,7 @@ void PossessiveWindow::showQuestion() {
 }
 
 void PossessiveWindow::completeRun() {
-  ui::msgbox(completedText, ui::Critical, framework::appTitle);
+  ui::msgbox(completedText, ui::MessageIcon::critical, framework::appTitle);
   setQuestionShown(false);
   questionQueue.clear();
   showRulePractice(std::nullopt);
@@ -466,12 +466,12 @@ Question PossessiveWindow::currentQuestion() const {
 void PossessiveWindow::solution() {
   const QStringList others = solutionQuestion ? alsoRight(*solutionQuestion) : QStringList{};
   // However Solution was pressed, the learner goes on typing in the answer box.
-  solutionCommand(state.solution, ui::Exclamation, answerBox, others);
+  solutionCommand(state.solution, ui::MessageIcon::warning, answerBox, others);
 }
 
 // Like Solution, it counts nothing against the question.
 void PossessiveWindow::showHowItIsBuilt() {
-  ui::msgbox(howIsItBuilt(currentQuestion()), ui::Information, framework::appTitle);
+  ui::msgbox(howIsItBuilt(currentQuestion()), ui::MessageIcon::information, framework::appTitle);
   answerBox->setFocus();
 }
 

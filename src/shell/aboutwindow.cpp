@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "shell/aboutsettings.h"
-#include "ui/color.h"
 #include "ui/guard.h"
 #include "ui/image.h"
 #include "ui/msgbox.h"
@@ -37,7 +36,7 @@ AboutWindow::AboutWindow()
   // No control box: the frame offers no way to close the window.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   QPalette grey = palette();
-  grey.setColor(QPalette::Window, ui::bgr(0xC0C0C0));
+  grey.setColor(QPalette::Window, QColor(192, 192, 192));
   setPalette(grey);
   setAutoFillBackground(true);
   setCursor(Qt::WaitCursor);
@@ -125,7 +124,7 @@ void AboutWindow::connectCommands() {
   connect(okButton, &QPushButton::clicked, this, [this] { ui::Windows::unload(this); });
   connect(book, &ui::Image::clicked, this, [] {
     ui::guarded("AboutWindow book", [] {
-      ui::msgbox(informationText(), ui::Information, QStringLiteral("About Zumbó!"));
+      ui::msgbox(informationText(), ui::MessageIcon::information, QStringLiteral("About Zumbó!"));
     });
   });
 }

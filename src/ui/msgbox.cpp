@@ -20,17 +20,16 @@ std::function<void()>& beepHook() {
   return hook;
 }
 
-QMessageBox::Icon iconOf(int style) {
-  switch (style) {
-    case Critical:
+QMessageBox::Icon iconOf(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::critical:
       return QMessageBox::Critical;
-    case Exclamation:
+    case MessageIcon::warning:
       return QMessageBox::Warning;
-    case Information:
-      return QMessageBox::Information;
-    default:
-      return QMessageBox::NoIcon;
+    case MessageIcon::information:
+      break;
   }
+  return QMessageBox::Information;
 }
 
 // A message box that fits its screen: a text too long for it scrolls.
@@ -49,13 +48,12 @@ class FittingMessageBox : public QMessageBox {
 
 }  // namespace
 
-void msgbox(const QString& prompt, int style, const QString& title) {
+void msgbox(const QString& prompt, MessageIcon icon, const QString& title) {
   if (messageHook()) {
-    messageHook()(prompt, style, title);
+    messageHook()(prompt, icon, title);
     return;
   }
-  FittingMessageBox box(iconOf(style), title, prompt, QMessageBox::Ok,
-                        QApplication::activeWindow());
+  FittingMessageBox box(iconOf(icon), title, prompt, QMessageBox::Ok, QApplication::activeWindow());
   // The program's windows stay above all others; the box must not hide behind them.
   box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   box.exec();

@@ -109,7 +109,7 @@ class ExerciseWindowTest : public QObject {
     FixtureWindow* window = openFixture(true);
     window->helpCommand(QStringLiteral("First."));
     QCOMPARE(recorder.messages.size(), 1);
-    QCOMPARE(recorder.last().style, 64);
+    QCOMPARE(recorder.last().icon, ui::MessageIcon::information);
     QCOMPARE(recorder.last().title, framework::appTitle);
     QCOMPARE(recorder.last().prompt,
              QStringLiteral("First.\r\n\r\nIf you want to see how to type the special Hungarian "

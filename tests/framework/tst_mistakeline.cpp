@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "framework/mistakeline.h"
-#include "ui/color.h"
 #include "ui/widgetstyle.h"
 
 namespace {
@@ -42,8 +41,7 @@ struct Surroundings {
 Surroundings lineIn(qint64 text, qint64 background) {
   Surroundings around{std::make_unique<QWidget>(), nullptr};
   if (text >= 0)
-    ui::setLabelColours(around.parent.get(), static_cast<std::uint32_t>(text),
-                        static_cast<std::uint32_t>(background));
+    ui::setLabelColours(around.parent.get(), QColor(QRgb(text)), QColor(QRgb(background)));
   auto* column = new QVBoxLayout(around.parent.get());
   around.line = new framework::MistakeLine(around.parent.get());
   column->addWidget(around.line);

@@ -21,7 +21,6 @@
 #include "support/messageboxes.h"
 #include "support/recorder.h"
 #include "ui/answerbox.h"
-#include "ui/color.h"
 #include "ui/msgbox.h"
 #include "ui/windows.h"
 
@@ -213,8 +212,8 @@ void GapTextWindowTest::openingStartsFresh() {
   for (int i = 0; i < gaptext::gapCount; ++i) {
     QCOMPARE(box(i)->text(), baseWords.at(i));
     QVERIFY(box(i)->isEnabled());
-    QCOMPARE(box(i)->palette().color(QPalette::Text), ui::bgr(0x000000));
-    QCOMPARE(box(i)->palette().color(QPalette::Base), ui::bgr(0xFFFFFF));
+    QCOMPARE(box(i)->palette().color(QPalette::Text), QColor(0, 0, 0));
+    QCOMPARE(box(i)->palette().color(QPalette::Base), QColor(255, 255, 255));
   }
   for (int i = 0; i < gaptext::fixedPieceCount; ++i) {
     auto* piece = window->findChild<QLineEdit*>(QStringLiteral("fixedPiece_%1").arg(i));
@@ -288,7 +287,7 @@ void GapTextWindowTest::oneBoxByEnter() {
     QCOMPARE(recorder->beeps, 1);
     QCOMPARE(recorder->messages.size(), 1);
     QCOMPARE(recorder->last().prompt, framework::wrongAnswerMessage);
-    QCOMPARE(recorder->last().style, int(ui::Exclamation));
+    QCOMPARE(recorder->last().icon, ui::MessageIcon::warning);
     QCOMPARE(recorder->last().title, framework::appTitle);
     QVERIFY(box(index)->isEnabled());
     QCOMPARE(gapTextState().gapsClosed, 0);
@@ -304,8 +303,8 @@ void GapTextWindowTest::closedBoxStaysBlackOnCyan() {
   QVERIFY(!box(0)->isEnabled());
   const QImage closed = box(0)->grab().toImage();
   const QImage openBox = box(1)->grab().toImage();
-  QCOMPARE(closed.pixelColor(2, 2), ui::bgr(0xFFFF00));
-  QCOMPARE(openBox.pixelColor(2, 2), ui::bgr(0xFFFFFF));
+  QCOMPARE(closed.pixelColor(2, 2), QColor(0, 255, 255));
+  QCOMPARE(openBox.pixelColor(2, 2), QColor(255, 255, 255));
   const auto hasInk = [](const QImage& image, auto isInk) {
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x)
@@ -524,7 +523,7 @@ void GapTextWindowTest::completionAndRestart() {
   QCOMPARE(gapTextState().gapsClosed, gaptext::gapCount);
   QCOMPARE(recorder->messages.size(), 1);
   QCOMPARE(recorder->last().prompt, completionText);
-  QCOMPARE(recorder->last().style, int(ui::Critical));
+  QCOMPARE(recorder->last().icon, ui::MessageIcon::critical);
   QCOMPARE(recorder->last().title, framework::appTitle);
   QCOMPARE(button("startButton")->text(), QStringLiteral("&Restart"));
   QVERIFY(!button("nextButton")->isEnabled());
@@ -538,8 +537,8 @@ void GapTextWindowTest::completionAndRestart() {
   for (int i = 0; i < gaptext::gapCount; ++i) {
     QVERIFY(box(i)->isEnabled());
     QCOMPARE(box(i)->text(), baseWords.at(i));
-    QCOMPARE(box(i)->palette().color(QPalette::Text), ui::bgr(0xFF0000));
-    QCOMPARE(box(i)->palette().color(QPalette::Base), ui::bgr(0xFFFFFF));
+    QCOMPARE(box(i)->palette().color(QPalette::Text), QColor(0, 0, 255));
+    QCOMPARE(box(i)->palette().color(QPalette::Base), QColor(255, 255, 255));
   }
   // The second round counts from zero again.
   answer(0, solutions.at(0));
@@ -586,7 +585,7 @@ void GapTextWindowTest::solution() {
   QTest::mouseClick(button("solutionButton"), Qt::LeftButton);
   QCOMPARE(recorder->messages.size(), 1);
   QCOMPARE(recorder->last().prompt, shown);
-  QCOMPARE(recorder->last().style, int(ui::Exclamation));
+  QCOMPARE(recorder->last().icon, ui::MessageIcon::warning);
   QCOMPARE(recorder->last().title, framework::appTitle);
   verifyFocusIn(index);
 }
@@ -614,7 +613,7 @@ void GapTextWindowTest::ownCommands() {
 
   QTest::mouseClick(button("helpButton"), Qt::LeftButton);
   QCOMPARE(recorder->messages.size(), 1);
-  QCOMPARE(recorder->last().style, int(ui::Information));
+  QCOMPARE(recorder->last().icon, ui::MessageIcon::information);
   QVERIFY(recorder->last().prompt.startsWith(QStringLiteral(
       "Click the \"Start\" button and put your solution in any of the gaps. Then press the "
       "\"Enter\" key. Go on.\r\n\r\n")));
@@ -780,7 +779,7 @@ void GapTextWindowTest::mistakesAndPractiseRun() {
       QCOMPARE(box(i)->text(), gaptext::baseWordList().at(i));
     } else {
       QCOMPARE(box(i)->text(), solutions.at(i));
-      QCOMPARE(box(i)->palette().color(QPalette::Base), ui::bgr(0xFFFF00));
+      QCOMPARE(box(i)->palette().color(QPalette::Base), QColor(0, 255, 255));
     }
   }
   QCOMPARE(open, (QList<int>{1, 3}));

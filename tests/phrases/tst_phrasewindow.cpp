@@ -22,7 +22,6 @@
 #include "support/messageboxes.h"
 #include "support/recorder.h"
 #include "ui/answerbox.h"
-#include "ui/color.h"
 #include "ui/random.h"
 #include "ui/windows.h"
 
@@ -221,7 +220,7 @@ void PhraseWindowTest::opening() {
   for (int i = 0; i < phrases::verbCount; ++i) {
     QCOMPARE(child<QLabel>(QStringLiteral("verb_%1").arg(i).toLatin1().constData())->isVisible(),
              verbRow);
-    QCOMPARE(verbColour(i), ui::bgr(0x808080));
+    QCOMPARE(verbColour(i), QColor(128, 128, 128));
   }
   QCOMPARE(button("plusButton")->isVisible(), !verbRow);
   QCOMPARE(child<QLabel>("plusHint")->isVisible(), !verbRow);
@@ -329,7 +328,7 @@ void PhraseWindowTest::exercise3AsksEachEntryOnce() {
       QCOMPARE(recorder.beeps, 1);
       QCOMPARE(recorder.messages.size(), 1);
       QCOMPARE(recorder.last().prompt, framework::wrongAnswerMessage);
-      QCOMPARE(recorder.last().style, 48);
+      QCOMPARE(recorder.last().icon, ui::MessageIcon::warning);
       QCOMPARE(recorder.last().title, framework::appTitle);
       QCOMPARE(answerBox()->text(), QString("rossz válasz"));
       QCOMPARE(phraseState().question, entry);
@@ -344,7 +343,7 @@ void PhraseWindowTest::exercise3AsksEachEntryOnce() {
 
   QCOMPARE(recorder.messages.size(), 1);
   QCOMPARE(recorder.last().prompt, accomplished);
-  QCOMPARE(recorder.last().style, 16);
+  QCOMPARE(recorder.last().icon, ui::MessageIcon::critical);
   QCOMPARE(recorder.last().title, framework::appTitle);
   QCOMPARE(button("startButton")->text(), QString("&Restart"));
   QVERIFY(button("startButton")->isEnabled());
@@ -384,7 +383,7 @@ void PhraseWindowTest::verbRowMarksDoneVerbs() {
     for (const auto& [label, entries] : entriesOfVerb) {
       const bool done =
           std::includes(answered.begin(), answered.end(), entries.begin(), entries.end());
-      QCOMPARE(verbColour(label), ui::bgr(done ? 0xC0C0C0 : 0x808080));
+      QCOMPARE(verbColour(label), done ? QColor(192, 192, 192) : QColor(128, 128, 128));
     }
   }
   QCOMPARE(recorder.last().prompt, accomplished);
@@ -392,7 +391,7 @@ void PhraseWindowTest::verbRowMarksDoneVerbs() {
   click("startButton");
   QVERIFY(record()->toPlainText().isEmpty());
   for (int label = 0; label < phrases::verbCount; ++label)
-    QCOMPARE(verbColour(label), ui::bgr(0x808080));
+    QCOMPARE(verbColour(label), QColor(128, 128, 128));
   for (int i = 0; i <= 8; ++i) QVERIFY(!phraseState().lists.endings.at(i).isEmpty());
   QCOMPARE(phraseState().questionsShown, 1);
   QVERIFY(button("nextButton")->isDefault());
@@ -573,7 +572,7 @@ void PhraseWindowTest::solutionShowsTheListedAnswer() {
   // Both parents-in-law are open yet: the other one is right as well.
   QCOMPARE(recorder.last().prompt,
            QString("The correct solution is: anyósom\nAlso right: apósom."));
-  QCOMPARE(recorder.last().style, 64);
+  QCOMPARE(recorder.last().icon, ui::MessageIcon::information);
   QCOMPARE(recorder.last().title, framework::appTitle);
   QTRY_VERIFY(answerBox()->hasFocus());
   answerRight();
@@ -637,7 +636,7 @@ void PhraseWindowTest::switchingToExercise4MidRun() {
   type(QStringLiteral("félig"));
   std::array<QColor, phrases::verbCount> colours;
   for (int i = 0; i < phrases::verbCount; ++i) colours.at(i) = verbColour(i);
-  QVERIFY(std::count(colours.begin(), colours.end(), ui::bgr(0xC0C0C0)) > 0);
+  QVERIFY(std::count(colours.begin(), colours.end(), QColor(192, 192, 192)) > 0);
 
   goTo(Destination::exercise4);
   QCOMPARE(framework::currentExercise, 4);
@@ -866,7 +865,7 @@ void PhraseWindowTest::commonCommands() {
   click("charButton");
   QVERIFY(!hint->isVisible());
   click("helpButton");
-  QCOMPARE(recorder.last().style, 64);
+  QCOMPARE(recorder.last().icon, ui::MessageIcon::information);
   QVERIFY(recorder.last().prompt.startsWith(
       "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" "
       "key. Go on.\r\n\r\nIf you want"));
@@ -1055,7 +1054,7 @@ void PhraseWindowTest::mistakesAndPractiseRun() {
                                                    : "Az előadás két óráig tart."}));
   // Every verb counts as done after the practise run.
   for (int label = 0; label < phrases::verbCount; ++label)
-    QCOMPARE(verbColour(label), ui::bgr(0xC0C0C0));
+    QCOMPARE(verbColour(label), QColor(192, 192, 192));
   QVERIFY(!panel->isVisible());
   QVERIFY(list->toPlainText().isEmpty());
   QVERIFY(!button("practiseButton")->isVisible());

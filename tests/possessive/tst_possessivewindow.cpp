@@ -15,9 +15,9 @@
 #include "framework/mistakepanel.h"
 #include "framework/shared.h"
 #include "keymap/keymap.h"
-#include "possessive/possessivewindow.h"
 #include "possessive/explanation.h"
 #include "possessive/mistakes.h"
+#include "possessive/possessivewindow.h"
 #include "possessive/rulepractice.h"
 #include "support/messageboxes.h"
 #include "support/recorder.h"
@@ -313,7 +313,7 @@ void PossessiveWindowTest::wrongThenRightCountsOneMissAndKeepsTheNoun() {
   QCOMPARE(recorder->beeps, 2);
   QCOMPARE(recorder->messages.size(), 2);
   QCOMPARE(recorder->last().prompt, framework::wrongAnswerMessage);
-  QCOMPARE(recorder->last().style, 48);
+  QCOMPARE(recorder->last().icon, ui::MessageIcon::warning);
   QCOMPARE(recorder->last().title, framework::appTitle);
   // The question stays with what the learner typed.
   QCOMPARE(s.nounIndex, asked);
@@ -376,7 +376,7 @@ void PossessiveWindowTest::runCompletesAfterEveryNounInPlay() {
   QCOMPARE(asked.size(), questions);
   QCOMPARE(recorder->messages.size(), 1);
   QCOMPARE(recorder->last().prompt, completedText);
-  QCOMPARE(recorder->last().style, 16);
+  QCOMPARE(recorder->last().icon, ui::MessageIcon::critical);
   QCOMPARE(recorder->last().title, framework::appTitle);
   QCOMPARE(s.rightFirstTry, 0);
   QCOMPARE(s.rightAfterMistake, 1);
@@ -537,7 +537,7 @@ void PossessiveWindowTest::solutionShowsTheExpectedAnswer() {
   const QString expected = possessiveState().solution;
   click("solutionButton");
   QCOMPARE(recorder->last().prompt, QStringLiteral("The correct solution is: ") + expected);
-  QCOMPARE(recorder->last().style, 48);
+  QCOMPARE(recorder->last().icon, ui::MessageIcon::warning);
   QCOMPARE(recorder->last().title, framework::appTitle);
   QVERIFY(!possessiveState().answeredWrongOnce);
   // Typing what Solution showed counts as right at the first try.
@@ -621,7 +621,7 @@ void PossessiveWindowTest::charAndHelp() {
   QVERIFY(!hint->isVisible());
 
   click("helpButton");
-  QCOMPARE(recorder->last().style, 64);
+  QCOMPARE(recorder->last().icon, ui::MessageIcon::information);
   QVERIFY(recorder->last().prompt.startsWith(
       QStringLiteral("Click the \"Start\" button and put your solution in the gap. Then press the "
                      "\"Enter\" key. Go on.\r\n\r\n")));
@@ -817,7 +817,7 @@ void PossessiveWindowTest::howIsItBuiltExplainsAndCountsNothing() {
   QTRY_COMPARE(recorder->messages.size(), 1);
   QCOMPARE(recorder->last().prompt, howIsItBuilt(asked));
   QVERIFY(recorder->last().prompt.contains(shownNoun()));
-  QCOMPARE(recorder->last().style, 64);
+  QCOMPARE(recorder->last().icon, ui::MessageIcon::information);
   QCOMPARE(recorder->last().title, framework::appTitle);
   QCOMPARE(recorder->beeps, 0);
   QTRY_COMPARE(QApplication::focusWidget(), box);

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "framework/shared.h"
-#include "gaptext/gaptextwindow.h"
 #include "gaptext/gapcontent.h"
+#include "gaptext/gaptextwindow.h"
 #include "phrases/phrasewindow.h"
 #include "possessive/possessivewindow.h"
 #include "shell/aboutwindow.h"
@@ -35,8 +35,8 @@ const QString phrasesCompleted = QStringLiteral(
     "The exercise has been accomplished. If you want to restart it, click the \"Restart\" button.");
 const QString gapTextCompleted = QStringLiteral(
     "You have completed the exercise. If you want to restart it, click the \"Restart\" button.");
-constexpr int criticalStyle = 16;
-constexpr int informationStyle = 64;
+constexpr ui::MessageIcon criticalIcon = ui::MessageIcon::critical;
+constexpr ui::MessageIcon informationIcon = ui::MessageIcon::information;
 
 QWidget* window(const char* name) {
   return ui::Windows::find(QLatin1String(name));
@@ -187,7 +187,7 @@ class KeyboardTest : public QObject {
                qPrintable(possessive::possessiveState().solution));
     }
     QCOMPARE(count(recorder, possessiveCompleted), 1);
-    QCOMPARE(recorder.last().style, criticalStyle);
+    QCOMPARE(recorder.last().icon, criticalIcon);
     QCOMPARE(count(recorder, framework::wrongAnswerMessage), 1);
     QCOMPARE(answers, inPlay + 1);
     QCOMPARE(child<QAbstractButton>("possessiveWindow", "startButton")->text(),
@@ -219,7 +219,7 @@ class KeyboardTest : public QObject {
       QVERIFY(answer(gaptext::gapTextState().solutions.at(gap)));
     }
     QCOMPARE(count(recorder, gapTextCompleted), 1);
-    QCOMPARE(recorder.last().style, criticalStyle);
+    QCOMPARE(recorder.last().icon, criticalIcon);
     QCOMPARE(recorder.messages.size(), 2);
     QCOMPARE(gaptext::gapTextState().gapsClosed, gaptext::gapCount);
 
@@ -263,7 +263,7 @@ class KeyboardTest : public QObject {
     }
     QCOMPARE(answered, phrases);
     QCOMPARE(count(recorder, phrasesCompleted), 1);
-    QCOMPARE(recorder.last().style, criticalStyle);
+    QCOMPARE(recorder.last().icon, criticalIcon);
     QCOMPARE(recorder.messages.size(), 2);
     QCOMPARE(focusName(), QStringLiteral("startButton"));
 
@@ -336,7 +336,7 @@ class KeyboardTest : public QObject {
     QCOMPARE(focusName(), QStringLiteral("book"));
     QVERIFY(key(Qt::Key_Space));
     QCOMPARE(recorder.messages.size(), 1);
-    QCOMPARE(recorder.last().style, informationStyle);
+    QCOMPARE(recorder.last().icon, informationIcon);
     QCOMPARE(recorder.last().title, QStringLiteral("About Zumbó!"));
     QVERIFY(window("about"));
 

@@ -197,7 +197,7 @@ class PlacementTest : public QObject {
       okInView = box->rect().contains(QRect(ok->mapTo(box, QPoint()), ok->size()));
       QTest::mouseClick(ok, Qt::LeftButton);
     });
-    ui::msgbox(text.join(u'\n'), ui::Information, QStringLiteral("Zumbó!"));
+    ui::msgbox(text.join(u'\n'), ui::MessageIcon::information, QStringLiteral("Zumbó!"));
     QVERIFY(inside);
     QCOMPARE(scrolled, scrolls);
     QVERIFY(okInView);
