@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "framework/feedbacktexts.h"
-#include "framework/shared.h"
+#include "framework/programtexts.h"
 #include "speech/speech.h"
 #include "ui/answerbox.h"
 #include "ui/clickguard.h"
@@ -88,7 +88,7 @@ void ExerciseWindow::openingSteps(const QString& titleSuffix) {
   adjustSize();
   ui::fitOnScreen(this);
   onTop();
-  setWindowTitle(framework::appTitle + titleSuffix);
+  setWindowTitle(framework::programTitle + titleSuffix);
   ui::ignoreSecondClickOfOpening(this);
 }
 
@@ -110,13 +110,11 @@ void ExerciseWindow::charCommand(QLabel* hint, QWidget* focusBox) {
 
 void ExerciseWindow::helpCommand(const QString& firstParagraph) {
   ui::msgbox(firstParagraph + QStringLiteral("\r\n\r\n") + helpSecondParagraph.toString(),
-             ui::MessageIcon::information, framework::appTitle);
+             ui::MessageIcon::information, framework::programTitle);
 }
 
 void ExerciseWindow::exitCommand() {
-  if (!ui::Windows::isLoaded(this)) return;
-  ui::Windows::show(QStringLiteral("chooser"));
-  ui::Windows::unload(this);
+  emit exitRequested();
 }
 
 void ExerciseWindow::solutionCommand(const QString& solution, ui::MessageIcon icon,
@@ -124,13 +122,13 @@ void ExerciseWindow::solutionCommand(const QString& solution, ui::MessageIcon ic
   speech::speak(solution);
   QString prompt = QStringLiteral("The correct solution is: ") + solution;
   if (!alsoRight.isEmpty()) prompt += u'\n' + feedback::alsoRightLine(alsoRight);
-  ui::msgbox(prompt, icon, framework::appTitle);
+  ui::msgbox(prompt, icon, framework::programTitle);
   if (focusAfter) focusAfter->setFocus();
 }
 
 void ExerciseWindow::wrongAnswerMessage() {
   ui::beep();
-  ui::msgbox(framework::wrongAnswerMessage, ui::MessageIcon::warning, framework::appTitle);
+  ui::msgbox(framework::wrongAnswerText, ui::MessageIcon::warning, framework::programTitle);
 }
 
 void ExerciseWindow::preferToOptionsMenu(QPushButton* command) {
@@ -199,15 +197,6 @@ void ExerciseWindow::closeEvent(QCloseEvent* event) {
 
 void ExerciseWindow::unloading() {
   speech::stopSpeech();
-}
-
-void defineWindow(const QString& name, std::function<ExerciseWindow*()> make,
-                  const WindowHook& hook) {
-  ui::Windows::define(name, [make = std::move(make), hook] {
-    ExerciseWindow* window = make();
-    if (hook) hook(*window);
-    return window;
-  });
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {

@@ -3,9 +3,8 @@
 #include <QDialog>
 #include <QPointer>
 #include <QStringList>
-#include <functional>
 
-#include "framework/destination.h"
+#include "framework/exercise.h"
 #include "ui/msgbox.h"
 #include "ui/windows.h"
 
@@ -34,7 +33,7 @@ class ExerciseWindow : public QDialog, public ui::Form {
   QAction* speakItem() const { return speakAction; }
 
   // Centre the window (its content scrolls where the screen is too small for it), run On Top once
-  // and set the title to appTitle + suffix. The second click of a double-click that opened the
+  // and set the title to the program's title + suffix. The second click of a double-click that opened the
   // window does nothing in it.
   void openingSteps(const QString& titleSuffix);
 
@@ -48,7 +47,7 @@ class ExerciseWindow : public QDialog, public ui::Form {
   // Help: the window's own first paragraph, an empty line and the common second paragraph.
   void helpCommand(const QString& firstParagraph);
 
-  // Exit: show the chooser and unload this window.
+  // Exit: asks the program to show the chooser in place of this window.
   void exitCommand();
 
   // Solution: speaks the solution and shows it in a message box with the icon of the window's
@@ -76,10 +75,12 @@ class ExerciseWindow : public QDialog, public ui::Form {
 
  signals:
   // A go-to button asks for an exercise that another window serves.
-  void goToRequested(framework::Destination destination);
+  void goToRequested(framework::Exercise exercise);
   // A rule command of the list of mistakes asks exercise 1 to practise the rule (its number) in
-  // the sub-exercise of the code.
-  void rulePracticeRequested(int exerciseCode, int rule);
+  // the sub-exercise given.
+  void rulePracticeRequested(framework::Exercise exercise, int rule);
+  // Exit asks for the chooser in place of this window.
+  void exitRequested();
 
  protected:
   // The layout under the menu bar; the window's own controls go here.
@@ -106,13 +107,6 @@ class ExerciseWindow : public QDialog, public ui::Form {
 
 // The first paragraph of Help in the windows with one answer box.
 extern const QLatin1StringView oneGapHelp;
-
-// What the program does with each new exercise window: it connects the window's requests.
-using WindowHook = std::function<void(ExerciseWindow&)>;
-
-// Defines an exercise window in the program's registry: make builds it, then hook runs on it.
-void defineWindow(const QString& name, std::function<ExerciseWindow*()> make,
-                  const WindowHook& hook);
 
 // Makes a push button as the exercise windows use them: a name, a caption with its mnemonic, and
 // no auto-default, so that Enter anywhere presses the window's default button.

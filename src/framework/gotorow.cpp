@@ -17,29 +17,29 @@ struct Naming {
   const char* objectName;
 };
 
-Naming namingOf(Destination destination) {
+Naming namingOf(Exercise destination) {
   switch (destination) {
-    case Destination::exercise1a:
+    case Exercise::exercise1a:
       return {"1a", "goTo1a"};
-    case Destination::exercise1b:
+    case Exercise::exercise1b:
       return {"1b", "goTo1b"};
-    case Destination::exercise1c:
+    case Exercise::exercise1c:
       return {"1c", "goTo1c"};
-    case Destination::exercise1d:
+    case Exercise::exercise1d:
       return {"1d", "goTo1d"};
-    case Destination::exercise1e:
+    case Exercise::exercise1e:
       return {"1e", "goTo1e"};
-    case Destination::exercise1f:
+    case Exercise::exercise1f:
       return {"1f", "goTo1f"};
-    case Destination::exercise1Mixed:
+    case Exercise::exercise1Mixed:
       return {"&1a-f", "goTo1Mixed"};
-    case Destination::exercise1Plus:
+    case Exercise::exercise1Plus:
       return {"1&+", "goTo1Plus"};
-    case Destination::exercise2:
+    case Exercise::exercise2:
       return {"&2", "goTo2"};
-    case Destination::exercise3:
+    case Exercise::exercise3:
       return {"&3", "goTo3"};
-    case Destination::exercise4:
+    case Exercise::exercise4:
       return {"&4", "goTo4"};
   }
   return {"", "goTo"};
@@ -47,7 +47,7 @@ Naming namingOf(Destination destination) {
 
 }  // namespace
 
-QString goToCaption(Destination destination) {
+QString goToCaption(Exercise destination) {
   return QString::fromUtf8(namingOf(destination).caption);
 }
 
@@ -72,7 +72,7 @@ GoToRow::GoToRow(Heading heading, QWidget* parent) : QWidget(parent) {
   }
 }
 
-QPushButton* GoToRow::addButton(Destination destination, const QString& caption) {
+QPushButton* GoToRow::addButton(Exercise destination, const QString& caption) {
   QPushButton* button = makeButton(this, namingOf(destination).objectName, caption);
   // The captions are short; narrow buttons keep the row beside the window's other commands.
   button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("1a-f")) + 24);
@@ -88,7 +88,7 @@ void GoToRow::addSpacing(int pixels) {
   buttonLayout->insertSpacing(buttonLayout->count() - 1, pixels);
 }
 
-QPushButton* GoToRow::button(Destination destination) const {
+QPushButton* GoToRow::button(Exercise destination) const {
   const auto found = buttons.find(destination);
   return found != buttons.end() ? found->second : nullptr;
 }
@@ -97,7 +97,7 @@ void GoToRow::enableAll() {
   for (const auto& [destination, button] : buttons) button->setEnabled(true);
 }
 
-void GoToRow::markCurrent(Destination destination) {
+void GoToRow::markCurrent(Exercise destination) {
   if (QPushButton* current = button(destination)) current->setEnabled(false);
 }
 

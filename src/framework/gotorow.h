@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <map>
 
-#include "framework/destination.h"
+#include "framework/exercise.h"
 
 class QBoxLayout;
 class QPushButton;
@@ -22,25 +22,25 @@ class GoToRow : public QWidget {
 
   explicit GoToRow(Heading heading, QWidget* parent = nullptr);
 
-  QPushButton* addButton(Destination destination, const QString& caption);
-  QPushButton* addButton(Destination destination) {
+  QPushButton* addButton(Exercise destination, const QString& caption);
+  QPushButton* addButton(Exercise destination) {
     return addButton(destination, goToCaption(destination));
   }
   // Room between two groups of buttons.
   void addSpacing(int pixels);
 
   // The button of the destination, or nullptr when the row has none.
-  QPushButton* button(Destination destination) const;
+  QPushButton* button(Exercise destination) const;
   void enableAll();
   // The destination is the exercise on screen: its button is disabled.
-  void markCurrent(Destination destination);
+  void markCurrent(Exercise destination);
 
  signals:
-  void goTo(framework::Destination destination);
+  void goTo(framework::Exercise destination);
 
  private:
   QBoxLayout* buttonLayout;
-  std::map<Destination, QPushButton*> buttons;
+  std::map<Exercise, QPushButton*> buttons;
 };
 
 }  // namespace framework

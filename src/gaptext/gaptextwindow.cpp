@@ -12,7 +12,7 @@
 #include "framework/mistakelistplace.h"
 #include "framework/mistakepanel.h"
 #include "framework/progresstexts.h"
-#include "framework/shared.h"
+#include "framework/programtexts.h"
 #include "framework/wrongpart.h"
 #include "keymap/keymap.h"
 #include "speech/speech.h"
@@ -20,7 +20,6 @@
 #include "ui/guard.h"
 #include "ui/msgbox.h"
 #include "ui/widgetstyle.h"
-#include "ui/windows.h"
 
 namespace gaptext {
 
@@ -53,21 +52,23 @@ QString gapName(int index) {
   return QStringLiteral("Gap %1").arg(index + 1);
 }
 
-}  // namespace
-
-GapTextState& gapTextState() {
-  static GapTextState state;
-  return state;
+// The sub-exercise of exercise 1 that practises a rule missed in a form of the code's kind of
+// possession: 7 asks for a singular possession (1+), 8 for a plural one (1a-f).
+framework::Exercise exerciseOfCode(int code) {
+  return code == 7 ? framework::Exercise::exercise1Plus : framework::Exercise::exercise1Mixed;
 }
 
-GapTextWindow::GapTextWindow()
+}  // namespace
+
+GapTextWindow::GapTextWindow(GapTextState& windowState)
     : framework::ExerciseWindow(true),
-      state(gapTextState()),
+      state(windowState),
       instruction(new QLabel(QStringLiteral("2.  Put in the missing suffixes."), this)),
       progressLine(new QLabel(this)),
       mistakeLine(new framework::MistakeLine(this)),
       mistakePanel(new framework::MistakePanel(this)),
       keyHint(new QLabel(keymap::hint(), this)) {
+  setObjectName(name());
   setWindowTitle(QStringLiteral("  "));
   ui::setColour(this, QPalette::Window, grey);
 
@@ -179,11 +180,10 @@ void GapTextWindow::buildButtons() {
   body()->addWidget(new framework::MistakeListPlace(mistakePanel, this));
 
   goToRow = new framework::GoToRow(framework::GoToRow::Heading::beside, this);
-  using framework::Destination;
-  for (const auto destination :
-       {Destination::exercise1Mixed, Destination::exercise1Plus, Destination::exercise2,
-        Destination::exercise3, Destination::exercise4})
-    goToRow->addButton(destination);
+  using framework::Exercise;
+  for (const auto exercise : {Exercise::exercise1Mixed, Exercise::exercise1Plus,
+                              Exercise::exercise2, Exercise::exercise3, Exercise::exercise4})
+    goToRow->addButton(exercise);
   body()->addWidget(goToRow);
 
   ui::connectGuarded(startButton, &QPushButton::clicked, this, &GapTextWindow::start,
@@ -309,16 +309,16 @@ void GapTextWindow::solution() {
 }
 
 // "&2" stays in this window; the other exercises are served elsewhere.
-void GapTextWindow::goTo(framework::Destination destination) {
-  if (destination == framework::Destination::exercise2)
+void GapTextWindow::goTo(framework::Exercise exercise) {
+  if (exercise == framework::Exercise::exercise2)
     chooseExercise2();
   else
-    emit goToRequested(destination);
+    emit goToRequested(exercise);
 }
 
 // Marks exercise 2 as the current one.
 void GapTextWindow::chooseExercise2() {
-  goToRow->markCurrent(framework::Destination::exercise2);
+  goToRow->markCurrent(framework::Exercise::exercise2);
   instruction->setText(QStringLiteral("2. Put in the missing suffixes."));
 }
 
@@ -396,7 +396,7 @@ std::vector<framework::MistakePanel::RuleOffer> GapTextWindow::ruleOffers() cons
 // Exercise 1 practises the rule on new nouns, in the kind of possession of the word first missed.
 void GapTextWindow::practiseRule(int rule) {
   if (const auto named = state.missedRules.find(rule); named != state.missedRules.end())
-    emit rulePracticeRequested(named->second.exerciseCode, rule);
+    emit rulePracticeRequested(exerciseOfCode(named->second.exerciseCode), rule);
 }
 
 void GapTextWindow::closeGap() {
@@ -407,7 +407,7 @@ void GapTextWindow::closeGap() {
   if (state.gapsClosed == gapCount) {
     ui::msgbox(QStringLiteral("You have completed the exercise. If you want to restart it, click "
                               "the \"Restart\" button."),
-               ui::MessageIcon::critical, framework::appTitle);
+               ui::MessageIcon::critical, framework::programTitle);
     startButton->setText(QStringLiteral("&Restart"));
     nextButton->setEnabled(false);
     mistakePanel->showLog(state.mistakes, ruleOffers());
@@ -430,17 +430,9 @@ void GapTextWindow::moveToNextOpenGap() {
   }
 }
 
-void registerWindow(const framework::WindowHook& hook) {
-  framework::defineWindow(
-      GapTextWindow::name(), [] { return new GapTextWindow; }, hook);
-}
-
-GapTextWindow* GapTextWindow::openExercise() {
-  auto* window = qobject_cast<GapTextWindow*>(ui::Windows::show(name()));
-  if (!window) return nullptr;
-  window->goToRow->markCurrent(framework::Destination::exercise2);
-  window->instruction->setText(QStringLiteral("2. Put in the missing suffixes"));
-  return window;
+void GapTextWindow::showExercise() {
+  goToRow->markCurrent(framework::Exercise::exercise2);
+  instruction->setText(QStringLiteral("2. Put in the missing suffixes"));
 }
 
 }  // namespace gaptext

@@ -40,20 +40,19 @@ struct GapTextState {
   bool started() const { return solutions.size() == gapCount; }
 };
 
-GapTextState& gapTextState();
-
 // Exercise 2: the gap text. The learner completes the 29 gaps in any order; Enter, or moving to
 // another gap after typing, judges the gap that was being edited.
 class GapTextWindow : public framework::ExerciseWindow {
   Q_OBJECT
 
  public:
-  GapTextWindow();
+  // The window works on the state, which outlives it.
+  explicit GapTextWindow(GapTextState& state);
 
-  // The window's name in the registry.
+  // The window's object name.
   static QString name() { return QStringLiteral("gapTextWindow"); }
-  // Opens the window and marks exercise 2 as the current one; nullptr when it is not defined.
-  static GapTextWindow* openExercise();
+  // Marks exercise 2 as the current one, as its opening does.
+  void showExercise();
 
   void load() override;
 
@@ -70,7 +69,7 @@ class GapTextWindow : public framework::ExerciseWindow {
   void showProgress();
   void judgeCurrentGap();
   void solution();
-  void goTo(framework::Destination destination);
+  void goTo(framework::Exercise exercise);
   void chooseExercise2();
   void gapEdited();
   void gapClicked();
@@ -103,8 +102,5 @@ class GapTextWindow : public framework::ExerciseWindow {
   QPushButton* exitButton;
   framework::GoToRow* goToRow;
 };
-
-// Defines the gap-text window; hook runs on each new window.
-void registerWindow(const framework::WindowHook& hook = {});
 
 }  // namespace gaptext

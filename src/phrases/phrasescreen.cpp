@@ -11,7 +11,6 @@
 #include "framework/mistakelistplace.h"
 #include "framework/mistakepanel.h"
 #include "framework/progresstexts.h"
-#include "framework/shared.h"
 #include "keymap/keymap.h"
 #include "phrases/phrasewindow.h"
 #include "ui/answerbox.h"
@@ -208,11 +207,10 @@ void PhraseWindow::addCommands(QWidget* panel, QVBoxLayout* column) {
 
   auto* goToAndCommon = new QHBoxLayout;
   goToRow = new framework::GoToRow(framework::GoToRow::Heading::beside, panel);
-  using framework::Destination;
-  for (const auto destination :
-       {Destination::exercise1Mixed, Destination::exercise1Plus, Destination::exercise2,
-        Destination::exercise3, Destination::exercise4})
-    goToRow->addButton(destination);
+  using framework::Exercise;
+  for (const auto exercise : {Exercise::exercise1Mixed, Exercise::exercise1Plus,
+                              Exercise::exercise2, Exercise::exercise3, Exercise::exercise4})
+    goToRow->addButton(exercise);
   goToAndCommon->addWidget(goToRow, 1);
   helpButton = framework::makeButton(panel, "helpButton", QStringLiteral("&Help"));
   charButton = framework::makeButton(panel, "charButton", QStringLiteral("&Char"));

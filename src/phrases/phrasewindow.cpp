@@ -14,7 +14,7 @@
 #include "framework/mistakeline.h"
 #include "framework/mistakepanel.h"
 #include "framework/progresstexts.h"
-#include "framework/shared.h"
+#include "framework/programtexts.h"
 #include "framework/wrongpart.h"
 #include "speech/speech.h"
 #include "ui/answerbox.h"
@@ -40,9 +40,10 @@ void showCue(QLabel* label, const QString& cue) {
   ui::showNamedText(label, QStringLiteral("Cue"), cue);
 }
 
-// The part of the window title that names the exercise of the code.
-QString titleSuffix(int code) {
-  if (code == 3 || code == 4) return QStringLiteral(": %1. ").arg(code);
+// The part of the window title that names the exercise.
+QString titleSuffix(framework::Exercise exercise) {
+  if (exercise == framework::Exercise::exercise3) return QStringLiteral(": 3. ");
+  if (exercise == framework::Exercise::exercise4) return QStringLiteral(": 4. ");
   return {};
 }
 
@@ -53,35 +54,17 @@ void sortHungarian(QStringList& words) {
             [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
 }
 
-// The go-to destination of each exercise of the window.
-framework::Destination destinationOf(int exercise) {
-  return exercise == 3 ? framework::Destination::exercise3 : framework::Destination::exercise4;
+// The sub-exercise of exercise 1 that practises a rule missed in a form of the code's kind of
+// possession: 7 asks for a singular possession (1+), 8 for a plural one (1a-f).
+framework::Exercise exerciseOfCode(int code) {
+  return code == 7 ? framework::Exercise::exercise1Plus : framework::Exercise::exercise1Mixed;
 }
 
 }  // namespace
 
-PhraseState& phraseState() {
-  static PhraseState state;
-  return state;
-}
-
-void registerWindow(const framework::WindowHook& hook) {
-  framework::defineWindow(
-      PhraseWindow::name(), [] { return new PhraseWindow(phraseState()); }, hook);
-}
-
-PhraseWindow* PhraseWindow::openFor(int exercise) {
-  if (!ui::Windows::isDefined(name())) return nullptr;
-  framework::currentExercise = exercise;
-  auto* window = qobject_cast<PhraseWindow*>(ui::Windows::show(name()));
-  if (!window) return nullptr;
-  window->goToRow->markCurrent(destinationOf(exercise));
-  window->instruction->setText(exercise == 3 ? verbsInstruction : familyInstruction);
-  return window;
-}
-
-PhraseWindow::PhraseWindow(PhraseState& windowState)
-    : framework::ExerciseWindow(true), state(windowState) {
+PhraseWindow::PhraseWindow(PhraseState& windowState, framework::Exercise exercise)
+    : framework::ExerciseWindow(true), state(windowState), chosen(exercise) {
+  setObjectName(name());
   buildScreen();
   // The list offers the rules of the possessive forms that wrong answers miss, as exercise 1 does.
   mistakePanel->offerRulePractice(framework::phraseRuleLabels());
@@ -140,19 +123,25 @@ bool PhraseWindow::eventFilter(QObject* watched, QEvent* event) {
   return framework::ExerciseWindow::eventFilter(watched, event);
 }
 
+void PhraseWindow::showExercise(framework::Exercise exercise) {
+  chosen = exercise;
+  goToRow->markCurrent(chosen);
+  instruction->setText(chosen == framework::Exercise::exercise3 ? verbsInstruction
+                                                                : familyInstruction);
+}
+
 void PhraseWindow::load() {
   // Nothing of the last visit carries over; Start sets each run's variables anew.
   state = PhraseState{};
-  const int code = framework::currentExercise.value_or(0);
-  openingSteps(titleSuffix(code));
-  if (code == 4) {
+  openingSteps(titleSuffix(chosen));
+  if (chosen == framework::Exercise::exercise4) {
     for (QLabel* verb : verbs) verb->hide();
     instruction->setText(familyInstruction);
     showPlusOffer(true);
-  } else if (code == 3) {
+  } else if (chosen == framework::Exercise::exercise3) {
     instruction->setText(verbsStartInstruction);
   }
-  wordBankButton->setVisible(code == 4);
+  wordBankButton->setVisible(chosen == framework::Exercise::exercise4);
   showWordBank();
   // No question is on screen before Start.
   nextButton->setEnabled(false);
@@ -161,8 +150,8 @@ void PhraseWindow::load() {
 }
 
 std::optional<RunKind> PhraseWindow::chosenRun() const {
-  if (framework::currentExercise == 3) return RunKind::Verbs;
-  if (framework::currentExercise == 4)
+  if (chosen == framework::Exercise::exercise3) return RunKind::Verbs;
+  if (chosen == framework::Exercise::exercise4)
     return state.extendedChosen ? RunKind::FamilyExtended : RunKind::Family;
   return std::nullopt;
 }
@@ -183,28 +172,27 @@ void PhraseWindow::resetForExercise() {
 }
 
 // "&3" and "&4" switch this window; the other exercises are served elsewhere.
-void PhraseWindow::goTo(framework::Destination destination) {
-  if (destination == framework::Destination::exercise3)
-    switchTo(3);
-  else if (destination == framework::Destination::exercise4)
-    switchTo(4);
+void PhraseWindow::goTo(framework::Exercise exercise) {
+  if (exercise == framework::Exercise::exercise3 || exercise == framework::Exercise::exercise4)
+    switchTo(exercise);
   else
-    emit goToRequested(destination);
+    emit goToRequested(exercise);
 }
 
 // The window becomes ready for the other exercise.
-void PhraseWindow::switchTo(int exercise) {
-  const bool verbExercise = exercise == 3;
+void PhraseWindow::switchTo(framework::Exercise exercise) {
+  const bool verbExercise = exercise == framework::Exercise::exercise3;
   resetForExercise();
-  framework::currentExercise = exercise;
+  chosen = exercise;
   // The title names the exercise that runs now, as the opening for it would have set it.
-  setWindowTitle(framework::appTitle + titleSuffix(exercise));
+  setWindowTitle(framework::programTitle + titleSuffix(exercise));
   // The first-person sign belongs to a question of exercise 3; none is on screen now.
   firstPersonSign->hide();
-  goToRow->markCurrent(destinationOf(exercise));
+  goToRow->markCurrent(exercise);
   instruction->setText(verbExercise ? verbsInstruction : familyInstruction);
   for (QLabel* verb : verbs) verb->setVisible(verbExercise);
-  goToRow->button(destinationOf(verbExercise ? 4 : 3))->setEnabled(true);
+  goToRow->button(verbExercise ? framework::Exercise::exercise4 : framework::Exercise::exercise3)
+      ->setEnabled(true);
   showPlusOffer(!verbExercise);
   wordBankButton->setVisible(!verbExercise);
   showWordBank();
@@ -437,7 +425,7 @@ std::vector<framework::MistakePanel::RuleOffer> PhraseWindow::ruleOffers() const
 // Exercise 1 practises the rule on new nouns, in the kind of possession of the word first missed.
 void PhraseWindow::practiseRule(int rule) {
   if (const auto named = state.missedRules.find(rule); named != state.missedRules.end())
-    emit rulePracticeRequested(named->second.exerciseCode, rule);
+    emit rulePracticeRequested(exerciseOfCode(named->second.exerciseCode), rule);
 }
 
 void PhraseWindow::markVerb(std::optional<int> verb) {
@@ -445,12 +433,12 @@ void PhraseWindow::markVerb(std::optional<int> verb) {
 }
 
 void PhraseWindow::completeRun() {
-  const bool family = framework::currentExercise == 4;
+  const bool family = chosen == framework::Exercise::exercise4;
   ui::beep();
   nextButton->setDefault(false);
   nextButton->setEnabled(false);
   solutionButton->setEnabled(false);
-  ui::msgbox(accomplished, ui::MessageIcon::critical, framework::appTitle);
+  ui::msgbox(accomplished, ui::MessageIcon::critical, framework::programTitle);
   mistakeLine->clearLine();
   mistakePanel->showLog(state.mistakes, ruleOffers());
   startButton->setEnabled(true);

@@ -52,28 +52,26 @@ struct PhraseState {
   QString expectedAnswer() const { return solutionOf(question, lists); }
 };
 
-PhraseState& phraseState();
-
 // Colours of the verb row (&HBBGGRR): grey while a verb is not done, light grey once it is.
 inline constexpr QRgb verbOpenColour = qRgb(128, 128, 128);
 inline constexpr QRgb verbDoneColour = qRgb(192, 192, 192);
 
-// Defines the phrase window (exercises 3 and 4); hook runs on each new window.
-void registerWindow(const framework::WindowHook& hook = {});
-
 // Exercise 3 (choose a verb and complete the phrase) and exercise 4 (put in the family word),
-// chosen by the exercise code.
+// as chosen.
 class PhraseWindow : public framework::ExerciseWindow {
   Q_OBJECT
 
  public:
-  explicit PhraseWindow(PhraseState& state);
+  // The window works on the state, which outlives it, in exercise 3 or 4.
+  PhraseWindow(PhraseState& state, framework::Exercise exercise);
 
-  // The window's name in the registry.
+  // The window's object name.
   static QString name() { return QStringLiteral("phraseWindow"); }
-  // Opens the window for exercise 3 or 4: sets the exercise code, shows the window, marks the
-  // exercise as the current one and shows its instruction. nullptr when it is not defined.
-  static PhraseWindow* openFor(int exercise);
+  // The exercise that the window runs.
+  framework::Exercise exercise() const { return chosen; }
+  // The window runs exercise 3 or 4 from now on: marks it as the current one and shows its
+  // instruction, as its opening does.
+  void showExercise(framework::Exercise exercise);
 
   void load() override;
 
@@ -90,12 +88,12 @@ class PhraseWindow : public framework::ExerciseWindow {
   void sizePhraseBoxes();
   void paintVerb(int verb, const QColor& colour);
 
-  // The run that Start begins, or none when the code is not one of this window's exercises.
+  // The run that Start begins, or none when the exercise is not one of this window's.
   std::optional<RunKind> chosenRun() const;
 
   void resetForExercise();
-  void goTo(framework::Destination destination);
-  void switchTo(int exercise);
+  void goTo(framework::Exercise exercise);
+  void switchTo(framework::Exercise exercise);
   void start();
   void beginRun(RunKind run);
   void practiseMissed();
@@ -119,6 +117,7 @@ class PhraseWindow : public framework::ExerciseWindow {
   void appendRecord(const QString& text);
 
   PhraseState& state;
+  framework::Exercise chosen;  // exercise 3 or 4
 
   QLabel* instruction = nullptr;
   QLabel* progressLine = nullptr;

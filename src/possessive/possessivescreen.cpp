@@ -253,12 +253,12 @@ QLayout* PossessiveWindow::buildPlusRow() {
 void PossessiveWindow::buildGoToRow() {
   goToRow = new framework::GoToRow(framework::GoToRow::Heading::above, this);
   for (const SubExercise& sub : subExercises)
-    goToRow->addButton(sub.destination, QString::fromUtf8(sub.caption));
+    goToRow->addButton(sub.exercise, QString::fromUtf8(sub.caption));
   goToRow->addSpacing(12);
-  for (const auto destination :
-       {framework::Destination::exercise2, framework::Destination::exercise3,
-        framework::Destination::exercise4})
-    goToRow->addButton(destination);
+  for (const auto exercise :
+       {framework::Exercise::exercise2, framework::Exercise::exercise3,
+        framework::Exercise::exercise4})
+    goToRow->addButton(exercise);
 }
 
 QLayout* PossessiveWindow::buildCommandRow() {

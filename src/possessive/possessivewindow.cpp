@@ -10,7 +10,7 @@
 #include "framework/mistakeline.h"
 #include "framework/mistakepanel.h"
 #include "framework/progresstexts.h"
-#include "framework/shared.h"
+#include "framework/programtexts.h"
 #include "framework/wrongpart.h"
 #include "possessive/endingswindow.h"
 #include "possessive/explanation.h"
@@ -32,6 +32,12 @@ namespace {
 constexpr QLatin1StringView completedText(
     "The exercise has been accomplished. If you want to restart it, click the \"Restart\" "
     "button.");
+
+// The code by which the form builder knows the sub-exercise; 0 for any other exercise.
+int codeOf(framework::Exercise exercise) {
+  const SubExercise* sub = subExerciseFor(exercise);
+  return sub ? sub->code : 0;
+}
 
 // How the kind of possession reads in the list of mistakes.
 QString possessionWords(Possession kind) {
@@ -60,26 +66,9 @@ QString askedText(const Question& question) {
 
 }  // namespace
 
-PossessiveState& possessiveState() {
-  static PossessiveState state;
-  return state;
-}
-
-void registerWindow(const framework::WindowHook& hook) {
-  framework::defineWindow(
-      PossessiveWindow::name(), [] { return new PossessiveWindow(possessiveState()); }, hook);
-}
-
-PossessiveWindow* PossessiveWindow::openFor(const SubExercise& sub) {
-  if (!ui::Windows::isDefined(name())) return nullptr;
-  framework::currentExercise = sub.code;
-  auto* window = qobject_cast<PossessiveWindow*>(ui::Windows::show(name()));
-  if (window) window->showChosen(sub);
-  return window;
-}
-
-PossessiveWindow::PossessiveWindow(PossessiveState& windowState)
-    : framework::ExerciseWindow(false), state(windowState) {
+PossessiveWindow::PossessiveWindow(PossessiveState& windowState, framework::Exercise exercise)
+    : framework::ExerciseWindow(false), state(windowState), chosen(exercise) {
+  setObjectName(name());
   buildScreen();
   connectCommands();
   tieLinesToAnswerBoxes(mistakeLine, progressLine);
@@ -137,28 +126,31 @@ void PossessiveWindow::load() {
   });
 }
 
-int PossessiveWindow::exerciseCode() const {
-  return framework::currentExercise.value_or(0);
+void PossessiveWindow::showExercise(framework::Exercise exercise) {
+  if (const SubExercise* sub = subExerciseFor(exercise)) {
+    chosen = exercise;
+    showChosen(*sub);
+  }
 }
 
 // The sub-exercise buttons choose in this window; the other exercises are served elsewhere.
-void PossessiveWindow::goTo(framework::Destination destination) {
-  if (const SubExercise* sub = subExerciseFor(destination))
+void PossessiveWindow::goTo(framework::Exercise exercise) {
+  if (const SubExercise* sub = subExerciseFor(exercise))
     chooseSubExercise(*sub);
   else
-    emit goToRequested(destination);
+    emit goToRequested(exercise);
 }
 
 void PossessiveWindow::chooseSubExercise(const SubExercise& sub) {
   enableGoToButtons();
   resetForChoice();
-  framework::currentExercise = sub.code;
+  chosen = sub.exercise;
   showChosen(sub);
   showPicture(0);
 }
 
 void PossessiveWindow::showChosen(const SubExercise& sub) {
-  goToRow->markCurrent(sub.destination);
+  goToRow->markCurrent(sub.exercise);
   subExerciseLabel->setText(QString::fromUtf8(sub.label));
   instruction->setText(QString::fromUtf8(sub.instruction));
   blankPicture->hide();
@@ -216,12 +208,12 @@ void PossessiveWindow::start() {
   beginRun();
   blankPicture->show();
   pictureFrame->hide();
-  const SubExercise* sub = subExerciseOf(exerciseCode());
+  const SubExercise* sub = subExercise();
   if (!sub) return;
   fillNounBank(state.nouns);
   blankPicture->hide();
   pictureFrame->show();
-  setWindowTitle(framework::appTitle + QStringLiteral(": 1."));
+  setWindowTitle(framework::programTitle + QStringLiteral(": 1."));
   takeOutExcluded(state.nouns);
   if (sub->person == 0)
     drawPerson(1, 6);
@@ -251,7 +243,7 @@ void PossessiveWindow::beginRun() {
 // A run of the questions missed in the last one, in the order of its list of mistakes.
 void PossessiveWindow::practiseMissed() {
   const std::vector<int> missed = mistakes.missedQuestions();
-  if (missed.empty() || possessionOf(exerciseCode()) == Possession::none) return;
+  if (missed.empty() || possessionOf(codeOf(chosen)) == Possession::none) return;
   std::vector<Question> queue;
   for (const int number : missed) queue.push_back(loggedQuestion(number));
   showRulePractice(std::nullopt);
@@ -262,7 +254,7 @@ void PossessiveWindow::practiseMissed() {
 // and the person, as far as the rule leaves them.
 void PossessiveWindow::practiseRule(int rule) {
   const auto kind = static_cast<MistakeKind>(rule);
-  const SubExercise* sub = subExerciseOf(exerciseCode());
+  const SubExercise* sub = subExercise();
   if (!sub || !isPractisable(kind)) return;
   const PracticeSetting setting{possessionOf(sub->code), sub->person};
   std::vector<Question> queue = chooseRulePractice(kind, setting, askedNouns, ui::pick);
@@ -287,18 +279,18 @@ void PossessiveWindow::showRulePractice(std::optional<MistakeKind> rule) {
   const bool wasPractising = practisedRule.has_value();
   practisedRule = rule;
   if (rule) {
-    ui::showNamedText(ruleLine, meaning::rule, ruleSentence(*rule, possessionOf(exerciseCode())));
+    ui::showNamedText(ruleLine, meaning::rule, ruleSentence(*rule, possessionOf(codeOf(chosen))));
     ruleLine->show();
     return;
   }
   ruleLine->hide();
   ui::showNamedText(ruleLine, meaning::rule, {});
-  const SubExercise* sub = subExerciseOf(exerciseCode());
+  const SubExercise* sub = subExercise();
   if (wasPractising && sub) instruction->setText(QString::fromUtf8(sub->instruction));
 }
 
 QString PossessiveWindow::rulePracticeInstruction(Possession kind) const {
-  const SubExercise* sub = subExerciseOf(exerciseCode());
+  const SubExercise* sub = subExercise();
   const bool fixedPerson = sub && sub->person != 0 && practisedRule != MistakeKind::otherPerson;
   const QString possessor =
       fixedPerson ? meaning::personName(sub->person) : QStringLiteral("as the picture shows");
@@ -325,10 +317,10 @@ void PossessiveWindow::askNoun(int lowest, int highest) {
     return;
   }
   state.nounIndex = *drawn;
-  const SubExercise* sub = subExerciseOf(exerciseCode());
+  const SubExercise* sub = subExercise();
   if (sub && sub->person == 0) drawPerson(1, 6);
-  kindAsked = possessionOf(exerciseCode());
-  buildAnswer(state, exerciseCode());
+  kindAsked = possessionOf(codeOf(chosen));
+  buildAnswer(state, codeOf(chosen));
   showQuestion();
 }
 
@@ -361,7 +353,7 @@ void PossessiveWindow::showQuestion() {
 }
 
 void PossessiveWindow::completeRun() {
-  ui::msgbox(completedText, ui::MessageIcon::critical, framework::appTitle);
+  ui::msgbox(completedText, ui::MessageIcon::critical, framework::programTitle);
   setQuestionShown(false);
   questionQueue.clear();
   showRulePractice(std::nullopt);
@@ -471,7 +463,7 @@ void PossessiveWindow::solution() {
 
 // Like Solution, it counts nothing against the question.
 void PossessiveWindow::showHowItIsBuilt() {
-  ui::msgbox(howIsItBuilt(currentQuestion()), ui::MessageIcon::information, framework::appTitle);
+  ui::msgbox(howIsItBuilt(currentQuestion()), ui::MessageIcon::information, framework::programTitle);
   answerBox->setFocus();
 }
 

@@ -32,25 +32,20 @@ namespace possessive {
 
 class EndingsWindow;
 
-// The variables of the possessive window for the whole run; the window works on them while it is
-// loaded.
-PossessiveState& possessiveState();
-
-// Defines the possessive window in the program's registry; hook runs on each new window.
-void registerWindow(const framework::WindowHook& hook = {});
-
 // Exercise 1: possessive suffixes of nouns, in eight sub-exercises and two variants.
 class PossessiveWindow : public framework::ExerciseWindow {
   Q_OBJECT
 
  public:
-  explicit PossessiveWindow(PossessiveState& state);
+  // The window works on the state, which outlives it, in the sub-exercise given.
+  PossessiveWindow(PossessiveState& state, framework::Exercise exercise);
 
-  // The window's name in the registry.
+  // The window's object name.
   static QString name() { return QStringLiteral("possessiveWindow"); }
-  // Opens the window for the sub-exercise: sets the exercise code, shows the window and shows the
-  // sub-exercise as chosen. nullptr when the window is not defined.
-  static PossessiveWindow* openFor(const SubExercise& sub);
+  // The sub-exercise that the window runs.
+  framework::Exercise exercise() const { return chosen; }
+  // The window runs the sub-exercise from now on, shown as chosen; another exercise is ignored.
+  void showExercise(framework::Exercise exercise);
 
   void load() override;
 
@@ -71,7 +66,7 @@ class PossessiveWindow : public framework::ExerciseWindow {
   void connectCommands();
 
   // Commands.
-  void goTo(framework::Destination destination);
+  void goTo(framework::Exercise exercise);
   void chooseSubExercise(const SubExercise& sub);
   // Marks the sub-exercise's go-to button as current and shows its label, its instruction and the
   // picture frame.
@@ -117,9 +112,11 @@ class PossessiveWindow : public framework::ExerciseWindow {
   // The picture of person 1 to 6, or the empty picture for any other value.
   void showPicture(int person);
   void appendRecord(const QString& entry);
-  int exerciseCode() const;
+  // The sub-exercise on screen; nullptr when the window runs none.
+  const SubExercise* subExercise() const { return subExerciseFor(chosen); }
 
   PossessiveState& state;
+  framework::Exercise chosen;  // the sub-exercise that the window runs
   framework::MistakeLog mistakes;  // the wrong answers of the run, by question
   std::set<int> nounsToRepeat;     // nouns right only after a mistake in this run
   std::set<int> askedNouns;        // the nouns that this run has asked

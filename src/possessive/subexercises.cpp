@@ -8,9 +8,9 @@ const SubExercise* subExerciseOf(int code) {
   return nullptr;
 }
 
-const SubExercise* subExerciseFor(framework::Destination destination) {
+const SubExercise* subExerciseFor(framework::Exercise exercise) {
   for (const SubExercise& sub : subExercises)
-    if (sub.destination == destination) return &sub;
+    if (sub.exercise == exercise) return &sub;
   return nullptr;
 }
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <array>
 
-#include "framework/destination.h"
+#include "framework/exercise.h"
 
 namespace possessive {
 
@@ -16,37 +16,37 @@ enum class Possession {
 
 // One sub-exercise of exercise 1 and the go-to button of its window that chooses it.
 struct SubExercise {
-  framework::Destination destination;
+  framework::Exercise exercise;
   const char* caption;
-  int code;
+  int code;  // the exercise's code in the form builder
   const char* label;
   const char* instruction;
   int person;  // the fixed possessor person, or 0 when each question draws one
 };
 
 inline constexpr std::array<SubExercise, 8> subExercises{{
-    {framework::Destination::exercise1a, "1a", 1, "1a.",
+    {framework::Exercise::exercise1a, "1a", 1, "1a.",
      "Put in the correct plural possessive suffixes. (Possessor: singular 1st person)", 1},
-    {framework::Destination::exercise1b, "1b", 2, "1b.",
+    {framework::Exercise::exercise1b, "1b", 2, "1b.",
      "Put in the correct plural possessive suffixes. (Possessor: singular 2nd person)", 2},
-    {framework::Destination::exercise1c, "1c", 3, "1c.",
+    {framework::Exercise::exercise1c, "1c", 3, "1c.",
      "Put in the correct plural possessive suffixes. (Possessor: singular 3rd person)", 3},
-    {framework::Destination::exercise1d, "1d", 11, "1d.",
+    {framework::Exercise::exercise1d, "1d", 11, "1d.",
      "Put in the correct plural possessive suffixes. (Possessor: plural 1st person)", 4},
-    {framework::Destination::exercise1e, "1e", 22, "1e.",
+    {framework::Exercise::exercise1e, "1e", 22, "1e.",
      "Put in the correct plural possessive suffixes. (Possessor: plural 2nd person)", 5},
-    {framework::Destination::exercise1f, "1f", 33, "1f.",
+    {framework::Exercise::exercise1f, "1f", 33, "1f.",
      "Put in the correct plural possessive suffixes. (Possessor: plural 3rd person)", 6},
-    {framework::Destination::exercise1Mixed, "&1a-f", 8, "1a-f.",
+    {framework::Exercise::exercise1Mixed, "&1a-f", 8, "1a-f.",
      "Put in the correct plural possessive suffixes. (Singular and plural)", 0},
-    {framework::Destination::exercise1Plus, "1 &+", 7, "1+.",
+    {framework::Exercise::exercise1Plus, "1 &+", 7, "1+.",
      "Put in the correct (singular) possessive suffixes. (Possessor: singular and plural)", 0},
 }};
 
 // The sub-exercise of an exercise code, or nullptr when the code is none of them.
 const SubExercise* subExerciseOf(int code);
-// The sub-exercise that the destination chooses, or nullptr when it is another exercise.
-const SubExercise* subExerciseFor(framework::Destination destination);
+// The sub-exercise of the exercise, or nullptr when it is no sub-exercise of exercise 1.
+const SubExercise* subExerciseFor(framework::Exercise exercise);
 
 Possession possessionOf(int code);
 

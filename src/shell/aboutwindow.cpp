@@ -18,8 +18,6 @@
 
 namespace shell {
 
-AboutMode aboutMode = AboutMode::StartUp;
-
 namespace {
 
 constexpr int logoSize = 64;
@@ -27,11 +25,13 @@ constexpr int bookSize = 40;
 
 }  // namespace
 
-AboutWindow::AboutWindow()
-    : panel(new ui::Panel3D({}, this)),
+AboutWindow::AboutWindow(AboutMode& aboutMode)
+    : mode(aboutMode),
+      panel(new ui::Panel3D({}, this)),
       logo(new ui::Image(panel)),
       book(new ui::Image(panel)),
       okButton(new QPushButton(QStringLiteral("&OK"), panel)) {
+  setObjectName(QStringLiteral("about"));
   setWindowTitle(QStringLiteral("  About Zumbó!"));
   // No control box: the frame offers no way to close the window.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -118,7 +118,7 @@ void AboutWindow::connectCommands() {
   startupTimer.setInterval(800);
   animationTimer.setInterval(700);
   connect(&startupTimer, &QTimer::timeout, this,
-          [this] { ui::guarded("AboutWindow::endStartup", [this] { endStartup(); }); });
+          [this] { ui::guarded("AboutWindow::endStartup", [this] { emit startupEnded(); }); });
   connect(&animationTimer, &QTimer::timeout, this,
           [this] { ui::guarded("AboutWindow::showNextFrame", [this] { showNextFrame(); }); });
   connect(okButton, &QPushButton::clicked, this, [this] { ui::Windows::unload(this); });
@@ -134,7 +134,7 @@ void AboutWindow::load() {
   ui::setTopmost(this, true);
   frame = 0;
   logo->setPixmap(frames.at(0));
-  if (aboutMode == AboutMode::StartUp) {
+  if (mode == AboutMode::StartUp) {
     ui::setHourglass(this, true);
     okButton->hide();
   } else {
@@ -154,16 +154,11 @@ void AboutWindow::informationMode() {
 }
 
 void AboutWindow::unloading() {
-  aboutMode = AboutMode::Information;
+  mode = AboutMode::Information;
 }
 
 void AboutWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
-}
-
-void AboutWindow::endStartup() {
-  ui::Windows::show(QStringLiteral("chooser"));
-  ui::Windows::unload(this);
 }
 
 void AboutWindow::showNextFrame() {
@@ -192,10 +187,6 @@ QString AboutWindow::informationText() {
              "     If you have any remark or suggestion, or you just want to let us know you are "
              "using the program, please contact me:  ") +
          lineBreak + QString(49, QLatin1Char(' ')) + about::contactAddress;
-}
-
-void registerAboutWindow() {
-  ui::Windows::define(QStringLiteral("about"), [] { return new AboutWindow; });
 }
 
 }  // namespace shell

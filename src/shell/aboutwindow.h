@@ -19,16 +19,17 @@ namespace shell {
 // The mode the About window opens in: start-up mode until it has been closed once, information
 // mode afterwards.
 enum class AboutMode { StartUp, Information };
-extern AboutMode aboutMode;
 
 // The About window. At start-up it shows for a moment with an hourglass and no way to close it,
-// then opens the chooser (start-up mode); from the chooser's Help menu it is an ordinary About
+// then asks for the chooser (start-up mode); from the chooser's Help menu it is an ordinary About
 // window with an OK button (information mode). A small picture animates in both modes.
 class AboutWindow : public QWidget, public ui::Form {
   Q_OBJECT
 
  public:
-  AboutWindow();
+  // The window opens in the mode given and sets it to information mode when it is unloaded; the
+  // mode outlives the window.
+  explicit AboutWindow(AboutMode& mode);
 
   void load() override;
   void unloading() override;
@@ -41,16 +42,19 @@ class AboutWindow : public QWidget, public ui::Form {
 
   int animationFrame() const { return frame; }
 
+ signals:
+  // The start-up mode ends: the chooser is to take this window's place.
+  void startupEnded();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // The start-up mode ends: the chooser opens and this window goes.
   void setUpPictures();
   void connectCommands();
-  void endStartup();
   void showNextFrame();
 
+  AboutMode& mode;
   ui::Panel3D* panel;
   ui::Image* logo;  // shows the current frame of the animation
   ui::Image* book;  // a click shows the information text
@@ -60,8 +64,5 @@ class AboutWindow : public QWidget, public ui::Form {
   QTimer startupTimer;    // ends the start-up mode
   QTimer animationTimer;  // steps the animation
 };
-
-// Defines the window "about".
-void registerAboutWindow();
 
 }  // namespace shell

@@ -2,37 +2,18 @@
 
 #include <QApplication>
 #include <QFont>
-#include <algorithm>
 
 #include "framework/answertext.h"
-#include "framework/exercisewindow.h"
 #include "framework/mistakeline.h"
 #include "possessive/nounbank.h"
 #include "possessive/phrasemistakes.h"
 #include "possessive/rulepractice.h"
-#include "shell/aboutwindow.h"
-#include "shell/backgroundwindow.h"
-#include "shell/chooser.h"
-#include "shell/navigation.h"
 #include "ui/clickguard.h"
 #include "ui/pictures.h"
-#include "ui/windows.h"
 
 namespace shell {
 
 namespace {
-
-// Whether the learner has a window to work in: the chooser, an exercise window, or the About window
-// of the start-up, which gives way to the chooser by itself.
-bool showsAWindowToWorkIn() {
-  if (ui::Windows::isLoaded(QStringLiteral("chooser"))) return true;
-  if (ui::Windows::isLoaded(QStringLiteral("about")) && aboutMode == AboutMode::StartUp)
-    return true;
-  const auto windows = QApplication::topLevelWidgets();
-  return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
-    return qobject_cast<const framework::ExerciseWindow*>(window) && ui::Windows::isLoaded(window);
-  });
-}
 
 // The question of a noun of the bank whose form the expected answer holds where the answer
 // departs from it by one word; none when that word is no form of a noun of the bank.
@@ -81,11 +62,7 @@ QStringList practisedRuleLabels() {
 
 }  // namespace
 
-void registerWindows() {
-  registerAboutWindow();
-  registerBackgroundWindow();
-  registerChooser();
-  registerExerciseWindows();
+void installPhraseMistakeNamer() {
   framework::setPhraseMistakeNamer(namePhraseAnswer, practisedRuleLabels());
 }
 
@@ -98,18 +75,6 @@ void setUpApplication() {
   font.setPointSize(10);
   QApplication::setFont(font);
   ui::watchMousePresses();
-}
-
-void bringCurrentWindowToFront() {
-  // Only the background is left (an exercise window closed by its frame, say): the chooser comes
-  // back, so that the learner is not stranded.
-  if (!showsAWindowToWorkIn()) ui::Windows::show(QStringLiteral("chooser"));
-  QWidget* window = QApplication::activeModalWidget();
-  if (!window) window = ui::Windows::current();
-  if (!window) return;
-  window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-  window->raise();
-  window->activateWindow();
 }
 
 }  // namespace shell

@@ -7,8 +7,6 @@
 #include <QScreen>
 #include <cstdint>
 
-#include "ui/windows.h"
-
 namespace shell {
 
 namespace {
@@ -49,6 +47,7 @@ const XServer& xServer() {
 }  // namespace
 
 BackgroundWindow::BackgroundWindow() : paintedByServer(xServer().connection != nullptr) {
+  setObjectName(QStringLiteral("background"));
   setWindowTitle(QStringLiteral("   Z U M B Ó  !"));
   QPalette light = palette();
   light.setColor(QPalette::Window, QColor(224, 224, 224));
@@ -83,10 +82,6 @@ void BackgroundWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), palette().window());
   }
-}
-
-void registerBackgroundWindow() {
-  ui::Windows::define(QStringLiteral("background"), [] { return new BackgroundWindow; });
 }
 
 }  // namespace shell

@@ -23,7 +23,4 @@ class BackgroundWindow : public QWidget {
   bool paintedByServer = false;
 };
 
-// Defines the window "background".
-void registerBackgroundWindow();
-
 }  // namespace shell

@@ -6,9 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "framework/shared.h"
-#include "shell/aboutwindow.h"
-#include "shell/navigation.h"
+#include "framework/programtexts.h"
 #include "ui/anibutton.h"
 #include "ui/guard.h"
 #include "ui/panel3d.h"
@@ -24,22 +22,22 @@ struct LaunchRow {
   const char* caption;
   const char* label;
   const char* text;
-  framework::Destination destination;
+  framework::Exercise exercise;
 };
 
 // The launch buttons from top to bottom, each with the label beside it.
 constexpr LaunchRow launchRows[] = {
     {"exercise1MixedButton", "&1a-f", "exercise1MixedLabel",
-     "Put the correct plural possessive suffixes.", framework::Destination::exercise1Mixed},
+     "Put the correct plural possessive suffixes.", framework::Exercise::exercise1Mixed},
     {"exercise1PlusButton", "1 &+", "exercise1PlusLabel",
      "Put in the correct (singular) possessive suffixes. (possessor: singular and plural)",
-     framework::Destination::exercise1Plus},
+     framework::Exercise::exercise1Plus},
     {"exercise2Button", "&2", "exercise2Label", "Put in the missing suffixes.",
-     framework::Destination::exercise2},
+     framework::Exercise::exercise2},
     {"exercise3Button", "&3", "exercise3Label", "Select the right verb and complete the phrase.",
-     framework::Destination::exercise3},
+     framework::Exercise::exercise3},
     {"exercise4Button", "&4", "exercise4Label", "Fill in the gaps.",
-     framework::Destination::exercise4},
+     framework::Exercise::exercise4},
 };
 
 }  // namespace
@@ -74,10 +72,10 @@ QGridLayout* Chooser::buildLaunchGrid() {
       grid->addWidget(label, row, 1);
     }
     button->setAccessibleDescription(description);
-    const framework::Destination destination = launch.destination;
+    const framework::Exercise exercise = launch.exercise;
     ui::connectGuarded(
         button, &ui::AnimatedButton::clicked, this,
-        [this, destination] { goTo(this, destination); }, "Chooser launch button");
+        [this, exercise] { emit exerciseRequested(exercise); }, "Chooser launch button");
     grid->addWidget(button, row, 0);
     ++row;
   }
@@ -86,6 +84,7 @@ QGridLayout* Chooser::buildLaunchGrid() {
 }
 
 Chooser::Chooser() {
+  setObjectName(QStringLiteral("chooser"));
   auto* menuBar = new QMenuBar(this);
   menuBar->setObjectName(QStringLiteral("menuBar"));
   QMenu* helpMenu = menuBar->addMenu(QStringLiteral("&Help"));
@@ -118,32 +117,19 @@ Chooser::Chooser() {
   endRow->addWidget(endButton);
   root->addLayout(endRow);
 
-  connect(endButton, &QPushButton::clicked, this, [] {
-    ui::guarded("Chooser end button", [] {
-      ui::Windows::unload(QStringLiteral("background"));
-      ui::endProgram();
-    });
-  });
-  connect(aboutItem, &QAction::triggered, this, [] {
-    ui::guarded("Chooser about item", [] {
-      if (auto* about = qobject_cast<AboutWindow*>(ui::Windows::show(QStringLiteral("about"))))
-        about->informationMode();
-    });
-  });
+  ui::connectGuarded(
+      endButton, &QPushButton::clicked, this, [this] { emit endRequested(); },
+      "Chooser end button");
+  ui::connectGuarded(
+      aboutItem, &QAction::triggered, this, [this] { emit aboutRequested(); },
+      "Chooser about item");
   setFixedSize(sizeHint());
 }
 
 void Chooser::load() {
-  ui::Windows::show(QStringLiteral("background"));
   ui::fitOnScreen(this);
-  framework::loadMessages();
-  framework::appTitle += QStringLiteral(" ---  12. lecke");
-  setWindowTitle(framework::appTitle);
+  setWindowTitle(framework::programTitle);
   ui::setTopmost(this, true);
-}
-
-void registerChooser() {
-  ui::Windows::define(QStringLiteral("chooser"), [] { return new Chooser; });
 }
 
 }  // namespace shell

@@ -2,9 +2,9 @@
 #include <cstdlib>
 
 #include "shell/app.h"
+#include "shell/program.h"
 #include "shell/singleinstance.h"
 #include "shell/startup.h"
-#include "ui/windows.h"
 
 int main(int argc, char* argv[]) {
   if (const auto status = shell::answerInfoOption(argc, argv, ZUMBO_VERSION)) return *status;
@@ -13,11 +13,11 @@ int main(int argc, char* argv[]) {
   shell::watchDisplayOpening();
   QApplication app(argc, argv);
   shell::displayOpened();
+  shell::Program program;
   // A second start on the same display brings the running program's window forward instead.
-  if (instance.handOver(shell::bringCurrentWindowToFront)) return EXIT_SUCCESS;
+  if (instance.handOver([&program] { program.bringCurrentWindowToFront(); })) return EXIT_SUCCESS;
   shell::setUpApplication();
-  shell::registerWindows();
   // The About window opens first, in its start-up mode, and gives way to the chooser.
-  ui::Windows::show(QStringLiteral("about"));
+  program.showAbout();
   return QApplication::exec();
 }

@@ -1,64 +1,73 @@
-#include "shell/navigation.h"
+#include <QApplication>
 
 #include "gaptext/gaptextwindow.h"
 #include "phrases/phrasewindow.h"
 #include "possessive/possessivewindow.h"
+#include "shell/aboutwindow.h"
+#include "shell/backgroundwindow.h"
+#include "shell/chooser.h"
+#include "shell/program.h"
 #include "ui/guard.h"
 #include "ui/windows.h"
 
 namespace shell {
 
-namespace {
-
-// Opens the window that serves the destination; nullptr when it cannot open.
-QWidget* open(framework::Destination destination) {
-  using framework::Destination;
-  switch (destination) {
-    case Destination::exercise2:
-      return gaptext::GapTextWindow::openExercise();
-    case Destination::exercise3:
-      return phrases::PhraseWindow::openFor(3);
-    case Destination::exercise4:
-      return phrases::PhraseWindow::openFor(4);
-    default:
-      const possessive::SubExercise* sub = possessive::subExerciseFor(destination);
-      return sub ? possessive::PossessiveWindow::openFor(*sub) : nullptr;
-  }
-}
-
-void connectRequests(framework::ExerciseWindow& window) {
+void Program::connectRequests(framework::ExerciseWindow* window) {
+  using framework::ExerciseWindow;
   ui::connectGuarded(
-      &window, &framework::ExerciseWindow::goToRequested, &window,
-      [&window](framework::Destination destination) { goTo(&window, destination); },
-      "navigation goTo");
+      window, &ExerciseWindow::goToRequested, this,
+      [this, window](framework::Exercise exercise) { goTo(window, exercise); }, "navigation goTo");
   ui::connectGuarded(
-      &window, &framework::ExerciseWindow::rulePracticeRequested, &window,
-      [&window](int exerciseCode, int rule) { practiseRule(&window, exerciseCode, rule); },
+      window, &ExerciseWindow::rulePracticeRequested, this,
+      [this, window](framework::Exercise exercise, int rule) {
+        practiseRule(window, exercise, rule);
+      },
       "navigation rule practice");
+  ui::connectGuarded(
+      window, &ExerciseWindow::exitRequested, this, [this, window] { exit(window); },
+      "navigation exit");
 }
 
-}  // namespace
-
-void registerExerciseWindows() {
-  possessive::registerWindow(connectRequests);
-  gaptext::registerWindow(connectRequests);
-  phrases::registerWindow(connectRequests);
-}
-
-void goTo(QWidget* from, framework::Destination destination) {
+void Program::goTo(QWidget* from, framework::Exercise exercise) {
   if (!ui::Windows::isLoaded(from)) return;
-  if (!open(destination)) return;
+  if (!openExercise(exercise)) return;
   ui::Windows::unload(from);
 }
 
-void practiseRule(QWidget* from, int exerciseCode, int rule) {
+void Program::practiseRule(QWidget* from, framework::Exercise exercise, int rule) {
+  if (!ui::Windows::isLoaded(from) || !possessive::subExerciseFor(exercise)) return;
+  openPossessive(exercise)->startRulePractice(rule);
+  ui::Windows::unload(from);
+}
+
+void Program::exit(QWidget* from) {
   if (!ui::Windows::isLoaded(from)) return;
-  const possessive::SubExercise* sub = possessive::subExerciseOf(exerciseCode);
-  possessive::PossessiveWindow* window =
-      sub ? possessive::PossessiveWindow::openFor(*sub) : nullptr;
+  showChooser();
+  ui::Windows::unload(from);
+}
+
+void Program::end() {
+  ui::Windows::unload(background());
+  ui::endProgram();
+}
+
+// Whether the learner has a window to work in: the chooser, an exercise window, or the About window
+// of the start-up, which gives way to the chooser by itself.
+bool Program::showsAWindowToWorkIn() const {
+  if (chooser() || possessiveWindow() || gapTextWindow() || phraseWindow()) return true;
+  return about() && windowStates.aboutMode == AboutMode::StartUp;
+}
+
+void Program::bringCurrentWindowToFront() {
+  // Only the background is left (an exercise window closed by its frame, say): the chooser comes
+  // back, so that the learner is not stranded.
+  if (!showsAWindowToWorkIn()) showChooser();
+  QWidget* window = QApplication::activeModalWidget();
+  if (!window) window = ui::Windows::current();
   if (!window) return;
-  window->startRulePractice(rule);
-  ui::Windows::unload(from);
+  window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+  window->raise();
+  window->activateWindow();
 }
 
 }  // namespace shell

@@ -1,33 +1,22 @@
 #include "ui/windows.h"
 
 #include <QApplication>
-#include <QHash>
-#include <QStringList>
+#include <QList>
 #include <algorithm>
 
 namespace ui {
 
 namespace {
 
-QHash<QString, Windows::Factory>& factories() {
-  static QHash<QString, Windows::Factory> table;
-  return table;
+// The loaded windows in the order shown, the one shown last at the end; each window once.
+QList<QPointer<QWidget>>& shownOrder() {
+  static QList<QPointer<QWidget>> windows;
+  return windows;
 }
 
-QHash<QString, QPointer<QWidget>>& loaded() {
-  static QHash<QString, QPointer<QWidget>> table;
-  return table;
-}
-
-// Names of the windows shown so far, the one shown last at the end; each name once.
-QStringList& shownOrder() {
-  static QStringList names;
-  return names;
-}
-
-void noteShown(const QString& name) {
-  shownOrder().removeOne(name);
-  shownOrder().append(name);
+void noteShown(QWidget* window) {
+  shownOrder().removeIf([window](const auto& entry) { return entry == window || entry.isNull(); });
+  shownOrder().append(window);
 }
 
 std::function<void()>& endHook() {
@@ -46,58 +35,41 @@ bool anyWindowShown() {
 
 }  // namespace
 
-void Windows::define(const QString& name, Factory factory) {
-  factories().insert(name, std::move(factory));
-}
-
-bool Windows::isDefined(const QString& name) {
-  return factories().contains(name);
-}
-
-QWidget* Windows::show(const QString& name) {
-  if (QWidget* window = find(name)) {
-    window->show();
-    window->raise();
-    window->activateWindow();
-    noteShown(name);
-    return window;
-  }
-  const auto factory = factories().constFind(name);
-  if (factory == factories().constEnd() || !*factory) return nullptr;
-  QWidget* window = (*factory)();
-  if (!window) return nullptr;
-  window->setObjectName(name);
+void Windows::open(QWidget* window) {
+  if (!window) return;
   window->setAttribute(Qt::WA_DeleteOnClose);
-  loaded().insert(name, window);
+  noteShown(window);
   if (auto* form = dynamic_cast<Form*>(window)) form->load();
   window->show();
   window->activateWindow();
-  noteShown(name);
-  return window;
+  // The load routine may have shown other windows; this one was shown last.
+  noteShown(window);
 }
 
-QWidget* Windows::find(const QString& name) {
-  const auto it = loaded().constFind(name);
-  if (it == loaded().constEnd() || it->isNull()) return nullptr;
-  QWidget* window = it->data();
+void Windows::bringUp(QWidget* window) {
+  if (!window) return;
+  window->show();
+  window->raise();
+  window->activateWindow();
+  noteShown(window);
+}
+
+bool Windows::isLoaded(const QWidget* window) {
+  if (!window || !shownOrder().contains(window)) return false;
   // A window that the learner closed by its frame is gone even before its deletion runs.
-  if (!window->isVisible() && window->testAttribute(Qt::WA_WState_ExplicitShowHide)) return nullptr;
-  return window;
+  return window->isVisible() || !window->testAttribute(Qt::WA_WState_ExplicitShowHide);
 }
 
 QWidget* Windows::current() {
-  const QStringList& names = shownOrder();
-  for (auto name = names.crbegin(); name != names.crend(); ++name) {
-    QWidget* window = find(*name);
-    if (window && window->isVisible()) return window;
-  }
+  const QList<QPointer<QWidget>>& windows = shownOrder();
+  for (auto window = windows.crbegin(); window != windows.crend(); ++window)
+    if (isLoaded(*window) && (*window)->isVisible()) return *window;
   return nullptr;
 }
 
 void Windows::unload(QWidget* window) {
   if (!window) return;
-  loaded().removeIf(
-      [window](const auto& entry) { return entry->data() == window || entry->isNull(); });
+  shownOrder().removeIf([window](const auto& entry) { return entry == window || entry.isNull(); });
   if (auto* form = dynamic_cast<Form*>(window)) form->unloading();
   window->hide();
   window->deleteLater();
@@ -107,7 +79,7 @@ void Windows::unload(QWidget* window) {
 }
 
 void Windows::unloadAll() {
-  const auto windows = loaded().values();
+  const auto windows = shownOrder();
   for (const auto& window : windows) unload(window.data());
 }
 

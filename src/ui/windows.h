@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPointer>
-#include <QString>
 #include <QWidget>
 #include <functional>
 
@@ -17,26 +16,21 @@ class Form {
   virtual void unloading() {}
 };
 
-// The program's windows by name. Showing a window that is not loaded builds it and runs its load
-// routine; unloading discards the widget and its controls (the window's own variables live in
-// state objects outside the widget and keep their values).
+// The program's loaded windows, whatever their kind; the program keeps its own typed pointer to
+// each window it opens. Opening a window runs its load routine; unloading discards the widget and
+// its controls (the window's own variables live in state objects outside the widget and keep
+// their values).
 class Windows {
  public:
-  using Factory = std::function<QWidget*()>;
-
-  static void define(const QString& name, Factory factory);
-  static bool isDefined(const QString& name);
-
-  // Loads the window if needed and shows it; nullptr when no window of that name is defined.
-  static QWidget* show(const QString& name);
-  // The loaded window of that name, or nullptr.
-  static QWidget* find(const QString& name);
-  static bool isLoaded(const QString& name) { return find(name) != nullptr; }
-  // Whether this widget is a window of the registry that is loaded now. An unloaded window
-  // lingers until its deletion; a late event there (a button's delayed click) must do nothing.
-  static bool isLoaded(const QWidget* window) {
-    return window && find(window->objectName()) == window;
-  }
+  // Takes a window just built: it is deleted when closed, its load routine runs, then it is shown
+  // and activated.
+  static void open(QWidget* window);
+  // Shows a loaded window again, raised and activated.
+  static void bringUp(QWidget* window);
+  // Whether this widget is a window opened here that is loaded now. An unloaded window lingers
+  // until its deletion, and a window closed by its frame is gone at once; a late event there (a
+  // button's delayed click) must do nothing.
+  static bool isLoaded(const QWidget* window);
   // The window the learner works in: of the loaded windows on the screen, the one shown last.
   // nullptr when none is.
   static QWidget* current();
@@ -44,10 +38,15 @@ class Windows {
   // window may unload itself from inside one of its own handlers. When it was the last window on
   // the screen, the program ends.
   static void unload(QWidget* window);
-  static void unload(const QString& name) { unload(find(name)); }
   // Unloads every window (the end of the program, and a clean slate between tests).
   static void unloadAll();
 };
+
+// The window when it is loaded, else nullptr.
+template <class Window>
+Window* ifLoaded(const QPointer<Window>& window) {
+  return Windows::isLoaded(window.data()) ? window.data() : nullptr;
+}
 
 // Ends the program at once: no further handler runs.
 void endProgram();

@@ -4,8 +4,9 @@
 
 namespace framework {
 
-// The exercises that the launch buttons of the chooser and the go-to buttons lead to.
-enum class Destination {
+// The exercises of the program: what the launch buttons of the chooser and the go-to buttons lead
+// to, and which exercise a window runs.
+enum class Exercise {
   exercise1a,      // possessor singular 1st person
   exercise1b,      // possessor singular 2nd person
   exercise1c,      // possessor singular 3rd person
@@ -19,7 +20,7 @@ enum class Destination {
   exercise4,       // put in the family word
 };
 
-// The caption of the destination's go-to button in the rows of exercises 2 to 4.
-QString goToCaption(Destination destination);
+// The caption of the exercise's go-to button in the rows of exercises 2 to 4.
+QString goToCaption(Exercise exercise);
 
 }  // namespace framework

@@ -1,0 +1,147 @@
+#include "shell/program.h"
+
+#include "gaptext/gaptextwindow.h"
+#include "phrases/phrasewindow.h"
+#include "possessive/possessivewindow.h"
+#include "shell/aboutwindow.h"
+#include "shell/app.h"
+#include "shell/backgroundwindow.h"
+#include "shell/chooser.h"
+#include "ui/guard.h"
+#include "ui/windows.h"
+
+namespace shell {
+
+Program::Program() {
+  installPhraseMistakeNamer();
+}
+
+AboutWindow* Program::showAbout() {
+  if (AboutWindow* window = about()) {
+    ui::Windows::bringUp(window);
+    return window;
+  }
+  auto* window = new AboutWindow(windowStates.aboutMode);
+  aboutWindow = window;
+  ui::connectGuarded(
+      window, &AboutWindow::startupEnded, this,
+      [this, window] {
+        showChooser();
+        ui::Windows::unload(window);
+      },
+      "Program about startup end");
+  ui::Windows::open(window);
+  return window;
+}
+
+Chooser* Program::showChooser() {
+  if (Chooser* window = chooser()) {
+    ui::Windows::bringUp(window);
+    return window;
+  }
+  auto* window = new Chooser;
+  chooserWindow = window;
+  ui::connectGuarded(
+      window, &Chooser::exerciseRequested, this,
+      [this, window](framework::Exercise exercise) { goTo(window, exercise); },
+      "Program chooser launch");
+  ui::connectGuarded(
+      window, &Chooser::aboutRequested, this, [this] { showAbout()->informationMode(); },
+      "Program chooser about");
+  ui::connectGuarded(window, &Chooser::endRequested, this, &Program::end, "Program chooser end");
+  showBackground();
+  ui::Windows::open(window);
+  return window;
+}
+
+BackgroundWindow* Program::showBackground() {
+  if (BackgroundWindow* window = background()) {
+    ui::Windows::bringUp(window);
+    return window;
+  }
+  auto* window = new BackgroundWindow;
+  backgroundWindow = window;
+  ui::Windows::open(window);
+  return window;
+}
+
+framework::ExerciseWindow* Program::openExercise(framework::Exercise exercise) {
+  using framework::Exercise;
+  switch (exercise) {
+    case Exercise::exercise2:
+      return openGapText();
+    case Exercise::exercise3:
+    case Exercise::exercise4:
+      return openPhrases(exercise);
+    default:
+      return possessive::subExerciseFor(exercise) ? openPossessive(exercise) : nullptr;
+  }
+}
+
+possessive::PossessiveWindow* Program::openPossessive(framework::Exercise exercise) {
+  possessive::PossessiveWindow* window = possessiveWindow();
+  if (window) {
+    ui::Windows::bringUp(window);
+  } else {
+    window = new possessive::PossessiveWindow(windowStates.possessive, exercise);
+    possessive = window;
+    connectRequests(window);
+    ui::Windows::open(window);
+  }
+  window->showExercise(exercise);
+  return window;
+}
+
+gaptext::GapTextWindow* Program::openGapText() {
+  gaptext::GapTextWindow* window = gapTextWindow();
+  if (window) {
+    ui::Windows::bringUp(window);
+  } else {
+    window = new gaptext::GapTextWindow(windowStates.gapText);
+    gapText = window;
+    connectRequests(window);
+    ui::Windows::open(window);
+  }
+  window->showExercise();
+  return window;
+}
+
+phrases::PhraseWindow* Program::openPhrases(framework::Exercise exercise) {
+  phrases::PhraseWindow* window = phraseWindow();
+  if (window) {
+    ui::Windows::bringUp(window);
+  } else {
+    window = new phrases::PhraseWindow(windowStates.phrases, exercise);
+    phrases = window;
+    connectRequests(window);
+    ui::Windows::open(window);
+  }
+  window->showExercise(exercise);
+  return window;
+}
+
+AboutWindow* Program::about() const {
+  return ui::ifLoaded(aboutWindow);
+}
+
+BackgroundWindow* Program::background() const {
+  return ui::ifLoaded(backgroundWindow);
+}
+
+Chooser* Program::chooser() const {
+  return ui::ifLoaded(chooserWindow);
+}
+
+possessive::PossessiveWindow* Program::possessiveWindow() const {
+  return ui::ifLoaded(possessive);
+}
+
+gaptext::GapTextWindow* Program::gapTextWindow() const {
+  return ui::ifLoaded(gapText);
+}
+
+phrases::PhraseWindow* Program::phraseWindow() const {
+  return ui::ifLoaded(phrases);
+}
+
+}  // namespace shell
