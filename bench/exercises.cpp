@@ -25,10 +25,11 @@
 
 #include "gaptext/gaptextwindow.h"
 #include "phrases/phrasewindow.h"
-#include "possessive/possessivewindow.h"
 #include "possessive/formbuilder.h"
+#include "possessive/possessivewindow.h"
 #include "shell/aboutwindow.h"
 #include "shell/app.h"
+#include "shell/program.h"
 #include "ui/answerbox.h"
 #include "ui/msgbox.h"
 #include "ui/random.h"
@@ -167,15 +168,18 @@ void click(QWidget* window, const char* button) {
 }
 
 // A fresh chooser, and from it the exercise window by its launch button.
-QWidget* openFromChooser(const char* launchButton, const QString& windowName) {
+QWidget* openFromChooser(shell::Program& program, const char* launchButton,
+                         const QString& windowName) {
   ui::Windows::unloadAll();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QWidget* chooser = ui::Windows::show(QStringLiteral("chooser"));
+  QWidget* chooser = program.showChooser();
   if (!chooser || !QTest::qWaitForWindowExposed(chooser))
     fail(QStringLiteral("the chooser did not open"));
   click(chooser, launchButton);
-  QWidget* window = ui::Windows::find(windowName);
-  if (!window) fail(windowName + QStringLiteral(" did not open"));
+  // The window shown last is the one the launch button opened.
+  QWidget* window = ui::Windows::current();
+  if (!window || window->objectName() != windowName)
+    fail(windowName + QStringLiteral(" did not open"));
   QApplication::setActiveWindow(window);
   if (!QTest::qWaitForWindowActive(window)) fail(windowName + QStringLiteral(" is not active"));
   return window;
@@ -211,12 +215,12 @@ double timedEnter(QWidget* box, const std::function<bool()>& nextShown, const QS
 }
 
 // Exercise 1: one whole extended run of 1a-f.
-std::vector<double> runExercise1() {
+std::vector<double> runExercise1(shell::Program& program) {
   QWidget* possessiveWindow =
-      openFromChooser("exercise1MixedButton", QStringLiteral("possessiveWindow"));
+      openFromChooser(program, "exercise1MixedButton", QStringLiteral("possessiveWindow"));
   click(possessiveWindow, "plusButton");
   click(possessiveWindow, "startButton");
-  const possessive::PossessiveState& s = possessive::possessiveState();
+  const possessive::PossessiveState& s = program.states().possessive;
   auto* box = child<ui::AnswerBox>(possessiveWindow, QStringLiteral("answerBox"));
   auto* next = child<QAbstractButton>(possessiveWindow, QStringLiteral("nextButton"));
   if (s.target != 185)
@@ -237,9 +241,10 @@ std::vector<double> runExercise1() {
 }
 
 // Exercise 2: the gaps in order, in several runs.
-std::vector<double> runExercise2(int runs) {
-  QWidget* gapTextWindow = openFromChooser("exercise2Button", QStringLiteral("gapTextWindow"));
-  const gaptext::GapTextState& s = gaptext::gapTextState();
+std::vector<double> runExercise2(shell::Program& program, int runs) {
+  QWidget* gapTextWindow =
+      openFromChooser(program, "exercise2Button", QStringLiteral("gapTextWindow"));
+  const gaptext::GapTextState& s = program.states().gapText;
   std::vector<double> samples;
   for (int run = 0; run < runs; ++run) {
     click(gapTextWindow, "startButton");  // Start, or Restart
@@ -263,9 +268,10 @@ std::vector<double> runExercise2(int runs) {
 }
 
 // Exercise 3: the nine phrases, in several runs.
-std::vector<double> runExercise3(int runs) {
-  QWidget* phraseWindow = openFromChooser("exercise3Button", QStringLiteral("phraseWindow"));
-  const phrases::PhraseState& s = phrases::phraseState();
+std::vector<double> runExercise3(shell::Program& program, int runs) {
+  QWidget* phraseWindow =
+      openFromChooser(program, "exercise3Button", QStringLiteral("phraseWindow"));
+  const phrases::PhraseState& s = program.states().phrases;
   auto* box = child<ui::AnswerBox>(phraseWindow, QStringLiteral("answerBox"));
   std::vector<double> samples;
   for (int run = 0; run < runs; ++run) {
@@ -310,16 +316,16 @@ int main(int argc, char* argv[]) {
   const FormFigures forms = measureFormBuilding();
 
   shell::setUpApplication();
-  shell::registerWindows();
-  shell::aboutMode = shell::AboutMode::Information;
+  shell::Program program;
+  program.states().aboutMode = shell::AboutMode::Information;
   ui::seedRandom(options.seed);
   ui::setMessageHook([](const QString& prompt, int, const QString&) { messages() << prompt; });
   ui::setBeepHook([] {});
   app.installEventFilter(&paintCounter());
 
-  const std::vector<double> exercise1 = runExercise1();
-  const std::vector<double> exercise2 = runExercise2(options.runs2);
-  const std::vector<double> exercise3 = runExercise3(options.runs3);
+  const std::vector<double> exercise1 = runExercise1(program);
+  const std::vector<double> exercise2 = runExercise2(program, options.runs2);
+  const std::vector<double> exercise3 = runExercise3(program, options.runs3);
   ui::Windows::unloadAll();
 
   std::printf(

@@ -7,9 +7,11 @@
 #include <QVBoxLayout>
 
 #include "framework/exercisewindow.h"
-#include "framework/shared.h"
+#include "framework/programtexts.h"
 #include "keymap/keymap.h"
+#include "support/exercisewindows.h"
 #include "support/recorder.h"
+#include "support/windows.h"
 #include "ui/topmost.h"
 
 namespace {
@@ -54,9 +56,10 @@ class FixtureWindow : public framework::ExerciseWindow {
 };
 
 FixtureWindow* openFixture(bool closable) {
-  ui::Windows::define(QStringLiteral("fixture"),
-                      [closable] { return new FixtureWindow(closable); });
-  return static_cast<FixtureWindow*>(ui::Windows::show(QStringLiteral("fixture")));
+  auto* window = new FixtureWindow(closable);
+  window->setObjectName(QStringLiteral("fixture"));
+  testsupport::openExerciseWindow(window);
+  return window;
 }
 
 }  // namespace
@@ -66,11 +69,6 @@ class ExerciseWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    framework::loadMessages();
-    framework::appTitle += QStringLiteral(" ---  12. lecke");
-    ui::Windows::define(QStringLiteral("chooser"), [] { return new QWidget; });
-  }
   void cleanup() { ui::Windows::unloadAll(); }
 
   void opensOnTopWithTitleAndOnTopToggles() {
@@ -110,7 +108,7 @@ class ExerciseWindowTest : public QObject {
     window->helpCommand(QStringLiteral("First."));
     QCOMPARE(recorder.messages.size(), 1);
     QCOMPARE(recorder.last().icon, ui::MessageIcon::information);
-    QCOMPARE(recorder.last().title, framework::appTitle);
+    QCOMPARE(recorder.last().title, framework::programTitle);
     QCOMPARE(recorder.last().prompt,
              QStringLiteral("First.\r\n\r\nIf you want to see how to type the special Hungarian "
                             "characters (á, é etc.) on an English keyboard, click the \"Char\" "
@@ -128,7 +126,7 @@ class ExerciseWindowTest : public QObject {
     QCOMPARE(window->nextClicks, 2);
     QTest::keyClick(window->box, Qt::Key_Escape);
     QVERIFY(window->isVisible());
-    QVERIFY(ui::Windows::isLoaded(QStringLiteral("fixture")));
+    QVERIFY(testsupport::isLoaded(QStringLiteral("fixture")));
   }
 
   // "&Options" and "S&olution" share Alt+O: each press clicks Solution while it is enabled and
@@ -231,19 +229,19 @@ class ExerciseWindowTest : public QObject {
   void onlyAClosableWindowClosesByItsFrame() {
     FixtureWindow* fixed = openFixture(false);
     QVERIFY(!fixed->close());
-    QVERIFY(ui::Windows::isLoaded(QStringLiteral("fixture")));
+    QVERIFY(testsupport::isLoaded(QStringLiteral("fixture")));
     ui::Windows::unloadAll();
     FixtureWindow* closable = openFixture(true);
     QVERIFY(closable->close());
-    QVERIFY(!ui::Windows::isLoaded(QStringLiteral("fixture")));
-    QVERIFY(!ui::Windows::isLoaded(QStringLiteral("chooser")));
+    QVERIFY(!testsupport::isLoaded(QStringLiteral("fixture")));
+    QVERIFY(!testsupport::isLoaded(QStringLiteral("chooser")));
   }
 
   void exitShowsTheChooserAndUnloadsTheWindow() {
     FixtureWindow* window = openFixture(false);
     QTest::mouseClick(window->exit, Qt::LeftButton);
-    QVERIFY(ui::Windows::isLoaded(QStringLiteral("chooser")));
-    QVERIFY(!ui::Windows::isLoaded(QStringLiteral("fixture")));
+    QVERIFY(testsupport::isLoaded(QStringLiteral("chooser")));
+    QVERIFY(!testsupport::isLoaded(QStringLiteral("fixture")));
   }
 };
 

@@ -15,17 +15,18 @@
 
 #include "framework/gotorow.h"
 #include "framework/mistakeline.h"
-#include "framework/shared.h"
+#include "framework/programtexts.h"
 #include "gaptext/gaptextwindow.h"
 #include "keymap/keymap.h"
+#include "support/exercisewindows.h"
 #include "support/messageboxes.h"
 #include "support/recorder.h"
+#include "support/windows.h"
 #include "ui/answerbox.h"
 #include "ui/msgbox.h"
 #include "ui/windows.h"
 
-using framework::Destination;
-using gaptext::gapTextState;
+using framework::Exercise;
 
 namespace {
 
@@ -92,7 +93,7 @@ class GapTextWindowTest : public QObject {
   void clickStart();
   ui::AnswerBox* box(int index) const;
   QPushButton* button(const char* name) const;
-  QPushButton* goToButton(Destination destination) const;
+  QPushButton* goToButton(Exercise destination) const;
   void clickBox(int index);
   void typeInto(int index, const QString& text, bool replace);
   void answer(int index, const QString& text);
@@ -100,6 +101,10 @@ class GapTextWindowTest : public QObject {
   QString progress() const { return window->findChild<QLabel*>("progressLine")->text(); }
   QMap<QString, QRect> placesOfControls() const;
 
+  // The window's variables, which outlive it.
+  gaptext::GapTextState& gapTextState() const { return *state; }
+
+  std::unique_ptr<gaptext::GapTextState> state = std::make_unique<gaptext::GapTextState>();
   QDialog* window = nullptr;
   std::unique_ptr<testsupport::Recorder> recorder;
 };
@@ -109,16 +114,10 @@ void GapTextWindowTest::initTestCase() {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPointSize(10);
   QApplication::setFont(font);
-  framework::loadMessages();
-  framework::appTitle += QStringLiteral(" ---  12. lecke");
-  gaptext::registerWindow();
-  // A stand-in for the chooser, which Exit shows.
-  ui::Windows::define(QStringLiteral("chooser"), [] { return new QDialog; });
 }
 
 void GapTextWindowTest::init() {
   gapTextState() = gaptext::GapTextState{};
-  framework::currentExercise = std::nullopt;
   recorder = std::make_unique<testsupport::Recorder>();
 }
 
@@ -131,8 +130,10 @@ void GapTextWindowTest::cleanup() {
 }
 
 bool GapTextWindowTest::open() {
-  window = qobject_cast<QDialog*>(ui::Windows::show(gaptext::GapTextWindow::name()));
-  if (!window || !QTest::qWaitForWindowActive(window)) return false;
+  auto* built = new gaptext::GapTextWindow(gapTextState());
+  window = built;
+  testsupport::openExerciseWindow(built);
+  if (!QTest::qWaitForWindowActive(window)) return false;
   QCoreApplication::processEvents();
   return true;
 }
@@ -150,7 +151,7 @@ QPushButton* GapTextWindowTest::button(const char* name) const {
   return window->findChild<QPushButton*>(QLatin1String(name));
 }
 
-QPushButton* GapTextWindowTest::goToButton(Destination destination) const {
+QPushButton* GapTextWindowTest::goToButton(Exercise destination) const {
   return window->findChild<framework::GoToRow*>()->button(destination);
 }
 
@@ -202,7 +203,7 @@ void GapTextWindowTest::openingStartsFresh() {
   QCOMPARE(gapTextState().gapsClosed, 0);
   QVERIFY(!gapTextState().typedSinceJudgment);
   QVERIFY(!gapTextState().started());
-  QCOMPARE(window->windowTitle(), framework::appTitle + QStringLiteral(": 2. "));
+  QCOMPARE(window->windowTitle(), framework::programTitle + QStringLiteral(": 2. "));
   QCOMPARE(window->findChild<QLabel*>("instruction")->text(),
            QStringLiteral("2. Put in the missing suffixes."));
   QVERIFY(window->findChild<QLabel*>("keyHint")->isHidden());
@@ -286,9 +287,9 @@ void GapTextWindowTest::oneBoxByEnter() {
   } else {
     QCOMPARE(recorder->beeps, 1);
     QCOMPARE(recorder->messages.size(), 1);
-    QCOMPARE(recorder->last().prompt, framework::wrongAnswerMessage);
+    QCOMPARE(recorder->last().prompt, framework::wrongAnswerText);
     QCOMPARE(recorder->last().icon, ui::MessageIcon::warning);
-    QCOMPARE(recorder->last().title, framework::appTitle);
+    QCOMPARE(recorder->last().title, framework::programTitle);
     QVERIFY(box(index)->isEnabled());
     QCOMPARE(gapTextState().gapsClosed, 0);
     verifyFocusIn(index, wrongFrom);
@@ -391,7 +392,7 @@ void GapTextWindowTest::onlyAChangedTextIsJudged() {
   QCoreApplication::processEvents();
   verifyFocusIn(judged ? 5 : (backwards ? 4 : 6), wrongFrom);
   QCOMPARE(recorder->messages.size(), judged ? 1 : 0);
-  if (judged) QCOMPARE(recorder->last().prompt, framework::wrongAnswerMessage);
+  if (judged) QCOMPARE(recorder->last().prompt, framework::wrongAnswerText);
   QVERIFY(box(5)->isEnabled());
 }
 
@@ -467,7 +468,7 @@ void GapTextWindowTest::returningToTheBoxJudgesNothing() {
   // Moving on to another box judges the unfinished word now.
   QTest::keyClick(box(5), Qt::Key_Tab);
   QTRY_COMPARE(closer.shown.size(), message.isEmpty() ? 1 : 2);
-  QCOMPARE(closer.shown.last(), framework::wrongAnswerMessage);
+  QCOMPARE(closer.shown.last(), framework::wrongAnswerText);
   comeBack();
   verifyFocusIn(5);
 }
@@ -490,7 +491,7 @@ void GapTextWindowTest::realMessageBoxGivesTheFocusBack() {
   };
   QTimer::singleShot(10, closeBox);
   clickBox(9);
-  QTRY_COMPARE(shown, framework::wrongAnswerMessage);
+  QTRY_COMPARE(shown, framework::wrongAnswerText);
   // The window manager gives the activation back to the window; the offscreen platform does not.
   window->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(window));
@@ -524,7 +525,7 @@ void GapTextWindowTest::completionAndRestart() {
   QCOMPARE(recorder->messages.size(), 1);
   QCOMPARE(recorder->last().prompt, completionText);
   QCOMPARE(recorder->last().icon, ui::MessageIcon::critical);
-  QCOMPARE(recorder->last().title, framework::appTitle);
+  QCOMPARE(recorder->last().title, framework::programTitle);
   QCOMPARE(button("startButton")->text(), QStringLiteral("&Restart"));
   QVERIFY(!button("nextButton")->isEnabled());
 
@@ -586,7 +587,7 @@ void GapTextWindowTest::solution() {
   QCOMPARE(recorder->messages.size(), 1);
   QCOMPARE(recorder->last().prompt, shown);
   QCOMPARE(recorder->last().icon, ui::MessageIcon::warning);
-  QCOMPARE(recorder->last().title, framework::appTitle);
+  QCOMPARE(recorder->last().title, framework::programTitle);
   verifyFocusIn(index);
 }
 
@@ -605,8 +606,8 @@ void GapTextWindowTest::oneAltOShowsTheSolution() {
 // "&2" only marks the exercise as the current one; Help and Char are this window's variants.
 void GapTextWindowTest::ownCommands() {
   QVERIFY(open());
-  QTest::mouseClick(goToButton(Destination::exercise2), Qt::LeftButton);
-  QVERIFY(!goToButton(Destination::exercise2)->isEnabled());
+  QTest::mouseClick(goToButton(Exercise::exercise2), Qt::LeftButton);
+  QVERIFY(!goToButton(Exercise::exercise2)->isEnabled());
   QVERIFY(window->isVisible());
   QCOMPARE(window->findChild<QLabel*>("instruction")->text(),
            QStringLiteral("2. Put in the missing suffixes."));
@@ -630,54 +631,50 @@ void GapTextWindowTest::ownCommands() {
   // Escape closes nothing.
   QTest::keyClick(box(0), Qt::Key_Escape);
   QCoreApplication::processEvents();
-  QVERIFY(ui::Windows::find(gaptext::GapTextWindow::name()));
+  QVERIFY(testsupport::loadedWindow(gaptext::GapTextWindow::name()));
 }
 
-// The way other windows open this one: exercise 2 is marked as the current one, with the
-// instruction of the navigation (no full stop), and the exercise code stays as it was.
+// The way the program opens this one for other windows: exercise 2 is marked as the current one,
+// with the instruction of the navigation (no full stop).
 void GapTextWindowTest::openingForTheExercise() {
-  framework::currentExercise = 7;
-  window = gaptext::GapTextWindow::openExercise();
-  QVERIFY(window);
-  QCOMPARE(ui::Windows::find(gaptext::GapTextWindow::name()), window);
-  QCOMPARE(framework::currentExercise, std::optional<int>(7));
+  QVERIFY(open());
+  qobject_cast<gaptext::GapTextWindow*>(window)->showExercise();
+  QCOMPARE(testsupport::loadedWindow(gaptext::GapTextWindow::name()), window);
   QCOMPARE(window->findChild<QLabel*>("instruction")->text(),
            QStringLiteral("2. Put in the missing suffixes"));
-  QList<Destination> disabled;
-  for (const auto destination :
-       {Destination::exercise1Mixed, Destination::exercise1Plus, Destination::exercise2,
-        Destination::exercise3, Destination::exercise4})
+  QList<Exercise> disabled;
+  for (const auto destination : {Exercise::exercise1Mixed, Exercise::exercise1Plus,
+                                 Exercise::exercise2, Exercise::exercise3, Exercise::exercise4})
     if (!goToButton(destination)->isEnabled()) disabled.append(destination);
-  QCOMPARE(disabled, QList<Destination>{Destination::exercise2});
+  QCOMPARE(disabled, QList<Exercise>{Exercise::exercise2});
 }
 
 void GapTextWindowTest::otherExercisesAreRequested_data() {
-  QTest::addColumn<Destination>("destination");
-  QTest::newRow("&1a-f") << Destination::exercise1Mixed;
-  QTest::newRow("1&+") << Destination::exercise1Plus;
-  QTest::newRow("&3") << Destination::exercise3;
-  QTest::newRow("&4") << Destination::exercise4;
+  QTest::addColumn<Exercise>("destination");
+  QTest::newRow("&1a-f") << Exercise::exercise1Mixed;
+  QTest::newRow("1&+") << Exercise::exercise1Plus;
+  QTest::newRow("&3") << Exercise::exercise3;
+  QTest::newRow("&4") << Exercise::exercise4;
 }
 
 // The go-to buttons of the other exercises ask the program to go there; the window stays as it
 // is until the program opens the other one.
 void GapTextWindowTest::otherExercisesAreRequested() {
-  QFETCH(Destination, destination);
+  QFETCH(Exercise, destination);
   QVERIFY(open());
   QSignalSpy requests(qobject_cast<framework::ExerciseWindow*>(window),
                       &framework::ExerciseWindow::goToRequested);
   QTest::mouseClick(goToButton(destination), Qt::LeftButton);
   QCOMPARE(requests.size(), 1);
-  QCOMPARE(requests.first().first().value<Destination>(), destination);
-  QVERIFY(ui::Windows::find(gaptext::GapTextWindow::name()));
-  QCOMPARE(framework::currentExercise, std::optional<int>());
+  QCOMPARE(requests.first().first().value<Exercise>(), destination);
+  QVERIFY(testsupport::loadedWindow(gaptext::GapTextWindow::name()));
 }
 
 void GapTextWindowTest::exitShowsTheChooser() {
   QVERIFY(open());
   QTest::mouseClick(button("exitButton"), Qt::LeftButton);
-  QVERIFY(ui::Windows::find(QStringLiteral("chooser")));
-  QVERIFY(!ui::Windows::find(gaptext::GapTextWindow::name()));
+  QVERIFY(testsupport::loadedWindow(QStringLiteral("chooser")));
+  QVERIFY(!testsupport::loadedWindow(gaptext::GapTextWindow::name()));
 }
 
 void GapTextWindowTest::progressLine_data() {
@@ -728,7 +725,7 @@ void GapTextWindowTest::mistakeLine() {
   clickStart();
   auto* mistake = window->findChild<QLabel*>("mistakeLine");
   answer(index, typed);
-  QCOMPARE(recorder->last().prompt, framework::wrongAnswerMessage);
+  QCOMPARE(recorder->last().prompt, framework::wrongAnswerText);
   QCOMPARE(mistake->text(), line);
   QAccessibleInterface* readOut = QAccessible::queryAccessibleInterface(mistake);
   QVERIFY(readOut->text(QAccessible::Name).endsWith(line));
@@ -864,7 +861,7 @@ void GapTextWindowTest::practiseRunEndsWhenAllAreRight() {
   for (const int gap : missed) answer(gap, QStringLiteral("rossz"));
   QCOMPARE(recorder->messages.size(), missed.size());
   for (const testsupport::Message& message : recorder->messages)
-    QCOMPARE(message.prompt, framework::wrongAnswerMessage);
+    QCOMPARE(message.prompt, framework::wrongAnswerText);
   QCOMPARE(progress(), QStringLiteral("25 of 29 gaps closed"));
   for (const int gap : missed) QVERIFY(box(gap)->isEnabled());
   QVERIFY(button("nextButton")->isEnabled());

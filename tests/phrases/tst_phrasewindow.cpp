@@ -16,17 +16,18 @@
 
 #include "framework/gotorow.h"
 #include "framework/mistakeline.h"
-#include "framework/shared.h"
+#include "framework/programtexts.h"
 #include "keymap/keymap.h"
 #include "phrases/phrasewindow.h"
+#include "support/exercisewindows.h"
 #include "support/messageboxes.h"
 #include "support/recorder.h"
+#include "support/windows.h"
 #include "ui/answerbox.h"
 #include "ui/random.h"
 #include "ui/windows.h"
 
-using framework::Destination;
-using phrases::phraseState;
+using framework::Exercise;
 
 namespace {
 
@@ -94,17 +95,22 @@ class PhraseWindowTest : public QObject {
   void nothingMovesWhileTextsChange();
 
  private:
-  QWidget* open(int code);
+  // Opens the window for exercise 3 or 4 by its number.
+  QWidget* open(int number);
+  // The exercise that the window runs.
+  Exercise exercise() const { return qobject_cast<phrases::PhraseWindow*>(window)->exercise(); }
+  // The window's variables, which outlive it.
+  phrases::PhraseState& phraseState() const { return *state; }
   template <typename T = QWidget>
   T* child(const char* name) const;
   QPushButton* button(const char* name) const { return child<QPushButton>(name); }
   ui::AnswerBox* answerBox() const { return child<ui::AnswerBox>("answerBox"); }
   QTextEdit* record() const { return child<QTextEdit>("record"); }
   void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
-  QPushButton* goToButton(Destination destination) const {
+  QPushButton* goToButton(Exercise destination) const {
     return child<framework::GoToRow>("goToRow")->button(destination);
   }
-  void goTo(Destination destination) { QTest::mouseClick(goToButton(destination), Qt::LeftButton); }
+  void goTo(Exercise destination) { QTest::mouseClick(goToButton(destination), Qt::LeftButton); }
   void type(const QString& text);
   void answer(const QString& text);
   void answerRight() { answer(phraseState().expectedAnswer()); }
@@ -117,20 +123,17 @@ class PhraseWindowTest : public QObject {
   QColor verbColour(int label) const;
   QStringList recordLines() const;
 
+  std::unique_ptr<phrases::PhraseState> state = std::make_unique<phrases::PhraseState>();
   QWidget* window = nullptr;
 };
 
 void PhraseWindowTest::initTestCase() {
   // The program's own font, which the layout is measured in.
   QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
-  framework::loadMessages();
-  framework::appTitle += QStringLiteral(" ---  12. lecke");
-  phrases::registerWindow();
 }
 
 void PhraseWindowTest::init() {
   phraseState() = phrases::PhraseState{};
-  framework::currentExercise.reset();
   ui::seedRandom(1);
 }
 
@@ -141,10 +144,12 @@ void PhraseWindowTest::cleanup() {
   window = nullptr;
 }
 
-QWidget* PhraseWindowTest::open(int code) {
-  framework::currentExercise = code;
-  window = ui::Windows::show(QStringLiteral("phraseWindow"));
-  if (window && !QTest::qWaitForWindowActive(window)) return nullptr;
+QWidget* PhraseWindowTest::open(int number) {
+  auto* built = new phrases::PhraseWindow(phraseState(),
+                                          number == 3 ? Exercise::exercise3 : Exercise::exercise4);
+  window = built;
+  testsupport::openExerciseWindow(built);
+  if (!QTest::qWaitForWindowActive(window)) return nullptr;
   return window;
 }
 
@@ -216,7 +221,7 @@ void PhraseWindowTest::opening() {
   QFETCH(bool, verbRow);
   QVERIFY(open(code));
   QCOMPARE(child<QLabel>("instruction")->text(), instruction);
-  QCOMPARE(window->windowTitle(), framework::appTitle + suffix);
+  QCOMPARE(window->windowTitle(), framework::programTitle + suffix);
   for (int i = 0; i < phrases::verbCount; ++i) {
     QCOMPARE(child<QLabel>(QStringLiteral("verb_%1").arg(i).toLatin1().constData())->isVisible(),
              verbRow);
@@ -264,9 +269,9 @@ void PhraseWindowTest::escapeClosesNothingButTheFrameDoes() {
   QTest::keyClick(window, Qt::Key_Escape);
   QTest::keyClick(answerBox(), Qt::Key_Escape);
   QVERIFY(window->isVisible());
-  QVERIFY(ui::Windows::find(QStringLiteral("phraseWindow")));
+  QVERIFY(testsupport::loadedWindow(QStringLiteral("phraseWindow")));
   QVERIFY(window->close());
-  QVERIFY(!ui::Windows::find(QStringLiteral("phraseWindow")));
+  QVERIFY(!testsupport::loadedWindow(QStringLiteral("phraseWindow")));
 }
 
 void PhraseWindowTest::nextAndSolutionWaitForStart() {
@@ -327,9 +332,9 @@ void PhraseWindowTest::exercise3AsksEachEntryOnce() {
       answer(QStringLiteral("rossz válasz"));
       QCOMPARE(recorder.beeps, 1);
       QCOMPARE(recorder.messages.size(), 1);
-      QCOMPARE(recorder.last().prompt, framework::wrongAnswerMessage);
+      QCOMPARE(recorder.last().prompt, framework::wrongAnswerText);
       QCOMPARE(recorder.last().icon, ui::MessageIcon::warning);
-      QCOMPARE(recorder.last().title, framework::appTitle);
+      QCOMPARE(recorder.last().title, framework::programTitle);
       QCOMPARE(answerBox()->text(), QString("rossz válasz"));
       QCOMPARE(phraseState().question, entry);
       answerBox()->clear();
@@ -344,7 +349,7 @@ void PhraseWindowTest::exercise3AsksEachEntryOnce() {
   QCOMPARE(recorder.messages.size(), 1);
   QCOMPARE(recorder.last().prompt, accomplished);
   QCOMPARE(recorder.last().icon, ui::MessageIcon::critical);
-  QCOMPARE(recorder.last().title, framework::appTitle);
+  QCOMPARE(recorder.last().title, framework::programTitle);
   QCOMPARE(button("startButton")->text(), QString("&Restart"));
   QVERIFY(button("startButton")->isEnabled());
   QVERIFY(!button("nextButton")->isEnabled());
@@ -539,7 +544,7 @@ void PhraseWindowTest::familyAlternatives() {
   if (!accepted17) {
     QCOMPARE(phraseState().question, 17);
     QCOMPARE(recorder.messages.size(), 1);
-    QCOMPARE(recorder.last().prompt, framework::wrongAnswerMessage);
+    QCOMPARE(recorder.last().prompt, framework::wrongAnswerText);
     // Solution names the parent not named yet, and that word is taken.
     click("solutionButton");
     QVERIFY(recorder.last().prompt.endsWith(at16 == u"apósom" ? u"anyósom" : u"apósom"));
@@ -551,7 +556,7 @@ void PhraseWindowTest::familyAlternatives() {
   QVERIFY(recorder.messages.isEmpty());
   answer(at18);
   QCOMPARE(recorder.messages.size(), 1);
-  QCOMPARE(recorder.last().prompt, accepted18 ? accomplished : framework::wrongAnswerMessage);
+  QCOMPARE(recorder.last().prompt, accepted18 ? accomplished : framework::wrongAnswerText);
   QCOMPARE(record()->toPlainText().contains(at18), accepted18);
 }
 
@@ -573,7 +578,7 @@ void PhraseWindowTest::solutionShowsTheListedAnswer() {
   QCOMPARE(recorder.last().prompt,
            QString("The correct solution is: anyósom\nAlso right: apósom."));
   QCOMPARE(recorder.last().icon, ui::MessageIcon::information);
-  QCOMPARE(recorder.last().title, framework::appTitle);
+  QCOMPARE(recorder.last().title, framework::programTitle);
   QTRY_VERIFY(answerBox()->hasFocus());
   answerRight();
   answerRight();
@@ -638,39 +643,39 @@ void PhraseWindowTest::switchingToExercise4MidRun() {
   for (int i = 0; i < phrases::verbCount; ++i) colours.at(i) = verbColour(i);
   QVERIFY(std::count(colours.begin(), colours.end(), QColor(192, 192, 192)) > 0);
 
-  goTo(Destination::exercise4);
-  QCOMPARE(framework::currentExercise, 4);
+  goTo(Exercise::exercise4);
+  QCOMPARE(exercise(), Exercise::exercise4);
   for (const char* box : {"answerBox", "beginningBox", "endingBox"})
     QVERIFY(child<QLineEdit>(box)->text().isEmpty());
   QVERIFY(record()->toPlainText().isEmpty());
   QVERIFY(child<QLabel>("cue")->text().isEmpty());
   QCOMPARE(child<QLabel>("instruction")->text(), QString("4. Put in the right word."));
-  QCOMPARE(window->windowTitle(), framework::appTitle + ": 4. ");
+  QCOMPARE(window->windowTitle(), framework::programTitle + ": 4. ");
   QVERIFY(!child<QLabel>("firstPersonSign")->isVisible());
   QVERIFY(!child<QLabel>("verb_0")->isVisible());
   QCOMPARE(button("startButton")->text(), QString("&Start"));
   QVERIFY(button("startButton")->isEnabled());
   QVERIFY(button("startButton")->hasFocus());
-  QVERIFY(!goToButton(Destination::exercise4)->isEnabled());
-  QVERIFY(goToButton(Destination::exercise3)->isEnabled());
+  QVERIFY(!goToButton(Exercise::exercise4)->isEnabled());
+  QVERIFY(goToButton(Exercise::exercise3)->isEnabled());
   QVERIFY(!button("nextButton")->isEnabled());
   QVERIFY(!button("solutionButton")->isEnabled());
   QVERIFY(button("plusButton")->isVisible());
 
-  goTo(Destination::exercise3);
-  QCOMPARE(framework::currentExercise, 3);
-  QCOMPARE(window->windowTitle(), framework::appTitle + ": 3. ");
+  goTo(Exercise::exercise3);
+  QCOMPARE(exercise(), Exercise::exercise3);
+  QCOMPARE(window->windowTitle(), framework::programTitle + ": 3. ");
   QCOMPARE(child<QLabel>("instruction")->text(),
            QString("3. Select the right verb and complete the phrase."));
-  QVERIFY(!goToButton(Destination::exercise3)->isEnabled());
-  QVERIFY(goToButton(Destination::exercise4)->isEnabled());
+  QVERIFY(!goToButton(Exercise::exercise3)->isEnabled());
+  QVERIFY(goToButton(Exercise::exercise4)->isEnabled());
   QVERIFY(!button("plusButton")->isVisible());
   for (int i = 0; i < phrases::verbCount; ++i) {
     QVERIFY(child<QLabel>(QStringLiteral("verb_%1").arg(i).toLatin1().constData())->isVisible());
     QCOMPARE(verbColour(i), colours.at(i));
   }
 
-  goTo(Destination::exercise4);
+  goTo(Exercise::exercise4);
   click("startButton");
   QCOMPARE(phraseState().question, 9);
   QCOMPARE(phraseState().runLength, 10);
@@ -731,9 +736,9 @@ void PhraseWindowTest::plusChoiceIsLost() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(open(4));
   } else {
-    goTo(Destination::exercise3);
+    goTo(Exercise::exercise3);
     QVERIFY(!button("plusButton")->isVisible());
-    goTo(Destination::exercise4);
+    goTo(Exercise::exercise4);
   }
   QVERIFY(button("plusButton")->isVisible());
   click("startButton");
@@ -834,8 +839,7 @@ void PhraseWindowTest::wrongPartIsSelected() {
   QCOMPARE(phraseState().question, entry);
   const QString recordBefore = record()->toPlainText();
   type(typed);
-  testsupport::enterWrongAnswer(window, answerBox(), recorder, realBox,
-                                framework::wrongAnswerMessage);
+  testsupport::enterWrongAnswer(window, answerBox(), recorder, realBox, framework::wrongAnswerText);
   if (QTest::currentTestFailed()) return;
   if (!realBox) QCOMPARE(recorder->messages.size(), 1);
   QTRY_VERIFY(answerBox()->hasFocus());
@@ -870,56 +874,57 @@ void PhraseWindowTest::commonCommands() {
       "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" "
       "key. Go on.\r\n\r\nIf you want"));
   click("exitButton");
-  QVERIFY(!ui::Windows::find(QStringLiteral("phraseWindow")));
+  QVERIFY(!testsupport::loadedWindow(QStringLiteral("phraseWindow")));
 }
 
 void PhraseWindowTest::openingForAnExercise_data() {
   QTest::addColumn<int>("exercise");
-  QTest::addColumn<Destination>("current");
+  QTest::addColumn<Exercise>("current");
   QTest::addColumn<QString>("instruction");
-  QTest::newRow("3") << 3 << Destination::exercise3
+  QTest::newRow("3") << 3 << Exercise::exercise3
                      << "3. Select the right verb and complete the phrase.";
-  QTest::newRow("4") << 4 << Destination::exercise4 << "4. Put in the right word.";
+  QTest::newRow("4") << 4 << Exercise::exercise4 << "4. Put in the right word.";
 }
 
-// The way other windows open this one: the code is set before the opening reads it, the
-// exercise's button is the only one disabled, and the instruction replaces the opening's.
+// The way the program opens this one for other windows: the window is built for the exercise,
+// the exercise's button is the only one disabled, and the instruction replaces the opening's.
 void PhraseWindowTest::openingForAnExercise() {
   QFETCH(int, exercise);
-  QFETCH(Destination, current);
+  QFETCH(Exercise, current);
   QFETCH(QString, instruction);
-  window = phrases::PhraseWindow::openFor(exercise);
-  QVERIFY(window);
-  QCOMPARE(ui::Windows::find(phrases::PhraseWindow::name()), window);
-  QCOMPARE(framework::currentExercise, std::optional<int>(exercise));
-  QCOMPARE(window->windowTitle(), framework::appTitle + QStringLiteral(": %1. ").arg(exercise));
+  auto* opened = new phrases::PhraseWindow(phraseState(), current);
+  window = opened;
+  testsupport::openExerciseWindow(opened);
+  opened->showExercise(current);
+  QCOMPARE(testsupport::loadedWindow(phrases::PhraseWindow::name()), window);
+  QCOMPARE(this->exercise(), current);
+  QCOMPARE(window->windowTitle(), framework::programTitle + QStringLiteral(": %1. ").arg(exercise));
   QCOMPARE(child<QLabel>("instruction")->text(), instruction);
-  QList<Destination> disabled;
-  for (const auto destination :
-       {Destination::exercise1Mixed, Destination::exercise1Plus, Destination::exercise2,
-        Destination::exercise3, Destination::exercise4})
+  QList<Exercise> disabled;
+  for (const auto destination : {Exercise::exercise1Mixed, Exercise::exercise1Plus,
+                                 Exercise::exercise2, Exercise::exercise3, Exercise::exercise4})
     if (!goToButton(destination)->isEnabled()) disabled.append(destination);
-  QCOMPARE(disabled, QList<Destination>{current});
+  QCOMPARE(disabled, QList<Exercise>{current});
 }
 
 void PhraseWindowTest::otherExercisesAreRequested_data() {
-  QTest::addColumn<Destination>("destination");
-  QTest::newRow("&1a-f") << Destination::exercise1Mixed;
-  QTest::newRow("1&+") << Destination::exercise1Plus;
-  QTest::newRow("&2") << Destination::exercise2;
+  QTest::addColumn<Exercise>("destination");
+  QTest::newRow("&1a-f") << Exercise::exercise1Mixed;
+  QTest::newRow("1&+") << Exercise::exercise1Plus;
+  QTest::newRow("&2") << Exercise::exercise2;
 }
 
 // The go-to buttons of the other exercises ask the program to go there and change nothing here.
 void PhraseWindowTest::otherExercisesAreRequested() {
-  QFETCH(Destination, destination);
+  QFETCH(Exercise, destination);
   QVERIFY(open(4));
   QSignalSpy requests(qobject_cast<framework::ExerciseWindow*>(window),
                       &framework::ExerciseWindow::goToRequested);
   goTo(destination);
   QCOMPARE(requests.size(), 1);
-  QCOMPARE(requests.first().first().value<Destination>(), destination);
-  QCOMPARE(framework::currentExercise, std::optional<int>(4));
-  QVERIFY(ui::Windows::find(phrases::PhraseWindow::name()));
+  QCOMPARE(requests.first().first().value<Exercise>(), destination);
+  QCOMPARE(exercise(), Exercise::exercise4);
+  QVERIFY(testsupport::loadedWindow(phrases::PhraseWindow::name()));
 }
 
 void PhraseWindowTest::progressLine_data() {
@@ -954,7 +959,7 @@ void PhraseWindowTest::progressLine() {
   QCOMPARE(QAccessible::queryAccessibleInterface(progress)->text(QAccessible::Name), line);
   QVERIFY(progress->isVisible());
   // Switching the exercise hides it until the next Start.
-  goTo(code == 3 ? Destination::exercise4 : Destination::exercise3);
+  goTo(code == 3 ? Exercise::exercise4 : Exercise::exercise3);
   QVERIFY(!progress->isVisible());
 }
 
@@ -989,7 +994,7 @@ void PhraseWindowTest::mistakeLine() {
   auto* mistake = child<QLabel>("mistakeLine");
   QVERIFY(mistake->text().isEmpty());
   answer(typed);
-  QCOMPARE(recorder.last().prompt, framework::wrongAnswerMessage);
+  QCOMPARE(recorder.last().prompt, framework::wrongAnswerText);
   QCOMPARE(mistake->text(), line);
   QVERIFY(QAccessible::queryAccessibleInterface(mistake)->text(QAccessible::Name).endsWith(line));
   QTest::keyClick(answerBox(), Qt::Key_A, Qt::ControlModifier);
@@ -1097,12 +1102,12 @@ void PhraseWindowTest::wordBank() {
            QStringLiteral("dolgotok, erkélyetek, kertjük, munkájuk, Nekik, Nektek, Nekünk, "
                           "szükségünk, titkárnőjük, vendégetek, vizsgánk"));
 
-  goTo(Destination::exercise3);
+  goTo(Exercise::exercise3);
   QVERIFY(!bankButton->isVisible());
   QVERIFY(!bank->isVisible());
   click("startButton");
   QVERIFY(!bank->isVisible());
-  goTo(Destination::exercise4);
+  goTo(Exercise::exercise4);
   QVERIFY(bankButton->isVisible());
 }
 
@@ -1184,7 +1189,7 @@ void PhraseWindowTest::parentsInLawInBankAndLine() {
     QVERIFY2(bankText().contains(word), qPrintable(word));
   recorder.clear();
   retype(typed);
-  QCOMPARE(recorder.last().prompt, framework::wrongAnswerMessage);
+  QCOMPARE(recorder.last().prompt, framework::wrongAnswerText);
   QCOMPARE(mistakeText(), line);
 }
 
@@ -1223,7 +1228,7 @@ void PhraseWindowTest::practiseRunEndsWhenAllAreRight() {
     // A wrong answer keeps the entry on screen and ends nothing.
     QCOMPARE(phraseState().question, entry);
     QCOMPARE(progress(), QStringLiteral("Phrase %1 of 4").arg(step));
-    QCOMPARE(recorder.last().prompt, framework::wrongAnswerMessage);
+    QCOMPARE(recorder.last().prompt, framework::wrongAnswerText);
     QVERIFY(button("nextButton")->isEnabled());
     retype(phraseState().expectedAnswer());
   }

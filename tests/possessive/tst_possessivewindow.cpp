@@ -13,15 +13,17 @@
 #include "framework/gotorow.h"
 #include "framework/mistakeline.h"
 #include "framework/mistakepanel.h"
-#include "framework/shared.h"
+#include "framework/programtexts.h"
 #include "keymap/keymap.h"
 #include "possessive/explanation.h"
 #include "possessive/mistakes.h"
 #include "possessive/possessivewindow.h"
 #include "possessive/rulepractice.h"
+#include "support/exercisewindows.h"
 #include "support/messageboxes.h"
 #include "support/recorder.h"
 #include "support/timedclick.h"
+#include "support/windows.h"
 #include "ui/answerbox.h"
 #include "ui/pictures.h"
 #include "ui/random.h"
@@ -35,7 +37,7 @@ const QString completedText = QStringLiteral(
     "The exercise has been accomplished. If you want to restart it, click the \"Restart\" "
     "button.");
 
-using framework::Destination;
+using framework::Exercise;
 
 // The English keys that the answer box turns into Hungarian letters.
 char keyFor(QChar letter) {
@@ -80,7 +82,6 @@ class PossessiveWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase();
   void init();
   void cleanup();
 
@@ -128,12 +129,16 @@ class PossessiveWindowTest : public QObject {
   void endingsOpensTheTableAndEscapeClosesIt();
 
  private:
-  QDialog* open(int code);
+  QDialog* open(Exercise exercise);
+  // The sub-exercise that the window runs.
+  Exercise exercise() const { return qobject_cast<PossessiveWindow*>(window.data())->exercise(); }
+  // The window's variables, which outlive it.
+  PossessiveState& possessiveState() const { return *state; }
   template <typename T>
   T* child(const char* name) const;
   void click(const char* name);
-  QPushButton* goToButton(Destination destination) const;
-  void goTo(Destination destination);
+  QPushButton* goToButton(Exercise destination) const;
+  void goTo(Exercise destination);
   void typeAnswer(const QString& answer);
   void answer(const QString& text);
   void answerRight() { answer(possessiveState().solution); }
@@ -159,21 +164,13 @@ class PossessiveWindowTest : public QObject {
   // The geometry of every visible control, in window coordinates.
   QMap<QString, QRect> layoutOfControls() const;
 
+  std::unique_ptr<PossessiveState> state = std::make_unique<PossessiveState>();
   QPointer<QDialog> window;
   std::unique_ptr<testsupport::Recorder> recorder;
 };
 
-void PossessiveWindowTest::initTestCase() {
-  framework::loadMessages();
-  framework::appTitle += QStringLiteral(" ---  12. lecke");
-  registerWindow();
-  // A stand-in for the chooser, which Exit shows.
-  ui::Windows::define(QStringLiteral("chooser"), [] { return new QWidget; });
-}
-
 void PossessiveWindowTest::init() {
   possessiveState() = PossessiveState{};
-  framework::currentExercise.reset();
   ui::seedRandom(20240612);
   recorder = std::make_unique<testsupport::Recorder>();
 }
@@ -184,10 +181,13 @@ void PossessiveWindowTest::cleanup() {
   recorder.reset();
 }
 
-QDialog* PossessiveWindowTest::open(int code) {
-  framework::currentExercise = code;
-  window = qobject_cast<QDialog*>(ui::Windows::show(QStringLiteral("possessiveWindow")));
-  if (window && !QTest::qWaitForWindowActive(window)) return nullptr;
+// Opens the window in the sub-exercise as the program builds it, without showing the sub-exercise
+// as chosen; a stand-in chooser takes its place on Exit.
+QDialog* PossessiveWindowTest::open(Exercise exercise) {
+  auto* built = new PossessiveWindow(possessiveState(), exercise);
+  window = built;
+  testsupport::openExerciseWindow(built);
+  if (!QTest::qWaitForWindowActive(window)) return nullptr;
   return window;
 }
 
@@ -202,12 +202,12 @@ void PossessiveWindowTest::click(const char* name) {
   QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton);
 }
 
-QPushButton* PossessiveWindowTest::goToButton(Destination destination) const {
+QPushButton* PossessiveWindowTest::goToButton(Exercise destination) const {
   auto* row = window ? window->findChild<framework::GoToRow*>() : nullptr;
   return row ? row->button(destination) : nullptr;
 }
 
-void PossessiveWindowTest::goTo(Destination destination) {
+void PossessiveWindowTest::goTo(Exercise destination) {
   QTest::mouseClick(goToButton(destination), Qt::LeftButton);
 }
 
@@ -235,8 +235,8 @@ int PossessiveWindowTest::shownPerson() const {
 }
 
 void PossessiveWindowTest::opensReadyToChooseInTheStandardVariant() {
-  QVERIFY(open(7));
-  QCOMPARE(window->windowTitle(), framework::appTitle + QStringLiteral(": 1. "));
+  QVERIFY(open(Exercise::exercise1Plus));
+  QCOMPARE(window->windowTitle(), framework::programTitle + QStringLiteral(": 1. "));
   QCOMPARE(child<QLabel>("instruction")->text(),
            QStringLiteral("Put in the correct possessive suffixes."));
   QVERIFY(!window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
@@ -257,11 +257,11 @@ void PossessiveWindowTest::opensReadyToChooseInTheStandardVariant() {
 }
 
 void PossessiveWindowTest::firstTryRightAnswerIsRecordedAndLeavesPlay() {
-  QVERIFY(open(8));
-  goTo(Destination::exercise1a);
+  QVERIFY(open(Exercise::exercise1Mixed));
+  goTo(Exercise::exercise1a);
   click("startButton");
   PossessiveState& s = possessiveState();
-  QCOMPARE(window->windowTitle(), framework::appTitle + QStringLiteral(": 1."));
+  QCOMPARE(window->windowTitle(), framework::programTitle + QStringLiteral(": 1."));
   QCOMPARE(child<QLabel>("subExerciseLabel")->text(), QStringLiteral("1a."));
   QVERIFY(!child<QPushButton>("startButton")->isEnabled());
   QVERIFY(child<QPushButton>("nextButton")->isEnabled());
@@ -302,7 +302,7 @@ void PossessiveWindowTest::firstTryRightAnswerIsRecordedAndLeavesPlay() {
 }
 
 void PossessiveWindowTest::wrongThenRightCountsOneMissAndKeepsTheNoun() {
-  QVERIFY(open(7));
+  QVERIFY(open(Exercise::exercise1Plus));
   click("startButton");
   PossessiveState& s = possessiveState();
   const int asked = s.nounIndex;
@@ -312,9 +312,9 @@ void PossessiveWindowTest::wrongThenRightCountsOneMissAndKeepsTheNoun() {
   answer(QStringLiteral("xyzw"));
   QCOMPARE(recorder->beeps, 2);
   QCOMPARE(recorder->messages.size(), 2);
-  QCOMPARE(recorder->last().prompt, framework::wrongAnswerMessage);
+  QCOMPARE(recorder->last().prompt, framework::wrongAnswerText);
   QCOMPARE(recorder->last().icon, ui::MessageIcon::warning);
-  QCOMPARE(recorder->last().title, framework::appTitle);
+  QCOMPARE(recorder->last().title, framework::programTitle);
   // The question stays with what the learner typed.
   QCOMPARE(s.nounIndex, asked);
   QCOMPARE(child<ui::AnswerBox>("answerBox")->text(), QStringLiteral("xyzw"));
@@ -340,19 +340,19 @@ void PossessiveWindowTest::wrongThenRightCountsOneMissAndKeepsTheNoun() {
 
 void PossessiveWindowTest::runCompletesAfterEveryNounInPlay_data() {
   QTest::addColumn<bool>("extended");
-  QTest::addColumn<int>("code");
+  QTest::addColumn<Exercise>("opened");
   QTest::addColumn<int>("questions");
   QTest::addColumn<int>("last");
-  QTest::newRow("standard 1+") << false << 7 << 46 << standardLast;
-  QTest::newRow("extended 1a-f") << true << 8 << 185 << extendedLast;
+  QTest::newRow("standard 1+") << false << Exercise::exercise1Plus << 46 << standardLast;
+  QTest::newRow("extended 1a-f") << true << Exercise::exercise1Mixed << 185 << extendedLast;
 }
 
 void PossessiveWindowTest::runCompletesAfterEveryNounInPlay() {
   QFETCH(bool, extended);
-  QFETCH(int, code);
+  QFETCH(Exercise, opened);
   QFETCH(int, questions);
   QFETCH(int, last);
-  QVERIFY(open(code));
+  QVERIFY(open(opened));
   if (extended) click("plusButton");
   click("startButton");
   PossessiveState& s = possessiveState();
@@ -377,7 +377,7 @@ void PossessiveWindowTest::runCompletesAfterEveryNounInPlay() {
   QCOMPARE(recorder->messages.size(), 1);
   QCOMPARE(recorder->last().prompt, completedText);
   QCOMPARE(recorder->last().icon, ui::MessageIcon::critical);
-  QCOMPARE(recorder->last().title, framework::appTitle);
+  QCOMPARE(recorder->last().title, framework::programTitle);
   QCOMPARE(s.rightFirstTry, 0);
   QCOMPARE(s.rightAfterMistake, 1);
   QCOMPARE(child<QLabel>("rightCount")->text(), QString::number(questions));
@@ -416,7 +416,7 @@ void PossessiveWindowTest::runCompletesAfterEveryNounInPlay() {
 }
 
 void PossessiveWindowTest::plusShowsTheCountsAndSubExerciseChoiceHidesThem() {
-  QVERIFY(open(8));
+  QVERIFY(open(Exercise::exercise1Mixed));
   click("plusButton");
   PossessiveState& s = possessiveState();
   QVERIFY(s.extended);
@@ -435,8 +435,8 @@ void PossessiveWindowTest::plusShowsTheCountsAndSubExerciseChoiceHidesThem() {
   QCOMPARE(child<QLabel>("missCount")->text(), QStringLiteral("1"));
   answer(QStringLiteral("nem"));
 
-  goTo(Destination::exercise1c);
-  QCOMPARE(framework::currentExercise, std::optional<int>(3));
+  goTo(Exercise::exercise1c);
+  QCOMPARE(exercise(), Exercise::exercise1c);
   QVERIFY(!s.extended);
   QCOMPARE(s.rightAfterMistake, 0);
   QCOMPARE(s.rightFirstTry, 0);
@@ -450,12 +450,11 @@ void PossessiveWindowTest::plusShowsTheCountsAndSubExerciseChoiceHidesThem() {
   QCOMPARE(child<QLabel>("instruction")->text(),
            QStringLiteral(
                "Put in the correct plural possessive suffixes. (Possessor: singular 3rd person)"));
-  QVERIFY(!goToButton(Destination::exercise1c)->isEnabled());
+  QVERIFY(!goToButton(Exercise::exercise1c)->isEnabled());
   for (const auto other :
-       {Destination::exercise1a, Destination::exercise1b, Destination::exercise1d,
-        Destination::exercise1e, Destination::exercise1f, Destination::exercise1Mixed,
-        Destination::exercise1Plus, Destination::exercise2, Destination::exercise3,
-        Destination::exercise4})
+       {Exercise::exercise1a, Exercise::exercise1b, Exercise::exercise1d, Exercise::exercise1e,
+        Exercise::exercise1f, Exercise::exercise1Mixed, Exercise::exercise1Plus,
+        Exercise::exercise2, Exercise::exercise3, Exercise::exercise4})
     QVERIFY(goToButton(other)->isEnabled());
   QVERIFY(record().isEmpty());
   QVERIFY(child<ui::AnswerBox>("answerBox")->text().isEmpty());
@@ -472,28 +471,27 @@ void PossessiveWindowTest::plusShowsTheCountsAndSubExerciseChoiceHidesThem() {
 }
 
 void PossessiveWindowTest::subExercisesFixOrDrawThePerson_data() {
-  QTest::addColumn<Destination>("button");
-  QTest::addColumn<int>("code");
+  QTest::addColumn<Exercise>("button");
   QTest::addColumn<QString>("label");
   QTest::addColumn<int>("person");
-  QTest::newRow("1a") << Destination::exercise1a << 1 << "1a." << 1;
-  QTest::newRow("1b") << Destination::exercise1b << 2 << "1b." << 2;
-  QTest::newRow("1c") << Destination::exercise1c << 3 << "1c." << 3;
-  QTest::newRow("1d") << Destination::exercise1d << 11 << "1d." << 4;
-  QTest::newRow("1e") << Destination::exercise1e << 22 << "1e." << 5;
-  QTest::newRow("1f") << Destination::exercise1f << 33 << "1f." << 6;
-  QTest::newRow("1a-f") << Destination::exercise1Mixed << 8 << "1a-f." << 0;
-  QTest::newRow("1+") << Destination::exercise1Plus << 7 << "1+." << 0;
+  QTest::newRow("1a") << Exercise::exercise1a << "1a." << 1;
+  QTest::newRow("1b") << Exercise::exercise1b << "1b." << 2;
+  QTest::newRow("1c") << Exercise::exercise1c << "1c." << 3;
+  QTest::newRow("1d") << Exercise::exercise1d << "1d." << 4;
+  QTest::newRow("1e") << Exercise::exercise1e << "1e." << 5;
+  QTest::newRow("1f") << Exercise::exercise1f << "1f." << 6;
+  QTest::newRow("1a-f") << Exercise::exercise1Mixed << "1a-f." << 0;
+  QTest::newRow("1+") << Exercise::exercise1Plus << "1+." << 0;
 }
 
 void PossessiveWindowTest::subExercisesFixOrDrawThePerson() {
-  QFETCH(Destination, button);
-  QFETCH(int, code);
+  QFETCH(Exercise, button);
   QFETCH(QString, label);
   QFETCH(int, person);
-  QVERIFY(open(code == 7 ? 8 : 7));
+  QVERIFY(
+      open(button == Exercise::exercise1Plus ? Exercise::exercise1Mixed : Exercise::exercise1Plus));
   goTo(button);
-  QCOMPARE(framework::currentExercise, std::optional<int>(code));
+  QCOMPARE(exercise(), button);
   QCOMPARE(child<QLabel>("subExerciseLabel")->text(), label);
   click("startButton");
   QCOMPARE(child<QLabel>("subExerciseLabel")->text(), label);
@@ -511,7 +509,7 @@ void PossessiveWindowTest::subExercisesFixOrDrawThePerson() {
 }
 
 void PossessiveWindowTest::enterAnywherePressesNextOnlyWhileAQuestionShows() {
-  QVERIFY(open(7));
+  QVERIFY(open(Exercise::exercise1Plus));
   // Before Start there is nothing to judge.
   QTest::keyClick(child<ui::AnswerBox>("answerBox"), Qt::Key_Return);
   QVERIFY(recorder->messages.isEmpty());
@@ -529,7 +527,7 @@ void PossessiveWindowTest::enterAnywherePressesNextOnlyWhileAQuestionShows() {
 }
 
 void PossessiveWindowTest::solutionShowsTheExpectedAnswer() {
-  QVERIFY(open(7));
+  QVERIFY(open(Exercise::exercise1Plus));
   click("solutionButton");
   QCOMPARE(recorder->last().prompt, QStringLiteral("The correct solution is: "));
 
@@ -538,7 +536,7 @@ void PossessiveWindowTest::solutionShowsTheExpectedAnswer() {
   click("solutionButton");
   QCOMPARE(recorder->last().prompt, QStringLiteral("The correct solution is: ") + expected);
   QCOMPARE(recorder->last().icon, ui::MessageIcon::warning);
-  QCOMPARE(recorder->last().title, framework::appTitle);
+  QCOMPARE(recorder->last().title, framework::programTitle);
   QVERIFY(!possessiveState().answeredWrongOnce);
   // Typing what Solution showed counts as right at the first try.
   answer(expected);
@@ -549,7 +547,7 @@ void PossessiveWindowTest::solutionShowsTheExpectedAnswer() {
 // Alt+O is also the key of "&Options"; one press still shows the solution, and the answer typed
 // after it counts as right at the first try.
 void PossessiveWindowTest::oneAltOShowsTheSolution() {
-  QVERIFY(open(8));
+  QVERIFY(open(Exercise::exercise1Mixed));
   click("startButton");
   const QString expected = possessiveState().solution;
   auto* box = child<ui::AnswerBox>("answerBox");
@@ -580,14 +578,14 @@ void PossessiveWindowTest::wrongPartIsSelected() {
   QFETCH(QString, tail);
   QFETCH(bool, selected);
   QFETCH(bool, realBox);
-  QVERIFY(open(7));
+  QVERIFY(open(Exercise::exercise1Plus));
   click("startButton");
   const PossessiveState& s = possessiveState();
   const QString expected = s.solution;
   const qsizetype kept = keep < 0 ? expected.size() + keep : keep;
   typeAnswer(expected.left(kept) + tail);
   auto* box = child<ui::AnswerBox>("answerBox");
-  testsupport::enterWrongAnswer(window, box, recorder, realBox, framework::wrongAnswerMessage);
+  testsupport::enterWrongAnswer(window, box, recorder, realBox, framework::wrongAnswerText);
   if (QTest::currentTestFailed()) return;
   QTRY_VERIFY(box->hasFocus());
   QTest::qWait(1);  // any arrival of the focus still queued runs first
@@ -610,7 +608,7 @@ void PossessiveWindowTest::wrongPartIsSelected() {
 }
 
 void PossessiveWindowTest::charAndHelp() {
-  QVERIFY(open(7));
+  QVERIFY(open(Exercise::exercise1Plus));
   click("startButton");
   auto* hint = child<QLabel>("keyHint");
   click("charButton");
@@ -628,24 +626,23 @@ void PossessiveWindowTest::charAndHelp() {
 }
 
 void PossessiveWindowTest::exitReturnsToTheChooserAndKeepsTheVariables() {
-  QVERIFY(open(7));
+  QVERIFY(open(Exercise::exercise1Plus));
   click("startButton");
   answer(QStringLiteral("nem"));
   answerRight();
   const QString expected = possessiveState().solution;
   click("exitButton");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QVERIFY(!ui::Windows::isLoaded(QStringLiteral("possessiveWindow")));
+  QVERIFY(!testsupport::isLoaded(QStringLiteral("possessiveWindow")));
   QVERIFY(window.isNull());
-  QWidget* chooser = ui::Windows::find(QStringLiteral("chooser"));
+  QWidget* chooser = testsupport::loadedWindow(QStringLiteral("chooser"));
   QVERIFY(chooser && chooser->isVisible());
-  QCOMPARE(framework::currentExercise, std::optional<int>(7));
   QCOMPARE(possessiveState().rightAfterMistake, 1);
   QCOMPARE(possessiveState().solution, expected);
 }
 
 void PossessiveWindowTest::reopeningAfterAnExtendedRunStartsStandard() {
-  QVERIFY(open(8));
+  QVERIFY(open(Exercise::exercise1Mixed));
   click("plusButton");
   click("startButton");
   answer(QStringLiteral("nem"));
@@ -654,7 +651,7 @@ void PossessiveWindowTest::reopeningAfterAnExtendedRunStartsStandard() {
   click("exitButton");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-  QVERIFY(open(8));
+  QVERIFY(open(Exercise::exercise1Mixed));
   PossessiveState& s = possessiveState();
   QVERIFY(!s.extended);
   QCOMPARE(s.rightAfterMistake, 0);
@@ -672,28 +669,29 @@ void PossessiveWindowTest::reopeningAfterAnExtendedRunStartsStandard() {
 }
 
 void PossessiveWindowTest::openingForASubExerciseShowsItChosen_data() {
-  QTest::addColumn<Destination>("destination");
-  QTest::addColumn<int>("code");
+  QTest::addColumn<Exercise>("destination");
   QTest::addColumn<QString>("label");
   QTest::addColumn<QString>("instruction");
-  QTest::newRow("1a-f") << Destination::exercise1Mixed << 8 << "1a-f."
+  QTest::newRow("1a-f") << Exercise::exercise1Mixed << "1a-f."
                         << "Put in the correct plural possessive suffixes. (Singular and plural)";
-  QTest::newRow("1+") << Destination::exercise1Plus << 7 << "1+."
+  QTest::newRow("1+") << Exercise::exercise1Plus << "1+."
                       << "Put in the correct (singular) possessive suffixes. (Possessor: "
                          "singular and plural)";
 }
 
-// The way other windows open this one: the code is set, the sub-exercise's button is the only
-// one disabled, and its label and instruction replace those of the opening.
+// The way the program opens this one for other windows: the sub-exercise is the window's, its
+// button is the only one disabled, and its label and instruction replace those of the opening.
 void PossessiveWindowTest::openingForASubExerciseShowsItChosen() {
-  QFETCH(Destination, destination);
-  QFETCH(int, code);
+  QFETCH(Exercise, destination);
   QFETCH(QString, label);
   QFETCH(QString, instruction);
-  window = PossessiveWindow::openFor(*subExerciseFor(destination));
+  auto* opened = new PossessiveWindow(possessiveState(), destination);
+  window = opened;
+  testsupport::openExerciseWindow(opened);
+  opened->showExercise(destination);
   QVERIFY(window && window->isVisible());
-  QCOMPARE(ui::Windows::find(PossessiveWindow::name()), window.data());
-  QCOMPARE(framework::currentExercise, std::optional<int>(code));
+  QCOMPARE(testsupport::loadedWindow(PossessiveWindow::name()), window.data());
+  QCOMPARE(exercise(), destination);
   QCOMPARE(child<QLabel>("subExerciseLabel")->text(), label);
   QCOMPARE(child<QLabel>("instruction")->text(), instruction);
   QVERIFY(child<QFrame>("pictureFrame")->isVisible());
@@ -713,22 +711,22 @@ void PossessiveWindowTest::openingForASubExerciseShowsItChosen() {
 }
 
 void PossessiveWindowTest::otherExercisesAreRequested_data() {
-  QTest::addColumn<Destination>("destination");
-  QTest::newRow("2") << Destination::exercise2;
-  QTest::newRow("3") << Destination::exercise3;
-  QTest::newRow("4") << Destination::exercise4;
+  QTest::addColumn<Exercise>("destination");
+  QTest::newRow("2") << Exercise::exercise2;
+  QTest::newRow("3") << Exercise::exercise3;
+  QTest::newRow("4") << Exercise::exercise4;
 }
 
 // The go-to buttons of the other exercises ask the program to go there and change nothing here.
 void PossessiveWindowTest::otherExercisesAreRequested() {
-  QFETCH(Destination, destination);
-  QVERIFY(open(7));
+  QFETCH(Exercise, destination);
+  QVERIFY(open(Exercise::exercise1Plus));
   QSignalSpy requests(qobject_cast<framework::ExerciseWindow*>(window.data()),
                       &framework::ExerciseWindow::goToRequested);
   goTo(destination);
   QCOMPARE(requests.size(), 1);
-  QCOMPARE(requests.first().first().value<Destination>(), destination);
-  QCOMPARE(framework::currentExercise, std::optional<int>(7));
+  QCOMPARE(requests.first().first().value<Exercise>(), destination);
+  QCOMPARE(exercise(), Exercise::exercise1Plus);
   QVERIFY(goToButton(destination)->isEnabled());
 }
 
@@ -754,8 +752,8 @@ void PossessiveWindowTest::mistakeLineNamesTheMistake_data() {
 void PossessiveWindowTest::mistakeLineNamesTheMistake() {
   QFETCH(QString, typed);
   QFETCH(QString, line);
-  QVERIFY(open(8));
-  goTo(Destination::exercise1a);
+  QVERIFY(open(Exercise::exercise1Mixed));
+  goTo(Exercise::exercise1a);
   click("startButton");
   QVERIFY(answerUntil(QStringLiteral("ház")));
   auto* mistake = child<QLabel>("mistakeLine");
@@ -767,7 +765,7 @@ void PossessiveWindowTest::mistakeLineNamesTheMistake() {
   };
   answer(typed);
   recorder->onMessage = {};
-  QCOMPARE(recorder->last().prompt, framework::wrongAnswerMessage);
+  QCOMPARE(recorder->last().prompt, framework::wrongAnswerText);
   QCOMPARE(mistake->text(), line);
   QVERIFY(QAccessible::queryAccessibleInterface(mistake)->text(QAccessible::Name).endsWith(line));
   QVERIFY(mistake->isVisible());
@@ -778,23 +776,24 @@ void PossessiveWindowTest::mistakeLineNamesTheMistake() {
   // A sub-exercise choice clears it too.
   answer(possessiveState().solution.chopped(2) + QStringLiteral("ím"));
   QVERIFY(mistake->text().startsWith(QStringLiteral("Accent in ")));
-  goTo(Destination::exercise1b);
+  goTo(Exercise::exercise1b);
   QVERIFY(mistake->text().isEmpty());
 }
 
 void PossessiveWindowTest::howIsItBuiltExplainsAndCountsNothing_data() {
-  QTest::addColumn<Destination>("subExercise");
+  QTest::addColumn<Exercise>("subExercise");
   QTest::addColumn<Possession>("kind");
-  QTest::newRow("1a, plural possession") << Destination::exercise1a << Possession::plural;
-  QTest::newRow("1+, singular possession") << Destination::exercise1Plus << Possession::singular;
+  QTest::newRow("1a, plural possession") << Exercise::exercise1a << Possession::plural;
+  QTest::newRow("1+, singular possession") << Exercise::exercise1Plus << Possession::singular;
 }
 
 // Alt+W shows how the form of the question on screen is built; the record, the counts and the
 // question stay, and an answer typed after it still counts as right at the first try.
 void PossessiveWindowTest::howIsItBuiltExplainsAndCountsNothing() {
-  QFETCH(Destination, subExercise);
+  QFETCH(Exercise, subExercise);
   QFETCH(Possession, kind);
-  QVERIFY(open(subExercise == Destination::exercise1Plus ? 8 : 7));
+  QVERIFY(open(subExercise == Exercise::exercise1Plus ? Exercise::exercise1Mixed
+                                                      : Exercise::exercise1Plus));
   goTo(subExercise);
   auto* how = child<QPushButton>("howButton");
   QVERIFY(!how->isEnabled());
@@ -818,7 +817,7 @@ void PossessiveWindowTest::howIsItBuiltExplainsAndCountsNothing() {
   QCOMPARE(recorder->last().prompt, howIsItBuilt(asked));
   QVERIFY(recorder->last().prompt.contains(shownNoun()));
   QCOMPARE(recorder->last().icon, ui::MessageIcon::information);
-  QCOMPARE(recorder->last().title, framework::appTitle);
+  QCOMPARE(recorder->last().title, framework::programTitle);
   QCOMPARE(recorder->beeps, 0);
   QTRY_COMPARE(QApplication::focusWidget(), box);
   QCOMPARE(record(), recordBefore);
@@ -845,8 +844,8 @@ void PossessiveWindowTest::solutionNamesTheOtherRightForms_data() {
 void PossessiveWindowTest::solutionNamesTheOtherRightForms() {
   QFETCH(QString, noun);
   QFETCH(QString, prompt);
-  QVERIFY(open(8));
-  goTo(Destination::exercise1a);
+  QVERIFY(open(Exercise::exercise1Mixed));
+  goTo(Exercise::exercise1a);
   click("startButton");
   QVERIFY(answerUntil(noun));
   click("solutionButton");
@@ -888,7 +887,7 @@ void PossessiveWindowTest::progressLine() {
   QFETCH(bool, extended);
   QFETCH(QString, steps);
   QFETCH(QString, line);
-  QVERIFY(open(8));
+  QVERIFY(open(Exercise::exercise1Mixed));
   auto* progress = child<QLabel>("progressLine");
   QVERIFY(!progress->isVisible());
   if (extended) click("plusButton");
@@ -904,35 +903,35 @@ void PossessiveWindowTest::progressLine() {
   QCOMPARE(progress->text(), line);
   QCOMPARE(QAccessible::queryAccessibleInterface(progress)->text(QAccessible::Name), line);
   QVERIFY(progress->isVisible());
-  goTo(Destination::exercise1c);
+  goTo(Exercise::exercise1c);
   QVERIFY(!progress->isVisible());
 }
 
 void PossessiveWindowTest::picturesHaveCaptions_data() {
-  QTest::addColumn<Destination>("subExercise");
+  QTest::addColumn<Exercise>("subExercise");
   QTest::addColumn<QString>("caption");
   QTest::addColumn<QString>("name");
-  QTest::newRow("1a") << Destination::exercise1a << "én: my"
+  QTest::newRow("1a") << Exercise::exercise1a << "én: my"
                       << "Possessor: singular 1st person (én: my)";
-  QTest::newRow("1b") << Destination::exercise1b << "te: your"
+  QTest::newRow("1b") << Exercise::exercise1b << "te: your"
                       << "Possessor: singular 2nd person (te: your)";
-  QTest::newRow("1c") << Destination::exercise1c << "ő: his/her"
+  QTest::newRow("1c") << Exercise::exercise1c << "ő: his/her"
                       << "Possessor: singular 3rd person (ő: his/her)";
-  QTest::newRow("1d") << Destination::exercise1d << "mi: our"
+  QTest::newRow("1d") << Exercise::exercise1d << "mi: our"
                       << "Possessor: plural 1st person (mi: our)";
-  QTest::newRow("1e") << Destination::exercise1e << "ti: your (plural)"
+  QTest::newRow("1e") << Exercise::exercise1e << "ti: your (plural)"
                       << "Possessor: plural 2nd person (ti: your (plural))";
-  QTest::newRow("1f") << Destination::exercise1f << "ők: their"
+  QTest::newRow("1f") << Exercise::exercise1f << "ők: their"
                       << "Possessor: plural 3rd person (ők: their)";
 }
 
 // Each possessor picture has its caption beside it, whole, and in what screen readers say of the
 // picture and of the caption.
 void PossessiveWindowTest::picturesHaveCaptions() {
-  QFETCH(Destination, subExercise);
+  QFETCH(Exercise, subExercise);
   QFETCH(QString, caption);
   QFETCH(QString, name);
-  QVERIFY(open(8));
+  QVERIFY(open(Exercise::exercise1Mixed));
   goTo(subExercise);
   auto* captionLabel = child<QLabel>("pictureCaption");
   QVERIFY(captionLabel->text().isEmpty());
@@ -952,7 +951,7 @@ void PossessiveWindowTest::picturesHaveCaptions() {
               ->text(QAccessible::Name)
               .endsWith(caption));
   // The caption goes with the picture when a sub-exercise is chosen.
-  goTo(subExercise == Destination::exercise1a ? Destination::exercise1b : Destination::exercise1a);
+  goTo(subExercise == Exercise::exercise1a ? Exercise::exercise1b : Exercise::exercise1a);
   QVERIFY(captionLabel->text().isEmpty());
 }
 
@@ -974,8 +973,8 @@ PossessiveWindowTest::finishRunWithTwoMisses() {
 // questions in the list's order, and asks again before it ends what it missed itself. The list
 // stays in its place, empty and saying so, while a run goes.
 void PossessiveWindowTest::mistakesAndPractiseRun() {
-  QVERIFY(open(8));
-  goTo(Destination::exercise1a);
+  QVERIFY(open(Exercise::exercise1Mixed));
+  goTo(Exercise::exercise1a);
   click("startButton");
   auto* list = child<QPlainTextEdit>("mistakeList");
   auto* practise = child<QPushButton>("practiseButton");
@@ -1032,8 +1031,8 @@ void PossessiveWindowTest::mistakesAndPractiseRun() {
 // Practising questions that are all missed again: each comes back until it is right at the first
 // try, and the run ends only when its progress line says that all are done.
 void PossessiveWindowTest::practiseRunEndsWhenItsLineSaysDone() {
-  QVERIFY(open(8));
-  goTo(Destination::exercise1c);
+  QVERIFY(open(Exercise::exercise1Mixed));
+  goTo(Exercise::exercise1c);
   click("startButton");
   QSet<QString> missed;
   while (missed.size() < 4) {
@@ -1062,7 +1061,7 @@ void PossessiveWindowTest::practiseRunEndsWhenItsLineSaysDone() {
 
 // Keys, captions and names of the window: each mnemonic is used once in the window.
 void PossessiveWindowTest::mnemonicsAreUnique() {
-  QVERIFY(open(8));
+  QVERIFY(open(Exercise::exercise1Mixed));
   QStringList keys;
   for (QAction* action : window->findChild<QMenuBar*>()->actions()) keys << action->text();
   for (const auto* button : window->findChildren<QAbstractButton*>()) keys << button->text();
@@ -1104,8 +1103,8 @@ bool PossessiveWindowTest::runWithOneMistakeOf(MistakeKind kind, Possession aske
 // new nouns in cells where the linking vowel decides, with the rule above the question, judges
 // and names mistakes as usual, and ends with its own list and its own rule practice.
 void PossessiveWindowTest::rulePracticeOfALinkingVowelMistake() {
-  QVERIFY(open(8));
-  goTo(Destination::exercise1a);
+  QVERIFY(open(Exercise::exercise1Mixed));
+  goTo(Exercise::exercise1a);
   click("startButton");
   std::set<int> askedInRun;
   QVERIFY(runWithOneMistakeOf(MistakeKind::linkingVowel, Possession::plural, askedInRun));
@@ -1140,7 +1139,7 @@ void PossessiveWindowTest::rulePracticeOfALinkingVowelMistake() {
   // The run is over: the sub-exercise's own instruction is back, the rule line has gone.
   QVERIFY(!ruleLine->isVisible());
   QCOMPARE(instruction->text(),
-           QString::fromUtf8(subExerciseFor(Destination::exercise1a)->instruction));
+           QString::fromUtf8(subExerciseFor(Exercise::exercise1a)->instruction));
   rules = panel()->ruleButtons();
   QCOMPARE(rules.size(), std::size_t{1});
   QCOMPARE(rules.front()->text(), QStringLiteral("Linking vowel: 1"));
@@ -1156,21 +1155,22 @@ void PossessiveWindowTest::rulePracticeOfALinkingVowelMistake() {
 
 void PossessiveWindowTest::rulePracticeOfTheOtherKindAndAnotherPerson_data() {
   QTest::addColumn<MistakeKind>("kind");
-  QTest::addColumn<Destination>("subExercise");
+  QTest::addColumn<Exercise>("subExercise");
   QTest::addColumn<Possession>("asked");
   QTest::newRow("the other kind in 1+")
-      << MistakeKind::otherKind << Destination::exercise1Plus << Possession::singular;
+      << MistakeKind::otherKind << Exercise::exercise1Plus << Possession::singular;
   QTest::newRow("another person in 1b")
-      << MistakeKind::otherPerson << Destination::exercise1b << Possession::plural;
+      << MistakeKind::otherPerson << Exercise::exercise1b << Possession::plural;
 }
 
 // The other kind asks singular and plural possession in turn, each question saying which; another
 // person asks each noun for two persons in a row.
 void PossessiveWindowTest::rulePracticeOfTheOtherKindAndAnotherPerson() {
   QFETCH(MistakeKind, kind);
-  QFETCH(Destination, subExercise);
+  QFETCH(Exercise, subExercise);
   QFETCH(Possession, asked);
-  QVERIFY(open(subExercise == Destination::exercise1Plus ? 8 : 7));
+  QVERIFY(open(subExercise == Exercise::exercise1Plus ? Exercise::exercise1Mixed
+                                                      : Exercise::exercise1Plus));
   goTo(subExercise);
   click("startButton");
   const Question first = shownQuestion(asked);
@@ -1231,8 +1231,8 @@ void PossessiveWindowTest::nothingMovesWhileTextsChange_data() {
 // text stays clear of the counts.
 void PossessiveWindowTest::nothingMovesWhileTextsChange() {
   QFETCH(bool, extended);
-  QVERIFY(open(8));
-  goTo(Destination::exercise1Plus);
+  QVERIFY(open(Exercise::exercise1Mixed));
+  goTo(Exercise::exercise1Plus);
   if (extended) click("plusButton");
   click("startButton");
   const QSize size = window->size();
@@ -1272,7 +1272,7 @@ void PossessiveWindowTest::nothingMovesWhileTextsChange() {
 // Over the whole bank, every sentence that names a mistake of a rule, another person or the other
 // kind fits the room of the wrong-answer line, and every rule fits the rule line.
 void PossessiveWindowTest::everySentenceFitsItsRoom() {
-  QVERIFY(open(8));
+  QVERIFY(open(Exercise::exercise1Mixed));
   auto* line = child<QLabel>("mistakeLine");
   QSet<QString> sentences;
   for (const Question& question : everyQuestion()) {
@@ -1315,8 +1315,8 @@ void PossessiveWindowTest::everySentenceFitsItsRoom() {
 // The two clicks of a double-click on "Practise these again": the first starts the practise run;
 // nothing moves, so the second lands where the command was and starts or sets nothing else.
 void PossessiveWindowTest::doubleClickOnPractiseStaysInThePractiseRun() {
-  QVERIFY(open(8));
-  goTo(Destination::exercise1a);
+  QVERIFY(open(Exercise::exercise1Mixed));
+  goTo(Exercise::exercise1a);
   click("startButton");
   answer(QStringLiteral("nem"));
   answerRight();
@@ -1338,7 +1338,7 @@ void PossessiveWindowTest::doubleClickOnPractiseStaysInThePractiseRun() {
 
 // Alt+D opens the table of endings over the window; Escape closes it and the exercise goes on.
 void PossessiveWindowTest::endingsOpensTheTableAndEscapeClosesIt() {
-  QVERIFY(open(7));
+  QVERIFY(open(Exercise::exercise1Plus));
   click("startButton");
   QTest::keyClick(child<ui::AnswerBox>("answerBox"), Qt::Key_D, Qt::AltModifier);
   QDialog* endings = nullptr;

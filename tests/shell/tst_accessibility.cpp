@@ -9,13 +9,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "gaptext/gaptextwindow.h"
 #include "gaptext/gapcontent.h"
+#include "gaptext/gaptextwindow.h"
 #include "keymap/keymap.h"
 #include "phrases/phrasewindow.h"
 #include "possessive/possessivewindow.h"
 #include "shell/aboutwindow.h"
-#include "shell/app.h"
+#include "shell/program.h"
 #include "shell/programstate.h"
 #include "support/messageboxes.h"
 #include "support/paste.h"
@@ -117,14 +117,14 @@ QStringList unnamedControls(QWidget* window) {
 }
 
 QWidget* window(const QString& name) {
-  return ui::Windows::find(name);
+  return testsupport::loadedWindow(name);
 }
 
 // The expected answer of the question on screen, wherever the focus is.
-QString expectedAnswer() {
-  if (window("possessiveWindow")) return possessive::possessiveState().solution;
-  if (window("phraseWindow")) return phrases::phraseState().expectedAnswer();
-  const gaptext::GapTextState& s = gaptext::gapTextState();
+QString expectedAnswer(shell::Program& program) {
+  if (window("possessiveWindow")) return program.states().possessive.solution;
+  if (window("phraseWindow")) return program.states().phrases.expectedAnswer();
+  const gaptext::GapTextState& s = program.states().gapText;
   return s.solutions.value(s.currentGap);
 }
 
@@ -139,13 +139,13 @@ void typeText(QWidget* widget, const QString& text) {
 
 // One step of the way to a window state: "window.Button" clicks a button, "chooser.aboutItem"
 // chooses the menu item, "answer" gives the right answer in the focused box and presses Enter.
-bool perform(const QString& step) {
+bool perform(shell::Program& program, const QString& step) {
   QCoreApplication::processEvents();
   if (step == QLatin1String("answer")) {
     QWidget* box = QApplication::focusWidget();
     if (!box) return false;
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    typeText(box, expectedAnswer());
+    typeText(box, expectedAnswer(program));
     QTest::keyClick(box, Qt::Key_Return);
     return true;
   }
@@ -197,11 +197,10 @@ class AccessibilityTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { shell::registerWindows(); }
 
   void init() {
     ui::seedRandom(7);
-    testsupport::resetProgramState();
+    testsupport::resetProgramState(program);
   }
 
   void cleanup() { testsupport::unloadAllWindows(); }
@@ -251,8 +250,8 @@ class AccessibilityTest : public QObject {
     QFETCH(QStringList, steps);
     QFETCH(QString, shown);
     testsupport::Recorder recorder;
-    ui::Windows::show(QStringLiteral("chooser"));
-    for (const QString& step : steps) QVERIFY2(perform(step), qPrintable(step));
+    program.showChooser();
+    for (const QString& step : steps) QVERIFY2(perform(program, step), qPrintable(step));
     QCoreApplication::processEvents();
     QVERIFY(recorder.messages.isEmpty());
     QWidget* w = window(shown);
@@ -263,8 +262,8 @@ class AccessibilityTest : public QObject {
 
   // The first window of the program, before it gives way to the chooser.
   void startupAboutIsNamed() {
-    shell::aboutMode = shell::AboutMode::StartUp;
-    QWidget* about = ui::Windows::show(QStringLiteral("about"));
+    program.states().aboutMode = shell::AboutMode::StartUp;
+    QWidget* about = program.showAbout();
     QVERIFY(about);
     const QStringList faults = unnamedControls(about);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
@@ -288,8 +287,8 @@ class AccessibilityTest : public QObject {
     QFETCH(QString, launch);
     QFETCH(QString, shown);
     QFETCH(QString, expected);
-    ui::Windows::show(QStringLiteral("chooser"));
-    QVERIFY(perform(QStringLiteral("chooser.") + launch));
+    program.showChooser();
+    QVERIFY(perform(program, QStringLiteral("chooser.") + launch));
     QCOMPARE(accessibleText(window(shown)->findChild<QWidget*>("answerBox"), QAccessible::Name),
              expected);
   }
@@ -297,8 +296,8 @@ class AccessibilityTest : public QObject {
   // Each gap is named by its place in the text and described by the word it starts from and the
   // key map.
   void gapsAreNumberedAndDescribedByTheirBaseWord() {
-    ui::Windows::show(QStringLiteral("chooser"));
-    QVERIFY(perform(QStringLiteral("chooser.exercise2Button")));
+    program.showChooser();
+    QVERIFY(perform(program, QStringLiteral("chooser.exercise2Button")));
     const QStringList baseWords = gaptext::baseWordList();
     for (int i = 0; i < gaptext::gapCount; ++i) {
       QWidget* box = window("gapTextWindow")->findChild<QWidget*>(QStringLiteral("gap_%1").arg(i));
@@ -329,9 +328,9 @@ class AccessibilityTest : public QObject {
     QFETCH(QString, launch);
     QFETCH(QString, shown);
     auto recorder = std::make_unique<testsupport::Recorder>();
-    ui::Windows::show(QStringLiteral("chooser"));
-    QVERIFY(perform(QStringLiteral("chooser.") + launch));
-    QVERIFY(perform(shown + QStringLiteral(".startButton")));
+    program.showChooser();
+    QVERIFY(perform(program, QStringLiteral("chooser.") + launch));
+    QVERIFY(perform(program, shown + QStringLiteral(".startButton")));
     QCoreApplication::processEvents();
     QWidget* w = window(shown);
     auto* box = qobject_cast<ui::AnswerBox*>(QApplication::focusWidget());
@@ -346,8 +345,8 @@ class AccessibilityTest : public QObject {
     QVERIFY(own.endsWith(keymap::chart()));
 
     const DescriptionsAtFocus descriptions(box);
-    testsupport::paste(box, withFirstLetterTurned(expectedAnswer()));
-    testsupport::enterWrongAnswer(w, box, recorder, true, framework::wrongAnswerMessage);
+    testsupport::paste(box, withFirstLetterTurned(expectedAnswer(program)));
+    testsupport::enterWrongAnswer(w, box, recorder, true, framework::wrongAnswerText);
     QVERIFY(!QTest::currentTestFailed());
     QVERIFY(!mistakeLine->text().isEmpty());
     QVERIFY(!progressLine->text().isEmpty());
@@ -355,7 +354,7 @@ class AccessibilityTest : public QObject {
     QVERIFY2(!read.isEmpty(), "the focus did not come back to the answer box");
     QCOMPARE(read.last(), mistakeLine->text() + u'\n' + progressLine->text() + u'\n' + own);
 
-    QVERIFY(perform(QStringLiteral("answer")));
+    QVERIFY(perform(program, QStringLiteral("answer")));
     QCoreApplication::processEvents();
     const QString after = accessibleText(box, QAccessible::Description);
     QVERIFY2(!after.contains(mistakeLine->text()) || mistakeLine->text().isEmpty(),
@@ -367,8 +366,8 @@ class AccessibilityTest : public QObject {
   // the noun above the answer box names itself with the noun.
   void questionPictureAndNounFollowTheQuestion() {
     testsupport::Recorder recorder;
-    ui::Windows::show(QStringLiteral("chooser"));
-    QVERIFY(perform(QStringLiteral("chooser.exercise1MixedButton")));
+    program.showChooser();
+    QVERIFY(perform(program, QStringLiteral("chooser.exercise1MixedButton")));
     QWidget* possessiveWindow = window("possessiveWindow");
     QWidget* picture = possessiveWindow->findChild<QWidget*>("picture");
     QWidget* noun = possessiveWindow->findChild<QWidget*>("nounLabel");
@@ -376,22 +375,25 @@ class AccessibilityTest : public QObject {
     QVERIFY(!before.isEmpty());
     for (const QString& words : personWords) QVERIFY(!before.contains(words));
 
-    QVERIFY(perform(QStringLiteral("possessiveWindow.startButton")));
+    QVERIFY(perform(program, QStringLiteral("possessiveWindow.startButton")));
     QSet<int> personsSeen;
     for (int question = 0; question < 12; ++question) {
-      const possessive::PossessiveState& s = possessive::possessiveState();
+      const possessive::PossessiveState& s = program.states().possessive;
       QVERIFY(s.person >= 1 && s.person <= 6);
       personsSeen << s.person;
       const QString pictureName = accessibleText(picture, QAccessible::Name);
       QVERIFY2(pictureName.contains(personWords.at(s.person - 1)), qPrintable(pictureName));
       const QString nounName = accessibleText(noun, QAccessible::Name);
       QVERIFY2(nounName.contains(possessive::nounAt(s.nouns, s.nounIndex)), qPrintable(nounName));
-      QVERIFY(perform(QStringLiteral("answer")));
+      QVERIFY(perform(program, QStringLiteral("answer")));
     }
     QVERIFY(recorder.messages.isEmpty());
     // Twelve questions with a person drawn for each show more than one picture.
     QVERIFY(personsSeen.size() > 1);
   }
+
+ private:
+  shell::Program program;
 };
 
 QTEST_MAIN(AccessibilityTest)

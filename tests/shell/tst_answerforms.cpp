@@ -3,11 +3,11 @@
 #include <QTest>
 
 #include "framework/mistakeline.h"
-#include "framework/shared.h"
+#include "framework/programtexts.h"
 #include "gaptext/gaptextwindow.h"
 #include "phrases/phrasewindow.h"
 #include "possessive/possessivewindow.h"
-#include "shell/app.h"
+#include "shell/program.h"
 #include "support/paste.h"
 #include "support/recorder.h"
 #include "support/windows.h"
@@ -17,8 +17,16 @@
 
 namespace {
 
-QWidget* openAndStart(const QString& name) {
-  QWidget* window = ui::Windows::show(name);
+// The exercise of an exercise code of the tables: 3 and 4, or a sub-exercise of exercise 1.
+framework::Exercise exerciseOfCode(int code) {
+  if (code == 3) return framework::Exercise::exercise3;
+  if (code == 4) return framework::Exercise::exercise4;
+  const possessive::SubExercise* sub = possessive::subExerciseOf(code);
+  return sub ? sub->exercise : framework::Exercise::exercise2;
+}
+
+QWidget* openAndStart(shell::Program& program, framework::Exercise exercise) {
+  QWidget* window = program.openExercise(exercise);
   if (!window) return nullptr;
   QApplication::setActiveWindow(window);
   if (!QTest::qWaitForWindowActive(window)) return nullptr;
@@ -28,11 +36,10 @@ QWidget* openAndStart(const QString& name) {
 }
 
 // The possessive window with the noun of row and the person on screen.
-ui::AnswerBox* askNoun(int code, int row, int person) {
-  framework::currentExercise = code;
-  QWidget* window = openAndStart(QStringLiteral("possessiveWindow"));
+ui::AnswerBox* askNoun(shell::Program& program, int code, int row, int person) {
+  QWidget* window = openAndStart(program, exerciseOfCode(code));
   if (!window) return nullptr;
-  possessive::PossessiveState& s = possessive::possessiveState();
+  possessive::PossessiveState& s = program.states().possessive;
   s.nounIndex = row;
   s.person = person;
   possessive::buildAnswer(s, code);
@@ -40,29 +47,29 @@ ui::AnswerBox* askNoun(int code, int row, int person) {
 }
 
 // The gap-text window with the answer box of the gap current.
-ui::AnswerBox* askGap(int gap) {
-  QWidget* window = openAndStart(QStringLiteral("gapTextWindow"));
+ui::AnswerBox* askGap(shell::Program& program, int gap) {
+  QWidget* window = openAndStart(program, framework::Exercise::exercise2);
   if (!window) return nullptr;
   auto* box = window->findChild<ui::AnswerBox*>(QStringLiteral("gap_%1").arg(gap));
   box->setFocus();
   QTest::qWait(1);
-  return gaptext::gapTextState().currentGap == gap ? box : nullptr;
+  return program.states().gapText.currentGap == gap ? box : nullptr;
 }
 
 // The phrase window with the entry on screen, reached by right answers to the entries before it.
-ui::AnswerBox* askEntry(int code, int entry) {
-  framework::currentExercise = code;
-  QWidget* window = ui::Windows::show(QStringLiteral("phraseWindow"));
+ui::AnswerBox* askEntry(shell::Program& program, int code, int entry) {
+  QWidget* window = program.openExercise(exerciseOfCode(code));
   if (!window || !QTest::qWaitForWindowActive(window)) return nullptr;
   if (entry >= 19)
     QTest::mouseClick(window->findChild<QAbstractButton*>("plusButton"), Qt::LeftButton);
   QTest::mouseClick(window->findChild<QAbstractButton*>("startButton"), Qt::LeftButton);
   auto* box = window->findChild<ui::AnswerBox*>("answerBox");
-  for (int step = 0; step < 14 && phrases::phraseState().question != entry; ++step) {
-    box->setText(phrases::phraseState().expectedAnswer());
+  const phrases::PhraseState& s = program.states().phrases;
+  for (int step = 0; step < 14 && s.question != entry; ++step) {
+    box->setText(s.expectedAnswer());
     QTest::keyClick(box, Qt::Key_Return);
   }
-  return phrases::phraseState().question == entry ? box : nullptr;
+  return s.question == entry ? box : nullptr;
 }
 
 }  // namespace
@@ -72,11 +79,7 @@ class AnswerFormsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    shell::registerWindows();
-    framework::loadMessages();
-    ui::seedRandom(3);
-  }
+  void initTestCase() { ui::seedRandom(3); }
 
   void cleanup() { testsupport::unloadAllWindows(); }
 
@@ -143,14 +146,14 @@ class AnswerFormsTest : public QObject {
     QFETCH(QString, answer);
     QFETCH(bool, accepted);
     testsupport::Recorder recorder;
-    ui::AnswerBox* box = window == "possessiveWindow" ? askNoun(code, question, person)
-                         : window == "gapTextWindow"  ? askGap(question)
-                                                      : askEntry(code, question);
+    ui::AnswerBox* box = window == "possessiveWindow" ? askNoun(program, code, question, person)
+                         : window == "gapTextWindow"  ? askGap(program, question)
+                                                      : askEntry(program, code, question);
     QVERIFY(box);
     recorder.clear();
     testsupport::paste(box, answer);
     QTest::keyClick(box, Qt::Key_Return);
-    const bool refused = recorder.last().prompt == framework::wrongAnswerMessage;
+    const bool refused = recorder.last().prompt == framework::wrongAnswerText;
     QCOMPARE(!refused, accepted);
   }
 
@@ -190,16 +193,20 @@ class AnswerFormsTest : public QObject {
     QFETCH(QString, answer);
     QFETCH(QString, line);
     testsupport::Recorder recorder;
-    ui::AnswerBox* box = window == "gapTextWindow" ? askGap(question) : askEntry(code, question);
+    ui::AnswerBox* box =
+        window == "gapTextWindow" ? askGap(program, question) : askEntry(program, code, question);
     QVERIFY(box);
     box->selectAll();
     testsupport::paste(box, answer);
     QTest::keyClick(box, Qt::Key_Return);
-    QCOMPARE(recorder.last().prompt, framework::wrongAnswerMessage);
+    QCOMPARE(recorder.last().prompt, framework::wrongAnswerText);
     auto* said = box->window()->findChild<framework::MistakeLine*>(QStringLiteral("mistakeLine"));
     QVERIFY(said);
     QCOMPARE(said->text(), line);
   }
+
+ private:
+  shell::Program program;
 };
 
 QTEST_MAIN(AnswerFormsTest)

@@ -5,12 +5,12 @@
 #include <QTextEdit>
 #include <utility>
 
-#include "framework/shared.h"
+#include "framework/programtexts.h"
 #include "gaptext/gaptextwindow.h"
 #include "phrases/phrasewindow.h"
 #include "possessive/possessivewindow.h"
 #include "shell/aboutwindow.h"
-#include "shell/app.h"
+#include "shell/program.h"
 #include "support/paste.h"
 #include "support/recorder.h"
 #include "support/windows.h"
@@ -23,14 +23,14 @@ namespace {
 using Hostile = QString (*)(const QString& answer);
 
 // Opens the window of the box kind and starts it, so that a question waits in the box.
-ui::AnswerBox* openBox(const QString& kind) {
-  ui::Windows::show(QStringLiteral("chooser"));
+ui::AnswerBox* openBox(shell::Program& program, const QString& kind) {
+  program.showChooser();
   const QString launch = kind == "possessiveWindow" ? "exercise1MixedButton"
                          : kind == "phraseWindow"   ? "exercise3Button"
                                                     : "exercise2Button";
-  QTest::mouseClick(ui::Windows::find("chooser")->findChild<QAbstractButton*>(launch),
+  QTest::mouseClick(testsupport::loadedWindow("chooser")->findChild<QAbstractButton*>(launch),
                     Qt::LeftButton);
-  QWidget* window = ui::Windows::find(kind);
+  QWidget* window = testsupport::loadedWindow(kind);
   if (!window) return nullptr;
   QApplication::setActiveWindow(window);
   QTest::mouseClick(window->findChild<QAbstractButton*>("startButton"), Qt::LeftButton);
@@ -44,16 +44,16 @@ ui::AnswerBox* openBox(const QString& kind) {
   return box;
 }
 
-QString expectedAnswer(const QString& kind) {
-  if (kind == "possessiveWindow") return possessive::possessiveState().solution;
-  if (kind == "phraseWindow") return phrases::phraseState().expectedAnswer();
-  return gaptext::gapTextState().solutions.value(gaptext::gapTextState().currentGap);
+QString expectedAnswer(shell::Program& program, const QString& kind) {
+  if (kind == "possessiveWindow") return program.states().possessive.solution;
+  if (kind == "phraseWindow") return program.states().phrases.expectedAnswer();
+  return program.states().gapText.solutions.value(program.states().gapText.currentGap);
 }
 
 // What the window keeps of the right answers: the record of the possessive and phrase windows
 // (accents composed), the number of gaps judged right in the gap text.
-QString kept(const QString& kind) {
-  QWidget* window = ui::Windows::find(kind);
+QString kept(shell::Program& program, const QString& kind) {
+  QWidget* window = testsupport::loadedWindow(kind);
   if (!window) return QStringLiteral("<no window>");
   QString text;
   if (kind == "possessiveWindow")
@@ -61,16 +61,16 @@ QString kept(const QString& kind) {
   else if (kind == "phraseWindow")
     text = window->findChild<QTextEdit*>(QStringLiteral("record"))->toPlainText();
   else
-    text = QString::number(gaptext::gapTextState().gapsClosed);
+    text = QString::number(program.states().gapText.gapsClosed);
   return text.normalized(QString::NormalizationForm_C);
 }
 
 // After a right answer the window has kept it and moved on: the possessive window shows the next
 // noun in the box, the phrase window clears the box, the gap text closes the gap. afterMistake: the
 // possessive window marks such an answer with a star.
-void checkKeptRight(const QString& kind, ui::AnswerBox* box, const QString& before,
-                    const QString& answer, bool afterMistake) {
-  const QString now = kept(kind);
+void checkKeptRight(shell::Program& program, const QString& kind, ui::AnswerBox* box,
+                    const QString& before, const QString& answer, bool afterMistake) {
+  const QString now = kept(program, kind);
   if (kind == "gapTextWindow") {
     QCOMPARE(now, QString::number(before.toInt() + 1));
     QVERIFY(!box->isEnabled());
@@ -80,7 +80,7 @@ void checkKeptRight(const QString& kind, ui::AnswerBox* box, const QString& befo
   const QString added = now.mid(before.size());
   if (kind == "possessiveWindow") {
     QCOMPARE(added, answer + (afterMistake ? QStringLiteral("*; ") : QStringLiteral("; ")));
-    const possessive::PossessiveState& next = possessive::possessiveState();
+    const possessive::PossessiveState& next = program.states().possessive;
     QCOMPARE(box->text(), QStringLiteral(" ") + possessive::nounAt(next.nouns, next.nounIndex));
   } else {
     QVERIFY2(added.contains(answer), qPrintable(added + " lacks " + answer));
@@ -96,8 +96,7 @@ class HostileInputTest : public QObject {
 
  private slots:
   void initTestCase() {
-    shell::registerWindows();
-    shell::aboutMode = shell::AboutMode::Information;
+    program.states().aboutMode = shell::AboutMode::Information;
     ui::seedRandom(11);
   }
 
@@ -147,35 +146,35 @@ class HostileInputTest : public QObject {
         [](const QString& a) { return QStringLiteral("   ") + a + QStringLiteral("  "); },
     };
     testsupport::Recorder recorder;
-    ui::AnswerBox* box = openBox(kind);
+    ui::AnswerBox* box = openBox(program, kind);
     QVERIFY(box);
-    const QString answer = expectedAnswer(kind);
+    const QString answer = expectedAnswer(program, kind);
     QVERIFY(!answer.isEmpty());
 
-    const QString keptBefore = kept(kind);
+    const QString keptBefore = kept(program, kind);
     testsupport::paste(box, inputs[input](answer));
     QVERIFY(box->text().size() <= box->maxLength());
     QTest::keyClick(box, Qt::Key_Return);
-    const bool judgedWrong = recorder.last().prompt == framework::wrongAnswerMessage;
+    const bool judgedWrong = recorder.last().prompt == framework::wrongAnswerText;
     QCOMPARE(!judgedWrong, right);
     if (!judgedWrong) {
-      checkKeptRight(kind, box, keptBefore, answer, false);
+      checkKeptRight(program, kind, box, keptBefore, answer, false);
       return;
     }
     // Nothing of a wrong answer is kept; the box stays open for the next try.
-    QCOMPARE(kept(kind), keptBefore);
+    QCOMPARE(kept(program, kind), keptBefore);
     QVERIFY(box->isEnabled());
 
     // The same question takes its right answer.
     recorder.clear();
-    QWidget* window = ui::Windows::find(kind);
+    QWidget* window = testsupport::loadedWindow(kind);
     QApplication::setActiveWindow(window);
     box->setFocus();
     QCoreApplication::processEvents();
     testsupport::paste(box, answer);
     QTest::keyClick(box, Qt::Key_Return);
-    QVERIFY2(recorder.last().prompt != framework::wrongAnswerMessage, qPrintable(box->text()));
-    checkKeptRight(kind, box, keptBefore, answer, true);
+    QVERIFY2(recorder.last().prompt != framework::wrongAnswerText, qPrintable(box->text()));
+    checkKeptRight(program, kind, box, keptBefore, answer, true);
   }
 
   // A right answer with a character that shows nothing pasted into its middle is right, in every
@@ -209,20 +208,23 @@ class HostileInputTest : public QObject {
     QFETCH(QString, kind);
     QFETCH(QString, character);
     testsupport::Recorder recorder;
-    ui::AnswerBox* box = openBox(kind);
+    ui::AnswerBox* box = openBox(program, kind);
     QVERIFY(box);
-    const QString answer = expectedAnswer(kind);
+    const QString answer = expectedAnswer(program, kind);
     QVERIFY(answer.size() > 1);
-    const QString keptBefore = kept(kind);
+    const QString keptBefore = kept(program, kind);
     QString pasted = answer;
     pasted.insert(answer.size() / 2, character);
     testsupport::paste(box, pasted);
     QVERIFY2(box->text().contains(character), "the character did not reach the box");
     QTest::keyClick(box, Qt::Key_Return);
-    QVERIFY2(recorder.messages.isEmpty() || recorder.last().prompt != framework::wrongAnswerMessage,
+    QVERIFY2(recorder.messages.isEmpty() || recorder.last().prompt != framework::wrongAnswerText,
              qPrintable(box->text()));
-    checkKeptRight(kind, box, keptBefore, answer, false);
+    checkKeptRight(program, kind, box, keptBefore, answer, false);
   }
+
+ private:
+  shell::Program program;
 };
 
 QTEST_MAIN(HostileInputTest)

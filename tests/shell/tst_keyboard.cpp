@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <optional>
 
-#include "framework/shared.h"
+#include "framework/programtexts.h"
 #include "gaptext/gapcontent.h"
 #include "gaptext/gaptextwindow.h"
 #include "phrases/phrasewindow.h"
 #include "possessive/possessivewindow.h"
 #include "shell/aboutwindow.h"
-#include "shell/app.h"
+#include "shell/program.h"
 #include "shell/programstate.h"
 #include "support/recorder.h"
 #include "support/windows.h"
@@ -39,7 +39,7 @@ constexpr ui::MessageIcon criticalIcon = ui::MessageIcon::critical;
 constexpr ui::MessageIcon informationIcon = ui::MessageIcon::information;
 
 QWidget* window(const char* name) {
-  return ui::Windows::find(QLatin1String(name));
+  return testsupport::loadedWindow(QLatin1String(name));
 }
 
 template <typename T>
@@ -128,15 +128,12 @@ class KeyboardTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    shell::registerWindows();
-    shell::aboutMode = shell::AboutMode::Information;
-  }
+  void initTestCase() { program.states().aboutMode = shell::AboutMode::Information; }
 
   void init() {
     ui::seedRandom(2);
-    testsupport::resetProgramState();
-    ui::Windows::show(QStringLiteral("chooser"));
+    testsupport::resetProgramState(program);
+    program.showChooser();
     QVERIFY(QTest::qWaitForWindowActive(window("chooser")));
   }
 
@@ -166,29 +163,29 @@ class KeyboardTest : public QObject {
       for (int tabs = 0; tabs < 60 && focusName() != tabTo; ++tabs) QVERIFY(key(Qt::Key_Tab));
       QCOMPARE(focusName(), tabTo);
       QVERIFY(key(Qt::Key_Space));
-      QTRY_COMPARE(framework::currentExercise.value_or(0), 3);
+      QTRY_COMPARE(program.possessiveWindow()->exercise(), framework::Exercise::exercise1c);
     }
     if (extended) {
       QVERIFY(alt(Qt::Key_P));
-      QTRY_VERIFY(possessive::possessiveState().extended);
+      QTRY_VERIFY(program.states().possessive.extended);
     }
     QVERIFY(alt(Qt::Key_S));
-    QTRY_VERIFY(possessive::possessiveState().target > 0);
-    const int inPlay = possessive::possessiveState().target;
+    QTRY_VERIFY(program.states().possessive.target > 0);
+    const int inPlay = program.states().possessive.target;
 
     QTRY_COMPARE(focusName(), QStringLiteral("answerBox"));
     QVERIFY(answer(QStringLiteral("x")));
-    QCOMPARE(recorder.last().prompt, framework::wrongAnswerMessage);
+    QCOMPARE(recorder.last().prompt, framework::wrongAnswerText);
     int answers = 0;
     // Every noun in play once, and the one answered wrong once more.
     for (; answers <= inPlay && count(recorder, possessiveCompleted) == 0; ++answers) {
       QTRY_COMPARE(focusName(), QStringLiteral("answerBox"));
-      QVERIFY2(answer(possessive::possessiveState().solution),
-               qPrintable(possessive::possessiveState().solution));
+      QVERIFY2(answer(program.states().possessive.solution),
+               qPrintable(program.states().possessive.solution));
     }
     QCOMPARE(count(recorder, possessiveCompleted), 1);
     QCOMPARE(recorder.last().icon, criticalIcon);
-    QCOMPARE(count(recorder, framework::wrongAnswerMessage), 1);
+    QCOMPARE(count(recorder, framework::wrongAnswerText), 1);
     QCOMPARE(answers, inPlay + 1);
     QCOMPARE(child<QAbstractButton>("possessiveWindow", "startButton")->text(),
              QStringLiteral("&Restart"));
@@ -205,23 +202,23 @@ class KeyboardTest : public QObject {
     QVERIFY(alt(Qt::Key_2));
     QTRY_VERIFY(isActive("gapTextWindow"));
     QVERIFY(alt(Qt::Key_S));
-    QTRY_VERIFY(gaptext::gapTextState().started());
+    QTRY_VERIFY(program.states().gapText.started());
 
     for (int gap = 0; gap < gaptext::gapCount; ++gap) {
       const QString box = QStringLiteral("gap_%1").arg(gap);
       QTRY_COMPARE(focusName(), box);
-      QTRY_COMPARE(gaptext::gapTextState().currentGap, gap);
+      QTRY_COMPARE(program.states().gapText.currentGap, gap);
       if (gap == 1) {
         QVERIFY(answer(QStringLiteral("x")));
-        QCOMPARE(recorder.last().prompt, framework::wrongAnswerMessage);
+        QCOMPARE(recorder.last().prompt, framework::wrongAnswerText);
         QTRY_COMPARE(focusName(), box);
       }
-      QVERIFY(answer(gaptext::gapTextState().solutions.at(gap)));
+      QVERIFY(answer(program.states().gapText.solutions.at(gap)));
     }
     QCOMPARE(count(recorder, gapTextCompleted), 1);
     QCOMPARE(recorder.last().icon, criticalIcon);
     QCOMPARE(recorder.messages.size(), 2);
-    QCOMPARE(gaptext::gapTextState().gapsClosed, gaptext::gapCount);
+    QCOMPARE(program.states().gapText.gapsClosed, gaptext::gapCount);
 
     QVERIFY(alt(Qt::Key_E));
     QTRY_VERIFY(isActive("chooser"));
@@ -248,18 +245,18 @@ class KeyboardTest : public QObject {
     QTRY_VERIFY(isActive("phraseWindow"));
     if (extended) {
       QVERIFY(alt(Qt::Key_P));
-      QTRY_VERIFY(phrases::phraseState().extendedChosen);
+      QTRY_VERIFY(program.states().phrases.extendedChosen);
     }
     QVERIFY(alt(Qt::Key_S));
-    QTRY_VERIFY(phrases::phraseState().runLength > 0);
+    QTRY_VERIFY(program.states().phrases.runLength > 0);
 
     QTRY_COMPARE(focusName(), QStringLiteral("answerBox"));
     QVERIFY(answer(QStringLiteral("x")));
-    QCOMPARE(recorder.last().prompt, framework::wrongAnswerMessage);
+    QCOMPARE(recorder.last().prompt, framework::wrongAnswerText);
     int answered = 0;
     for (; answered < phrases + 1 && count(recorder, phrasesCompleted) == 0; ++answered) {
       QTRY_COMPARE(focusName(), QStringLiteral("answerBox"));
-      QVERIFY(answer(phrases::phraseState().expectedAnswer()));
+      QVERIFY(answer(program.states().phrases.expectedAnswer()));
     }
     QCOMPARE(answered, phrases);
     QCOMPARE(count(recorder, phrasesCompleted), 1);
@@ -345,6 +342,9 @@ class KeyboardTest : public QObject {
     QVERIFY(key(Qt::Key_Return));
     QTRY_VERIFY(!window("about"));
   }
+
+ private:
+  shell::Program program;
 };
 
 QTEST_MAIN(KeyboardTest)

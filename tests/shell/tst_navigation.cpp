@@ -7,14 +7,14 @@
 #include <QTest>
 
 #include "framework/gotorow.h"
-#include "framework/shared.h"
-#include "gaptext/gaptextwindow.h"
+#include "framework/programtexts.h"
 #include "gaptext/gapcontent.h"
+#include "gaptext/gaptextwindow.h"
 #include "phrases/phrasewindow.h"
 #include "possessive/possessivewindow.h"
 #include "possessive/rulepractice.h"
 #include "shell/aboutwindow.h"
-#include "shell/app.h"
+#include "shell/program.h"
 #include "shell/programstate.h"
 #include "support/recorder.h"
 #include "support/timedclick.h"
@@ -30,17 +30,27 @@ const QStringList mainWindows{"chooser", "possessiveWindow", "phraseWindow", "ga
 QStringList openMainWindows() {
   QStringList open;
   for (const QString& name : mainWindows)
-    if (ui::Windows::isLoaded(name)) open << name;
+    if (testsupport::isLoaded(name)) open << name;
   return open;
 }
 
-using framework::Destination;
+using framework::Exercise;
+
+// The exercise that the loaded window runs; none when no such window is loaded.
+std::optional<Exercise> exerciseOf(const QString& window) {
+  QWidget* w = testsupport::loadedWindow(window);
+  if (auto* possessiveWindow = qobject_cast<possessive::PossessiveWindow*>(w))
+    return possessiveWindow->exercise();
+  if (auto* phraseWindow = qobject_cast<phrases::PhraseWindow*>(w)) return phraseWindow->exercise();
+  if (qobject_cast<gaptext::GapTextWindow*>(w)) return Exercise::exercise2;
+  return std::nullopt;
+}
 
 // The destinations by the captions that the learner sees, "exit" for Exit.
-const QHash<QString, Destination> destinations{
-    {"1c", Destination::exercise1c},    {"1a-f", Destination::exercise1Mixed},
-    {"1+", Destination::exercise1Plus}, {"2", Destination::exercise2},
-    {"3", Destination::exercise3},      {"4", Destination::exercise4},
+const QHash<QString, Exercise> destinations{
+    {"1c", Exercise::exercise1c},    {"1a-f", Exercise::exercise1Mixed},
+    {"1+", Exercise::exercise1Plus}, {"2", Exercise::exercise2},
+    {"3", Exercise::exercise3},      {"4", Exercise::exercise4},
 };
 
 // The chooser's launch button of each exercise.
@@ -50,7 +60,7 @@ const QHash<QString, QString> launchButtons{
 };
 
 QAbstractButton* button(const QString& window, const QString& name) {
-  QWidget* w = ui::Windows::find(window);
+  QWidget* w = testsupport::loadedWindow(window);
   return w ? w->findChild<QAbstractButton*>(name) : nullptr;
 }
 
@@ -59,20 +69,20 @@ QAbstractButton* button(const QString& window, const QString& name) {
 QAbstractButton* buttonFor(const QString& window, const QString& caption) {
   if (window == "chooser") return button(window, launchButtons.value(caption));
   if (caption == "exit") return button(window, "exitButton");
-  QWidget* w = ui::Windows::find(window);
+  QWidget* w = testsupport::loadedWindow(window);
   auto* row = w ? w->findChild<framework::GoToRow*>() : nullptr;
   return row ? row->button(destinations.value(caption)) : nullptr;
 }
 
 QString caption(const QString& window, const char* label) {
-  QWidget* w = ui::Windows::find(window);
+  QWidget* w = testsupport::loadedWindow(window);
   auto* l = w ? w->findChild<QLabel*>(QLatin1String(label)) : nullptr;
   return l ? l->text() : QStringLiteral("<no label>");
 }
 
 // The captions of the disabled go-to buttons of the window.
 QStringList disabledGoToButtons(const QString& window) {
-  QWidget* w = ui::Windows::find(window);
+  QWidget* w = testsupport::loadedWindow(window);
   QStringList disabled;
   for (const QPushButton* b : w->findChild<framework::GoToRow*>()->findChildren<QPushButton*>())
     if (!b->isEnabled()) disabled << b->text();
@@ -109,7 +119,7 @@ void answerGap(QWidget* window, int gap, const QString& text) {
 // Opens the gap text from the chooser and starts a run once the click that opened it is spent.
 QWidget* startGapText() {
   press("chooser", "2");
-  QWidget* window = ui::Windows::find("gapTextWindow");
+  QWidget* window = testsupport::loadedWindow("gapTextWindow");
   if (!window || !QTest::qWaitForWindowActive(window)) return nullptr;
   QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
   QTest::mouseClick(window->findChild<QPushButton*>("startButton"), Qt::LeftButton);
@@ -134,23 +144,19 @@ class NavigationTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    shell::registerWindows();
-    ui::watchMousePresses();
-    shell::aboutMode = shell::AboutMode::Information;
-  }
+  void initTestCase() { ui::watchMousePresses(); }
 
   void init() {
-    testsupport::resetProgramState();
-    ui::Windows::show(QStringLiteral("chooser"));
+    testsupport::resetProgramState(program);
+    program.showChooser();
   }
 
   void cleanup() { testsupport::unloadAllWindows(); }
 
   void everyButtonLeadsWhereItsRowSays_data() {
     QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("pressed");  // the caption of the exercise the button leads to
-    QTest::addColumn<int>("code");         // -1: the code stays as it was
+    QTest::addColumn<QString>("pressed");    // the caption of the exercise the button leads to
+    QTest::addColumn<Exercise>("exercise");  // the exercise that the target runs
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("disabled");
     QTest::addColumn<QString>("label7");
@@ -162,33 +168,35 @@ class NavigationTest : public QObject {
     const QString gaps = "2. Put in the missing suffixes";
     const QString verbs = "3. Select the right verb and complete the phrase.";
     const QString words = "4. Put in the right word.";
-    auto row = [&](const char* from, const char* pressed, int code, const char* target,
+    auto row = [&](const char* from, const char* pressed, Exercise exercise, const char* target,
                    const char* disabled, const QString& label7, const QString& label2) {
       QTest::addRow("%s %s", from, pressed)
-          << QString(from) << QString(pressed) << code << QString(target) << QString(disabled)
+          << QString(from) << QString(pressed) << exercise << QString(target) << QString(disabled)
           << label7 << label2;
     };
-    row("chooser", "1a-f", 8, "possessiveWindow", "&1a-f", "1a-f.", mixed);
-    row("chooser", "1+", 7, "possessiveWindow", "1 &+", "1+.", plus);
-    row("chooser", "2", -1, "gapTextWindow", "&2", {}, gaps);
-    row("chooser", "3", 3, "phraseWindow", "&3", {}, verbs);
-    row("chooser", "4", 4, "phraseWindow", "&4", {}, words);
-    row("possessiveWindow", "2", -1, "gapTextWindow", "&2", {}, gaps);
-    row("possessiveWindow", "3", 3, "phraseWindow", "&3", {}, verbs);
-    row("possessiveWindow", "4", 4, "phraseWindow", "&4", {}, words);
-    row("phraseWindow", "1a-f", 8, "possessiveWindow", "&1a-f", "1a-f.", mixed);
-    row("phraseWindow", "1+", 7, "possessiveWindow", "1 &+", "1+.", plus);
-    row("phraseWindow", "2", -1, "gapTextWindow", "&2", {}, gaps);
-    row("gapTextWindow", "1a-f", 8, "possessiveWindow", "&1a-f", "1a-f.", mixed);
-    row("gapTextWindow", "1+", 7, "possessiveWindow", "1 &+", "1+.", plus);
-    row("gapTextWindow", "3", 3, "phraseWindow", "&3", {}, verbs);
-    row("gapTextWindow", "4", 4, "phraseWindow", "&4", {}, words);
+    row("chooser", "1a-f", Exercise::exercise1Mixed, "possessiveWindow", "&1a-f", "1a-f.", mixed);
+    row("chooser", "1+", Exercise::exercise1Plus, "possessiveWindow", "1 &+", "1+.", plus);
+    row("chooser", "2", Exercise::exercise2, "gapTextWindow", "&2", {}, gaps);
+    row("chooser", "3", Exercise::exercise3, "phraseWindow", "&3", {}, verbs);
+    row("chooser", "4", Exercise::exercise4, "phraseWindow", "&4", {}, words);
+    row("possessiveWindow", "2", Exercise::exercise2, "gapTextWindow", "&2", {}, gaps);
+    row("possessiveWindow", "3", Exercise::exercise3, "phraseWindow", "&3", {}, verbs);
+    row("possessiveWindow", "4", Exercise::exercise4, "phraseWindow", "&4", {}, words);
+    row("phraseWindow", "1a-f", Exercise::exercise1Mixed, "possessiveWindow", "&1a-f", "1a-f.",
+        mixed);
+    row("phraseWindow", "1+", Exercise::exercise1Plus, "possessiveWindow", "1 &+", "1+.", plus);
+    row("phraseWindow", "2", Exercise::exercise2, "gapTextWindow", "&2", {}, gaps);
+    row("gapTextWindow", "1a-f", Exercise::exercise1Mixed, "possessiveWindow", "&1a-f", "1a-f.",
+        mixed);
+    row("gapTextWindow", "1+", Exercise::exercise1Plus, "possessiveWindow", "1 &+", "1+.", plus);
+    row("gapTextWindow", "3", Exercise::exercise3, "phraseWindow", "&3", {}, verbs);
+    row("gapTextWindow", "4", Exercise::exercise4, "phraseWindow", "&4", {}, words);
   }
 
   void everyButtonLeadsWhereItsRowSays() {
     QFETCH(QString, from);
     QFETCH(QString, pressed);
-    QFETCH(int, code);
+    QFETCH(Exercise, exercise);
     QFETCH(QString, target);
     QFETCH(QString, disabled);
     QFETCH(QString, label7);
@@ -200,45 +208,43 @@ class NavigationTest : public QObject {
         {"possessiveWindow", "1+"}, {"phraseWindow", "3"}, {"gapTextWindow", "2"}};
     if (from != "chooser") press("chooser", wayIn.value(from));
     QCOMPARE(openMainWindows(), QStringList{from});
-    // A code no button sets, so that a row without a code shows it unchanged.
-    framework::currentExercise = 22;
 
     press(from, pressed);
     QCOMPARE(openMainWindows(), QStringList{target});
-    QCOMPARE(framework::currentExercise.value_or(-99), code == -1 ? 22 : code);
+    QCOMPARE(exerciseOf(target), std::optional(exercise));
     QCOMPARE(disabledGoToButtons(target), QStringList{disabled});
     QCOMPARE(caption(target, "instruction"), label2);
     if (target == "possessiveWindow") {
       QCOMPARE(caption(target, "subExerciseLabel"), label7);
-      QWidget* possessiveWindow = ui::Windows::find("possessiveWindow");
+      QWidget* possessiveWindow = testsupport::loadedWindow("possessiveWindow");
       QVERIFY(!possessiveWindow->findChild<QWidget*>("blankPicture")->isVisible());
       QVERIFY(possessiveWindow->findChild<QWidget*>("pictureFrame")->isVisible());
     }
   }
 
-  void exerciseCodeFollowsTheJourney_data() {
+  void exerciseFollowsTheJourney_data() {
     QTest::addColumn<QStringList>("presses");  // window.exercise or window.exit, in order
     QTest::addColumn<QString>("window");
-    QTest::addColumn<int>("code");
+    QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<QString>("titleEnd");
     QTest::newRow("4, then 2, then 3 opens the phrase window as exercise 3")
-        << QStringList{"chooser.4", "phraseWindow.2", "gapTextWindow.3"} << "phraseWindow" << 3
-        << ": 3. ";
-    QTest::newRow("1+, then 2, then 1a-f opens exercise 1 with code 8")
+        << QStringList{"chooser.4", "phraseWindow.2", "gapTextWindow.3"} << "phraseWindow"
+        << Exercise::exercise3 << ": 3. ";
+    QTest::newRow("1+, then 2, then 1a-f opens exercise 1 as 1a-f")
         << QStringList{"chooser.1+", "possessiveWindow.2", "gapTextWindow.1a-f"}
-        << "possessiveWindow" << 8 << ": 1. ";
+        << "possessiveWindow" << Exercise::exercise1Mixed << ": 1. ";
     QTest::newRow("1c in exercise 1, then 4 opens the phrase window as exercise 4")
         << QStringList{"chooser.1a-f", "possessiveWindow.1c", "possessiveWindow.4"}
-        << "phraseWindow" << 4 << ": 4. ";
-    QTest::newRow("exit and exercise 2 keep the code")
-        << QStringList{"chooser.3", "phraseWindow.exit", "chooser.2"} << "gapTextWindow" << 3
-        << ": 2. ";
+        << "phraseWindow" << Exercise::exercise4 << ": 4. ";
+    QTest::newRow("exit, then 2 opens the gap text as exercise 2")
+        << QStringList{"chooser.3", "phraseWindow.exit", "chooser.2"} << "gapTextWindow"
+        << Exercise::exercise2 << ": 2. ";
   }
 
-  void exerciseCodeFollowsTheJourney() {
+  void exerciseFollowsTheJourney() {
     QFETCH(QStringList, presses);
     QFETCH(QString, window);
-    QFETCH(int, code);
+    QFETCH(Exercise, exercise);
     QFETCH(QString, titleEnd);
     for (const QString& step : presses) {
       const QStringList parts = step.split('.');
@@ -246,9 +252,9 @@ class NavigationTest : public QObject {
       QCOMPARE(openMainWindows().size(), 1);
     }
     QCOMPARE(openMainWindows(), QStringList{window});
-    QCOMPARE(framework::currentExercise.value_or(-1), code);
-    QVERIFY2(ui::Windows::find(window)->windowTitle().endsWith(titleEnd),
-             qPrintable(ui::Windows::find(window)->windowTitle()));
+    QCOMPARE(exerciseOf(window), std::optional(exercise));
+    QVERIFY2(testsupport::loadedWindow(window)->windowTitle().endsWith(titleEnd),
+             qPrintable(testsupport::loadedWindow(window)->windowTitle()));
     if (window == "possessiveWindow")
       QCOMPARE(caption("possessiveWindow", "subExerciseLabel"), QStringLiteral("1a-f."));
   }
@@ -256,17 +262,17 @@ class NavigationTest : public QObject {
   void twoQuickMnemonicsOpenOneWindow() {
     // A mnemonic presses its button a moment later; the second press lands on a chooser that the
     // first one has already closed.
-    QWidget* chooser = ui::Windows::find("chooser");
+    QWidget* chooser = testsupport::loadedWindow("chooser");
     QApplication::setActiveWindow(chooser);
     QVERIFY(QTest::qWaitForWindowActive(chooser));
     QTest::keyClick(chooser, Qt::Key_2, Qt::AltModifier);
     QTest::keyClick(chooser, Qt::Key_3, Qt::AltModifier);
-    QTRY_VERIFY(!ui::Windows::isLoaded("chooser"));
+    QTRY_VERIFY(!testsupport::isLoaded("chooser"));
     QTest::qWait(300);
     QCOMPARE(openMainWindows().size(), 1);
 
     // The same in an exercise window: a go-to and Exit pressed in quick succession.
-    QWidget* window = ui::Windows::find(openMainWindows().value(0));
+    QWidget* window = testsupport::loadedWindow(openMainWindows().value(0));
     QApplication::setActiveWindow(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window, Qt::Key_1, Qt::AltModifier);
@@ -294,7 +300,7 @@ class NavigationTest : public QObject {
     QFETCH(bool, started);
     const quint64 firstClick = 1000000;
     clickAt(button("chooser", "exercise3Button"), firstClick);
-    QWidget* phraseWindow = ui::Windows::find("phraseWindow");
+    QWidget* phraseWindow = testsupport::loadedWindow("phraseWindow");
     QVERIFY(phraseWindow);
     QVERIFY(QTest::qWaitForWindowActive(phraseWindow));
     auto* start = phraseWindow->findChild<QPushButton*>("startButton");
@@ -326,9 +332,9 @@ class NavigationTest : public QObject {
     press("chooser", launch);
     press(window, "exit");
     QCOMPARE(openMainWindows(), QStringList{"chooser"});
-    QCOMPARE(ui::Windows::find("chooser")->windowTitle(),
+    QCOMPARE(testsupport::loadedWindow("chooser")->windowTitle(),
              QStringLiteral("  Zumbó! ---  12. lecke"));
-    QVERIFY(ui::Windows::isLoaded("background"));
+    QVERIFY(testsupport::isLoaded("background"));
   }
 
   // Wrong answers in the gap text, gap by gap, then every gap right.
@@ -373,12 +379,13 @@ class NavigationTest : public QObject {
     QTest::mouseClick(stem, Qt::LeftButton);
     QCoreApplication::processEvents();
     QCOMPARE(openMainWindows(), QStringList{"possessiveWindow"});
-    QCOMPARE(framework::currentExercise, std::optional(7));
+    QCOMPARE(exerciseOf("possessiveWindow"), std::optional(Exercise::exercise1Plus));
     QCOMPARE(caption("possessiveWindow", "subExerciseLabel"), QStringLiteral("1+."));
     QCOMPARE(
         caption("possessiveWindow", "ruleLine"),
         possessive::ruleSentence(possessive::MistakeKind::stem, possessive::Possession::singular));
-    QVERIFY(ui::Windows::find("possessiveWindow")->findChild<QLabel*>("ruleLine")->isVisible());
+    QVERIFY(
+        testsupport::loadedWindow("possessiveWindow")->findChild<QLabel*>("ruleLine")->isVisible());
     QVERIFY(caption("possessiveWindow", "instruction").startsWith("Rule practice on new nouns."));
     QVERIFY(!caption("possessiveWindow", "progressLine").isEmpty());
   }
@@ -396,10 +403,13 @@ class NavigationTest : public QObject {
     QFETCH(QString, launch);
     QFETCH(QString, window);
     press("chooser", launch);
-    QVERIFY(ui::Windows::find(window)->close());
+    QVERIFY(testsupport::loadedWindow(window)->close());
     QCOMPARE(openMainWindows(), QStringList{});
-    QVERIFY(ui::Windows::isLoaded("background"));
+    QVERIFY(testsupport::isLoaded("background"));
   }
+
+ private:
+  shell::Program program;
 };
 
 QTEST_MAIN(NavigationTest)

@@ -12,7 +12,7 @@
 #include "phrases/phrasewindow.h"
 #include "possessive/possessivewindow.h"
 #include "shell/aboutwindow.h"
-#include "shell/app.h"
+#include "shell/program.h"
 #include "support/recorder.h"
 #include "support/windows.h"
 #include "ui/answerbox.h"
@@ -50,7 +50,9 @@ QList<T*> visibleEnabled(QWidget* window) {
 // promises.
 class Soak {
  public:
-  explicit Soak(quint32 seed) : random(seed) { ui::seedRandom(seed); }
+  Soak(quint32 seed, shell::Program& running) : program(running), random(seed) {
+    ui::seedRandom(seed);
+  }
 
   QString run(int steps) {
     for (int step = 0; step < steps; ++step) {
@@ -70,7 +72,7 @@ class Soak {
  private:
   QWidget* currentWindow() const {
     for (const QString& name : mainWindows)
-      if (QWidget* window = ui::Windows::find(name)) return window;
+      if (QWidget* window = testsupport::loadedWindow(name)) return window;
     return nullptr;
   }
 
@@ -83,7 +85,7 @@ class Soak {
     QWidget* window = currentWindow();
     if (!window) {
       // Only the background is left; the learner starts the chooser again.
-      ui::Windows::show(QStringLiteral("chooser"));
+      program.showChooser();
       return QStringLiteral("reopen chooser");
     }
     QApplication::setActiveWindow(window);
@@ -160,7 +162,7 @@ class Soak {
         return QStringLiteral("click box ") + target->objectName();
       }
       default: {
-        if (auto* about = ui::Windows::find(QStringLiteral("about"))) {
+        if (auto* about = testsupport::loadedWindow(QStringLiteral("about"))) {
           if (auto* ok = any(visibleEnabled<QAbstractButton>(about)))
             QTest::mouseClick(ok, Qt::LeftButton);
           return QStringLiteral("OK in About");
@@ -169,7 +171,7 @@ class Soak {
         const QString name = which == 0 ? QStringLiteral("background") : window->objectName();
         if (name != "phraseWindow" && name != "gapTextWindow" && name != "background")
           return QStringLiteral("nothing to close");
-        if (QWidget* closing = ui::Windows::find(name)) closing->close();
+        if (QWidget* closing = testsupport::loadedWindow(name)) closing->close();
         return QStringLiteral("close ") + name + QStringLiteral(" by its frame");
       }
     }
@@ -187,12 +189,12 @@ class Soak {
            leavingGoTo.value(window->objectName()).contains(button->text());
   }
 
-  static QString expectedAnswer(QWidget* window) {
+  QString expectedAnswer(QWidget* window) const {
     const QString name = window->objectName();
-    if (name == "possessiveWindow") return possessive::possessiveState().solution;
-    if (name == "phraseWindow") return phrases::phraseState().expectedAnswer();
+    if (name == "possessiveWindow") return program.states().possessive.solution;
+    if (name == "phraseWindow") return program.states().phrases.expectedAnswer();
     if (name == "gapTextWindow") {
-      const gaptext::GapTextState& s = gaptext::gapTextState();
+      const gaptext::GapTextState& s = program.states().gapText;
       return s.solutions.value(s.currentGap);
     }
     return {};
@@ -201,15 +203,15 @@ class Soak {
   QString brokenPromise() const {
     QStringList open;
     for (const QString& name : mainWindows)
-      if (ui::Windows::isLoaded(name)) open << name;
+      if (testsupport::isLoaded(name)) open << name;
     if (open.size() > 1) return QStringLiteral("open together: ") + open.join(' ');
 
-    if (QWidget* possessiveWindow = ui::Windows::find(QStringLiteral("possessiveWindow"))) {
+    if (QWidget* possessiveWindow = testsupport::loadedWindow(QStringLiteral("possessiveWindow"))) {
       const auto* start =
           possessiveWindow->findChild<QAbstractButton*>(QStringLiteral("startButton"));
       const auto* next =
           possessiveWindow->findChild<QAbstractButton*>(QStringLiteral("nextButton"));
-      const possessive::PossessiveState& s = possessive::possessiveState();
+      const possessive::PossessiveState& s = program.states().possessive;
       if (start && next && !start->isEnabled() && next->isEnabled()) {
         const int last = s.extended ? possessive::extendedLast : possessive::standardLast;
         const int inPlay = possessive::countInPlay(s.nouns, 0, last);
@@ -221,17 +223,17 @@ class Soak {
               .arg(s.rightFirstTry);
       }
     }
-    if (QWidget* gapTextWindow = ui::Windows::find(QStringLiteral("gapTextWindow"))) {
+    if (QWidget* gapTextWindow = testsupport::loadedWindow(QStringLiteral("gapTextWindow"))) {
       int closed = 0;
       for (QLineEdit* box : gapTextWindow->findChildren<ui::AnswerBox*>())
         if (!box->isEnabled()) ++closed;
-      if (gaptext::gapTextState().gapsClosed != closed)
+      if (program.states().gapText.gapsClosed != closed)
         return QStringLiteral("gap text: %1 gaps counted closed, %2 disabled")
-            .arg(gaptext::gapTextState().gapsClosed)
+            .arg(program.states().gapText.gapsClosed)
             .arg(closed);
     }
-    if (ui::Windows::isLoaded(QStringLiteral("phraseWindow"))) {
-      const phrases::PhraseState& s = phrases::phraseState();
+    if (testsupport::isLoaded(QStringLiteral("phraseWindow"))) {
+      const phrases::PhraseState& s = program.states().phrases;
       if (s.questionsShown > s.runLength)
         return QStringLiteral("phrases: %1 questions shown in a run of %2")
             .arg(s.questionsShown)
@@ -240,6 +242,7 @@ class Soak {
     return {};
   }
 
+  shell::Program& program;
   QRandomGenerator random;
 };
 
@@ -250,10 +253,7 @@ class SoakTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    shell::registerWindows();
-    shell::aboutMode = shell::AboutMode::Information;
-  }
+  void initTestCase() { program.states().aboutMode = shell::AboutMode::Information; }
 
   void cleanup() { testsupport::unloadAllWindows(); }
 
@@ -266,11 +266,14 @@ class SoakTest : public QObject {
     QFETCH(quint32, seed);
     testsupport::Recorder recorder;
     testsupport::EndRecorder ends;
-    ui::Windows::show(QStringLiteral("chooser"));
-    const QString failure = Soak(seed).run(3000);
+    program.showChooser();
+    const QString failure = Soak(seed, program).run(3000);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QCOMPARE(ends.ends, 0);
   }
+
+ private:
+  shell::Program program;
 };
 
 QTEST_MAIN(SoakTest)

@@ -8,9 +8,9 @@
 
 #include "framework/exercisewindow.h"
 #include "framework/gotorow.h"
-#include "framework/shared.h"
+#include "framework/programtexts.h"
 #include "possessive/possessivewindow.h"
-#include "shell/app.h"
+#include "shell/program.h"
 #include "shell/programstate.h"
 #include "speech/speech.h"
 #include "support/recorder.h"
@@ -26,32 +26,33 @@ enum class Action { RightAnswer, WrongAnswer, Solution };
 // Stands for the form that exercise 1 expects for the question on screen, which the draw decides.
 const QString expectedForm = QStringLiteral("{form}");
 
-using framework::Destination;
+using framework::Exercise;
 
 struct WindowControls {
-  int code;  // the exercise code the window is opened with; the gap text needs none
-  std::optional<Destination> choice;  // the go-to button that chooses the exercise before Start
-  const char* solution;               // the Solution button
-  const char* answerBox;              // the answer box the learner types into
+  Exercise exercise;               // the exercise the window is opened with
+  std::optional<Exercise> choice;  // the go-to button that chooses the exercise before Start
+  const char* solution;            // the Solution button
+  const char* answerBox;           // the answer box the learner types into
 };
 
 const QHash<QString, WindowControls> controlsOf{
-    {"possessiveWindow", {1, Destination::exercise1a, "solutionButton", "answerBox"}},
-    {"phraseWindow", {4, std::nullopt, "solutionButton", "answerBox"}},
-    {"gapTextWindow", {0, std::nullopt, "solutionButton", "gap_0"}},
+    {"possessiveWindow",
+     {Exercise::exercise1Mixed, Exercise::exercise1a, "solutionButton", "answerBox"}},
+    {"phraseWindow", {Exercise::exercise4, std::nullopt, "solutionButton", "answerBox"}},
+    {"gapTextWindow", {Exercise::exercise2, std::nullopt, "solutionButton", "gap_0"}},
 };
 
 framework::ExerciseWindow* exerciseWindow(const QString& name) {
-  return qobject_cast<framework::ExerciseWindow*>(ui::Windows::find(name));
+  return qobject_cast<framework::ExerciseWindow*>(testsupport::loadedWindow(name));
 }
 
 QAbstractButton* button(const QString& window, const char* name) {
-  QWidget* w = ui::Windows::find(window);
+  QWidget* w = testsupport::loadedWindow(window);
   return w ? w->findChild<QAbstractButton*>(QLatin1String(name)) : nullptr;
 }
 
-QAbstractButton* goToButton(const QString& window, Destination destination) {
-  QWidget* w = ui::Windows::find(window);
+QAbstractButton* goToButton(const QString& window, Exercise destination) {
+  QWidget* w = testsupport::loadedWindow(window);
   auto* row = w ? w->findChild<framework::GoToRow*>() : nullptr;
   return row ? row->button(destination) : nullptr;
 }
@@ -78,12 +79,10 @@ class SpeakingTest : public QObject {
   void initTestCase() {
     // The program keeps no settings: it starts silent.
     QVERIFY(!speech::SpeechSwitch::instance().isOn());
-    shell::registerWindows();
-    framework::loadMessages();
   }
 
   void init() {
-    testsupport::resetProgramState();
+    testsupport::resetProgramState(program);
     ui::seedRandom(1212);
     messages = std::make_unique<testsupport::Recorder>();
     speech = std::make_unique<testsupport::SpeechRecorder>();
@@ -165,14 +164,13 @@ class SpeakingTest : public QObject {
     QFETCH(QStringList, heard);
     const WindowControls controls = controlsOf.value(window);
 
-    if (controls.code != 0) framework::currentExercise = controls.code;
-    QWidget* shown = ui::Windows::show(window);
+    QWidget* shown = program.openExercise(controls.exercise);
     QVERIFY(shown && QTest::qWaitForWindowActive(shown));
     if (controls.choice) QTest::mouseClick(goToButton(window, *controls.choice), Qt::LeftButton);
     QTest::mouseClick(button(window, "startButton"), Qt::LeftButton);
     exerciseWindow(window)->speakItem()->setChecked(speechOn);
 
-    const QString form = possessive::possessiveState().solution;
+    const QString form = program.states().possessive.solution;
     typed.replace(expectedForm, form);
     heard.replaceInStrings(expectedForm, form);
     messages->clear();
@@ -191,8 +189,7 @@ class SpeakingTest : public QObject {
   }
 
   void theSwitchStartsOffAndServesEveryWindow() {
-    framework::currentExercise = 1;
-    ui::Windows::show(QStringLiteral("possessiveWindow"));
+    program.openExercise(Exercise::exercise1a);
     framework::ExerciseWindow* possessiveWindow =
         exerciseWindow(QStringLiteral("possessiveWindow"));
     QVERIFY(possessiveWindow);
@@ -206,7 +203,7 @@ class SpeakingTest : public QObject {
 
     possessiveWindow->speakItem()->trigger();
     QVERIFY(speech::SpeechSwitch::instance().isOn());
-    QTest::mouseClick(goToButton(QStringLiteral("possessiveWindow"), Destination::exercise2),
+    QTest::mouseClick(goToButton(QStringLiteral("possessiveWindow"), Exercise::exercise2),
                       Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     framework::ExerciseWindow* gapTextWindow = exerciseWindow(QStringLiteral("gapTextWindow"));
@@ -215,7 +212,7 @@ class SpeakingTest : public QObject {
 
     gapTextWindow->speakItem()->trigger();
     QVERIFY(!speech::SpeechSwitch::instance().isOn());
-    QTest::mouseClick(goToButton(QStringLiteral("gapTextWindow"), Destination::exercise3),
+    QTest::mouseClick(goToButton(QStringLiteral("gapTextWindow"), Exercise::exercise3),
                       Qt::LeftButton);
     framework::ExerciseWindow* phraseWindow = exerciseWindow(QStringLiteral("phraseWindow"));
     QVERIFY(phraseWindow);
@@ -244,9 +241,7 @@ class SpeakingTest : public QObject {
   void leavingAWindowSilencesTheVoice() {
     QFETCH(QString, window);
     QFETCH(QString, how);
-    if (const int code = controlsOf.value(window).code; code != 0)
-      framework::currentExercise = code;
-    QWidget* shown = ui::Windows::show(window);
+    QWidget* shown = program.openExercise(controlsOf.value(window).exercise);
     QVERIFY(shown && QTest::qWaitForWindowActive(shown));
     exerciseWindow(window)->speakItem()->trigger();
     QCOMPARE(speech->stops, 0);
@@ -255,7 +250,7 @@ class SpeakingTest : public QObject {
     else if (how == QLatin1String("switch"))
       exerciseWindow(window)->speakItem()->trigger();
     else if (how == QLatin1String("go to 2"))
-      QTest::mouseClick(goToButton(window, Destination::exercise2), Qt::LeftButton);
+      QTest::mouseClick(goToButton(window, Exercise::exercise2), Qt::LeftButton);
     else
       QTest::mouseClick(button(window, how.toLatin1().constData()), Qt::LeftButton);
     QVERIFY(speech->stops >= 1);
@@ -264,6 +259,9 @@ class SpeakingTest : public QObject {
  private:
   std::unique_ptr<testsupport::Recorder> messages;
   std::unique_ptr<testsupport::SpeechRecorder> speech;
+
+ private:
+  shell::Program program;
 };
 
 QTEST_MAIN(SpeakingTest)

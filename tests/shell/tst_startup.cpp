@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "framework/shared.h"
+#include "framework/programtexts.h"
 #include "shell/aboutsettings.h"
 #include "shell/aboutwindow.h"
-#include "shell/app.h"
+#include "shell/program.h"
 #include "support/recorder.h"
 #include "support/windows.h"
 #include "ui/image.h"
@@ -20,7 +20,7 @@
 namespace {
 
 QWidget* window(const char* name) {
-  return ui::Windows::find(QLatin1String(name));
+  return testsupport::loadedWindow(QLatin1String(name));
 }
 
 template <typename T>
@@ -50,14 +50,13 @@ class StartupTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { shell::registerWindows(); }
 
-  void init() { shell::aboutMode = shell::AboutMode::StartUp; }
+  void init() { program.states().aboutMode = shell::AboutMode::StartUp; }
 
   void cleanup() { testsupport::unloadAllWindows(); }
 
   void startupShowsAboutThenTheChooser() {
-    ui::Windows::show(QStringLiteral("about"));
+    program.showAbout();
     QWidget* about = window("about");
     QVERIFY(about);
     QVERIFY(!child<QPushButton>(about, "okButton")->isVisible());
@@ -67,7 +66,7 @@ class StartupTest : public QObject {
     QVERIFY(!window("chooser"));
 
     QTRY_VERIFY_WITH_TIMEOUT(window("chooser") && !window("about"), 3000);
-    QCOMPARE(shell::aboutMode, shell::AboutMode::Information);
+    QCOMPARE(program.states().aboutMode, shell::AboutMode::Information);
     QVERIFY(window("background"));
     QVERIFY(window("background")->windowState() & Qt::WindowMaximized);
     QCOMPARE(window("chooser")->windowTitle(), QStringLiteral("  Zumbó! ---  12. lecke"));
@@ -75,8 +74,8 @@ class StartupTest : public QObject {
   }
 
   void aboutFromTheMenuStaysWithOkAndAnimates() {
-    shell::aboutMode = shell::AboutMode::Information;
-    ui::Windows::show(QStringLiteral("chooser"));
+    program.states().aboutMode = shell::AboutMode::Information;
+    program.showChooser();
     chooseAbout();
     auto* about = qobject_cast<shell::AboutWindow*>(window("about"));
     QVERIFY(about);
@@ -102,13 +101,13 @@ class StartupTest : public QObject {
 
     QTest::mouseClick(child<QPushButton>(about, "okButton"), Qt::LeftButton);
     QVERIFY(!window("about"));
-    QCOMPARE(shell::aboutMode, shell::AboutMode::Information);
+    QCOMPARE(program.states().aboutMode, shell::AboutMode::Information);
   }
 
   void informationTextHasThreeParagraphsAndTheAddressLast() {
     testsupport::Recorder recorder;
-    shell::aboutMode = shell::AboutMode::Information;
-    ui::Windows::show(QStringLiteral("about"));
+    program.states().aboutMode = shell::AboutMode::Information;
+    program.showAbout();
     auto* book = child<ui::Image>(window("about"), "book");
     QVERIFY(book);
     QTest::mouseClick(book, Qt::LeftButton);
@@ -129,13 +128,13 @@ class StartupTest : public QObject {
   }
 
   void chooserTitleAndPlaceAreRebuiltAtEveryShowing() {
-    shell::aboutMode = shell::AboutMode::Information;
+    program.states().aboutMode = shell::AboutMode::Information;
     for (int showing = 0; showing < 3; ++showing) {
-      QWidget* chooser = ui::Windows::show(QStringLiteral("chooser"));
+      QWidget* chooser = program.showChooser();
       QVERIFY(QTest::qWaitForWindowExposed(chooser));
       QCOMPARE(chooser->windowTitle(), QStringLiteral("  Zumbó! ---  12. lecke"));
-      QCOMPARE(framework::appTitle, QStringLiteral("  Zumbó! ---  12. lecke"));
-      QCOMPARE(framework::wrongAnswerMessage,
+      QCOMPARE(framework::programTitle, QStringLiteral("  Zumbó! ---  12. lecke"));
+      QCOMPARE(framework::wrongAnswerText,
                QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too."));
       QVERIFY(isCentred(chooser));
       QVERIFY(ui::isTopmost(chooser));
@@ -145,22 +144,22 @@ class StartupTest : public QObject {
   }
 
   void backgroundClosedByTheLearnerComesBack() {
-    shell::aboutMode = shell::AboutMode::Information;
-    ui::Windows::show(QStringLiteral("chooser"));
+    program.states().aboutMode = shell::AboutMode::Information;
+    program.showChooser();
     QWidget* background = window("background");
     QVERIFY(background);
     QCOMPARE(background->windowTitle(), QStringLiteral("   Z U M B Ó  !"));
     background->close();
     QVERIFY(!window("background"));
-    ui::Windows::unload(QStringLiteral("chooser"));
-    ui::Windows::show(QStringLiteral("chooser"));
+    ui::Windows::unload(program.chooser());
+    program.showChooser();
     QVERIFY(window("background"));
     QVERIFY(window("background")->windowState() & Qt::WindowMaximized);
   }
 
   void closingTheChooserLeavesTheBackground() {
-    shell::aboutMode = shell::AboutMode::Information;
-    ui::Windows::show(QStringLiteral("chooser"));
+    program.states().aboutMode = shell::AboutMode::Information;
+    program.showChooser();
     QVERIFY(window("chooser")->close());
     QVERIFY(!window("chooser"));
     QVERIFY(window("background"));
@@ -168,8 +167,8 @@ class StartupTest : public QObject {
 
   void endWorksWhileAboutIsOpen() {
     testsupport::EndRecorder ends;
-    shell::aboutMode = shell::AboutMode::Information;
-    ui::Windows::show(QStringLiteral("chooser"));
+    program.states().aboutMode = shell::AboutMode::Information;
+    program.showChooser();
     chooseAbout();
     QVERIFY(window("about"));
     QTest::mouseClick(child<QPushButton>(window("chooser"), "endButton"), Qt::LeftButton);
@@ -202,8 +201,8 @@ class StartupTest : public QObject {
   void programEndsWithItsLastWindow() {
     QFETCH(QStringList, steps);
     QFETCH(bool, ends);
-    shell::aboutMode = shell::AboutMode::Information;
-    ui::Windows::show(QStringLiteral("chooser"));
+    program.states().aboutMode = shell::AboutMode::Information;
+    program.showChooser();
     const auto run = [&steps] {
       for (const QString& step : steps) {
         const QString what = step.section(QLatin1Char(' '), 0, 0);
@@ -233,11 +232,14 @@ class StartupTest : public QObject {
   }
 
   void aboutCannotBeClosedByItsFrame() {
-    ui::Windows::show(QStringLiteral("about"));
+    program.showAbout();
     QWidget* about = window("about");
     QVERIFY(!about->close());
     QVERIFY(window("about"));
   }
+
+ private:
+  shell::Program program;
 };
 
 QTEST_MAIN(StartupTest)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QTest>
 
 #include "ui/windows.h"
@@ -10,6 +11,19 @@ namespace testsupport {
 inline void unloadAllWindows() {
   ui::Windows::unloadAll();
   QTest::qWait(1);
+}
+
+// The loaded window with the object name, or nullptr: how a test finds a window that a table
+// names.
+inline QWidget* loadedWindow(const QString& name) {
+  const auto windows = QApplication::topLevelWidgets();
+  for (QWidget* window : windows)
+    if (window->objectName() == name && ui::Windows::isLoaded(window)) return window;
+  return nullptr;
+}
+
+inline bool isLoaded(const QString& name) {
+  return loadedWindow(name) != nullptr;
 }
 
 }  // namespace testsupport

@@ -124,31 +124,33 @@ class WindowOpsTest : public QObject {
 
   void registryLoadsOncePerShowingAndForgetsUnloaded() {
     CountingForm::loads = CountingForm::unloads = 0;
-    ui::Windows::define(QStringLiteral("counting"), [] { return new CountingForm; });
-    QWidget* first = ui::Windows::show(QStringLiteral("counting"));
-    QVERIFY(first);
-    QCOMPARE(ui::Windows::show(QStringLiteral("counting")), first);
+    QWidget* first = new CountingForm;
+    ui::Windows::open(first);
+    QVERIFY(ui::Windows::isLoaded(first));
+    ui::Windows::bringUp(first);
+    QVERIFY(first->isVisible());
     QCOMPARE(CountingForm::loads, 1);
     QPointer<QWidget> gone = first;
     ui::Windows::unload(first);
     QCOMPARE(CountingForm::unloads, 1);
-    QVERIFY(!ui::Windows::isLoaded(QStringLiteral("counting")));
+    QVERIFY(!ui::Windows::isLoaded(first));
     QTRY_VERIFY(gone.isNull());
-    QVERIFY(ui::Windows::show(QStringLiteral("counting")));
+    QWidget* again = new CountingForm;
+    ui::Windows::open(again);
+    QVERIFY(ui::Windows::isLoaded(again));
     QCOMPARE(CountingForm::loads, 2);
-    QVERIFY(!ui::Windows::show(QStringLiteral("no such window")));
   }
 
   // The learner's window is the one shown last of those still on the screen; showing a loaded
   // window again makes it the last.
   void currentWindowIsTheOneShownLastThatIsStillOpen() {
-    for (const char* name : {"first", "second"})
-      ui::Windows::define(QLatin1String(name), [] { return new QWidget; });
     QCOMPARE(ui::Windows::current(), nullptr);
-    QWidget* first = ui::Windows::show(QStringLiteral("first"));
-    QWidget* second = ui::Windows::show(QStringLiteral("second"));
+    auto* first = new QWidget;
+    ui::Windows::open(first);
+    auto* second = new QWidget;
+    ui::Windows::open(second);
     QCOMPARE(ui::Windows::current(), second);
-    ui::Windows::show(QStringLiteral("first"));
+    ui::Windows::bringUp(first);
     QCOMPARE(ui::Windows::current(), first);
     ui::Windows::unload(first);
     QCOMPARE(ui::Windows::current(), second);
@@ -157,11 +159,11 @@ class WindowOpsTest : public QObject {
   }
 
   void windowClosedByItsFrameCountsAsGone() {
-    ui::Windows::define(QStringLiteral("plain"), [] { return new QWidget; });
-    QWidget* window = ui::Windows::show(QStringLiteral("plain"));
-    QVERIFY(window);
+    auto* window = new QWidget;
+    ui::Windows::open(window);
+    QVERIFY(ui::Windows::isLoaded(window));
     window->close();
-    QVERIFY(!ui::Windows::isLoaded(QStringLiteral("plain")));
+    QVERIFY(!ui::Windows::isLoaded(window));
   }
 };
 
