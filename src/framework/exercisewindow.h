@@ -33,8 +33,8 @@ class ExerciseWindow : public QDialog, public ui::Form {
   QAction* speakItem() const { return speakAction; }
 
   // Centre the window (its content scrolls where the screen is too small for it), run On Top once
-  // and set the title to the program's title + suffix. The second click of a double-click that opened the
-  // window does nothing in it.
+  // and set the title to the program's title + suffix. The second click of a double-click that
+  // opened the window does nothing in it.
   void openingSteps(const QString& titleSuffix);
 
   // On Top: keep the window above all others or release it, and flip the check mark.

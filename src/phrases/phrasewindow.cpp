@@ -13,8 +13,8 @@
 
 #include "framework/mistakeline.h"
 #include "framework/mistakepanel.h"
-#include "framework/progresstexts.h"
 #include "framework/programtexts.h"
+#include "framework/progresstexts.h"
 #include "framework/wrongpart.h"
 #include "speech/speech.h"
 #include "ui/answerbox.h"

@@ -255,9 +255,8 @@ void PossessiveWindow::buildGoToRow() {
   for (const SubExercise& sub : subExercises)
     goToRow->addButton(sub.exercise, QString::fromUtf8(sub.caption));
   goToRow->addSpacing(12);
-  for (const auto exercise :
-       {framework::Exercise::exercise2, framework::Exercise::exercise3,
-        framework::Exercise::exercise4})
+  for (const auto exercise : {framework::Exercise::exercise2, framework::Exercise::exercise3,
+                              framework::Exercise::exercise4})
     goToRow->addButton(exercise);
 }
 

@@ -9,8 +9,8 @@
 #include "framework/feedbacktexts.h"
 #include "framework/mistakeline.h"
 #include "framework/mistakepanel.h"
-#include "framework/progresstexts.h"
 #include "framework/programtexts.h"
+#include "framework/progresstexts.h"
 #include "framework/wrongpart.h"
 #include "possessive/endingswindow.h"
 #include "possessive/explanation.h"
@@ -463,7 +463,8 @@ void PossessiveWindow::solution() {
 
 // Like Solution, it counts nothing against the question.
 void PossessiveWindow::showHowItIsBuilt() {
-  ui::msgbox(howIsItBuilt(currentQuestion()), ui::MessageIcon::information, framework::programTitle);
+  ui::msgbox(howIsItBuilt(currentQuestion()), ui::MessageIcon::information,
+             framework::programTitle);
   answerBox->setFocus();
 }
 

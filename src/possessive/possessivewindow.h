@@ -116,7 +116,7 @@ class PossessiveWindow : public framework::ExerciseWindow {
   const SubExercise* subExercise() const { return subExerciseFor(chosen); }
 
   PossessiveState& state;
-  framework::Exercise chosen;  // the sub-exercise that the window runs
+  framework::Exercise chosen;      // the sub-exercise that the window runs
   framework::MistakeLog mistakes;  // the wrong answers of the run, by question
   std::set<int> nounsToRepeat;     // nouns right only after a mistake in this run
   std::set<int> askedNouns;        // the nouns that this run has asked

@@ -46,6 +46,15 @@ AboutWindow::AboutWindow(AboutMode& aboutMode)
   outer->setContentsMargins(6, 6, 6, 6);
   outer->addWidget(panel);
 
+  buildPanel();
+  connectCommands();
+  startupTimer.start();
+  animationTimer.start();
+  setFixedSize(sizeHint());
+}
+
+// The title plate, the texts and the pictures on the panel, with OK beside the book.
+void AboutWindow::buildPanel() {
   auto* titlePlate = new ui::Panel3D(QStringLiteral("Z U M B Ó !"), panel);
   titlePlate->setObjectName(QStringLiteral("titlePlate"));
   QFont titleFont(QStringLiteral("DejaVu Serif"));
@@ -89,11 +98,6 @@ AboutWindow::AboutWindow(AboutMode& aboutMode)
   bottom->addWidget(moreInformation);
   bottom->addWidget(book);
   grid->addLayout(bottom, 5, 0, 1, 3);
-
-  connectCommands();
-  startupTimer.start();
-  animationTimer.start();
-  setFixedSize(sizeHint());
 }
 
 // The animated logo, the book that opens the information text, and OK (shown in information mode).

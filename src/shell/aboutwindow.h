@@ -50,6 +50,7 @@ class AboutWindow : public QWidget, public ui::Form {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void buildPanel();
   void setUpPictures();
   void connectCommands();
   void showNextFrame();
