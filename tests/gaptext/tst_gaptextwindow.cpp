@@ -837,8 +837,8 @@ void GapTextWindowTest::rulesMissedAreOfferedForPractice() {
                       &framework::ExerciseWindow::rulePracticeRequested);
   for (QPushButton* command : commands) QTest::mouseClick(command, Qt::LeftButton);
   QCOMPARE(requests.size(), 2);
-  QCOMPARE(requests.at(0), QVariantList({7, 4}));
-  QCOMPARE(requests.at(1), QVariantList({8, 6}));
+  QCOMPARE(requests.at(0), QVariantList({QVariant::fromValue(Exercise::exercise1Plus), 4}));
+  QCOMPARE(requests.at(1), QVariantList({QVariant::fromValue(Exercise::exercise1Mixed), 6}));
 }
 
 void GapTextWindowTest::practiseRunEndsWhenAllAreRight() {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "framework/programtexts.h"
 #include "gaptext/gapcontent.h"
 #include "gaptext/gaptextwindow.h"
 #include "keymap/keymap.h"

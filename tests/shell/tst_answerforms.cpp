@@ -17,12 +17,10 @@
 
 namespace {
 
-// The exercise of an exercise code of the tables: 3 and 4, or a sub-exercise of exercise 1.
-framework::Exercise exerciseOfCode(int code) {
-  if (code == 3) return framework::Exercise::exercise3;
-  if (code == 4) return framework::Exercise::exercise4;
+// The sub-exercise of exercise 1 of an exercise code of the tables.
+framework::Exercise subExerciseOfCode(int code) {
   const possessive::SubExercise* sub = possessive::subExerciseOf(code);
-  return sub ? sub->exercise : framework::Exercise::exercise2;
+  return sub ? sub->exercise : framework::Exercise::exercise1Mixed;
 }
 
 QWidget* openAndStart(shell::Program& program, framework::Exercise exercise) {
@@ -37,7 +35,7 @@ QWidget* openAndStart(shell::Program& program, framework::Exercise exercise) {
 
 // The possessive window with the noun of row and the person on screen.
 ui::AnswerBox* askNoun(shell::Program& program, int code, int row, int person) {
-  QWidget* window = openAndStart(program, exerciseOfCode(code));
+  QWidget* window = openAndStart(program, subExerciseOfCode(code));
   if (!window) return nullptr;
   possessive::PossessiveState& s = program.states().possessive;
   s.nounIndex = row;
@@ -58,7 +56,8 @@ ui::AnswerBox* askGap(shell::Program& program, int gap) {
 
 // The phrase window with the entry on screen, reached by right answers to the entries before it.
 ui::AnswerBox* askEntry(shell::Program& program, int code, int entry) {
-  QWidget* window = program.openExercise(exerciseOfCode(code));
+  QWidget* window = program.openExercise(code == 3 ? framework::Exercise::exercise3
+                                                   : framework::Exercise::exercise4);
   if (!window || !QTest::qWaitForWindowActive(window)) return nullptr;
   if (entry >= 19)
     QTest::mouseClick(window->findChild<QAbstractButton*>("plusButton"), Qt::LeftButton);

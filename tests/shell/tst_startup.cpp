@@ -10,6 +10,7 @@
 #include "framework/programtexts.h"
 #include "shell/aboutsettings.h"
 #include "shell/aboutwindow.h"
+#include "shell/chooser.h"
 #include "shell/program.h"
 #include "support/recorder.h"
 #include "support/windows.h"
