@@ -29,6 +29,7 @@
 #include "possessive/possessivewindow.h"
 #include "shell/aboutwindow.h"
 #include "shell/app.h"
+#include "shell/chooser.h"
 #include "shell/program.h"
 #include "ui/answerbox.h"
 #include "ui/msgbox.h"
@@ -319,7 +320,8 @@ int main(int argc, char* argv[]) {
   shell::Program program;
   program.states().aboutMode = shell::AboutMode::Information;
   ui::seedRandom(options.seed);
-  ui::setMessageHook([](const QString& prompt, int, const QString&) { messages() << prompt; });
+  ui::setMessageHook(
+      [](const QString& prompt, ui::MessageIcon, const QString&) { messages() << prompt; });
   ui::setBeepHook([] {});
   app.installEventFilter(&paintCounter());
 
