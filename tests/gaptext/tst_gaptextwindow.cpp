@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
-#include <iterator>
 #include <memory>
 
 #include "framework/gotorow.h"
@@ -20,6 +19,7 @@
 #include "keymap/keymap.h"
 #include "support/messageboxes.h"
 #include "support/recorder.h"
+#include "support/windowtest.h"
 #include "ui/answerbox.h"
 #include "ui/msgbox.h"
 #include "ui/windows.h"
@@ -32,22 +32,12 @@ namespace {
 const QString completionText = QStringLiteral(
     "You have completed the exercise. If you want to restart it, click the \"Restart\" button.");
 
-// The keys that type a text on an English keyboard: accented letters come from the key map.
-QString keysFor(const QString& text) {
-  static const QHash<QChar, QChar> keyOf{{u'á', u'\''}, {u'é', u';'}, {u'í', u'`'},
-                                         {u'ó', u'='},  {u'ö', u'0'}, {u'ő', u'['},
-                                         {u'ú', u']'},  {u'ü', u'-'}, {u'ű', u'\\'}};
-  QString keys;
-  for (const QChar c : text) keys += keyOf.value(c, c);
-  return keys;
-}
-
 // Ways of leaving the focus of a box and bringing it back to the same box.
 enum class Return { CharAndClick, HelpByKey, OtherWindow, SolutionByClick, OptionsMenu };
 
 }  // namespace
 
-class GapTextWindowTest : public QObject {
+class GapTextWindowTest : public testsupport::WindowTest {
   Q_OBJECT
 
  private slots:
@@ -91,16 +81,13 @@ class GapTextWindowTest : public QObject {
   bool open();
   void clickStart();
   ui::AnswerBox* box(int index) const;
-  QPushButton* button(const char* name) const;
   QPushButton* goToButton(Destination destination) const;
   void clickBox(int index);
   void typeInto(int index, const QString& text, bool replace);
   void answer(int index, const QString& text);
   void verifyFocusIn(int index, int wrongFrom = -1);
-  QString progress() const { return window->findChild<QLabel*>("progressLine")->text(); }
-  QMap<QString, QRect> placesOfControls() const;
+  testsupport::Places placesOfControls() const;
 
-  QDialog* window = nullptr;
   std::unique_ptr<testsupport::Recorder> recorder;
 };
 
@@ -131,23 +118,18 @@ void GapTextWindowTest::cleanup() {
 }
 
 bool GapTextWindowTest::open() {
-  window = qobject_cast<QDialog*>(ui::Windows::show(gaptext::GapTextWindow::name()));
-  if (!window || !QTest::qWaitForWindowActive(window)) return false;
-  QCoreApplication::processEvents();
+  if (!take(ui::Windows::show(gaptext::GapTextWindow::name()))) return false;
+  letQueuedRoutinesRun();
   return true;
 }
 
 void GapTextWindowTest::clickStart() {
-  QTest::mouseClick(button("startButton"), Qt::LeftButton);
-  QCoreApplication::processEvents();
+  click("startButton");
+  letQueuedRoutinesRun();
 }
 
 ui::AnswerBox* GapTextWindowTest::box(int index) const {
   return window->findChild<ui::AnswerBox*>(QStringLiteral("gap_%1").arg(index));
-}
-
-QPushButton* GapTextWindowTest::button(const char* name) const {
-  return window->findChild<QPushButton*>(QLatin1String(name));
 }
 
 QPushButton* GapTextWindowTest::goToButton(Destination destination) const {
@@ -155,22 +137,21 @@ QPushButton* GapTextWindowTest::goToButton(Destination destination) const {
 }
 
 void GapTextWindowTest::clickBox(int index) {
-  QTest::mouseClick(box(index), Qt::LeftButton);
-  QCoreApplication::processEvents();
+  click(box(index));
+  letQueuedRoutinesRun();
 }
 
 // Clicks the box unless it has the focus already, and types the text after the box's text, or over
 // it when replace is set.
 void GapTextWindowTest::typeInto(int index, const QString& text, bool replace) {
   if (!box(index)->hasFocus()) clickBox(index);
-  if (replace) QTest::keyClick(box(index), Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(box(index), keysFor(text));
+  if (replace) selectAll(box(index));
+  type(box(index), text);
 }
 
 void GapTextWindowTest::answer(int index, const QString& text) {
   typeInto(index, text, true);
-  QTest::keyClick(box(index), Qt::Key_Return);
-  QCoreApplication::processEvents();
+  pressEnter(box(index));
 }
 
 // The box has the focus and is the current box. It shows the caret after its text, or, when
@@ -179,7 +160,7 @@ void GapTextWindowTest::verifyFocusIn(int index, int wrongFrom) {
   QTRY_COMPARE(QApplication::focusWidget(), box(index));
   QCOMPARE(gapTextState().currentGap, index);
   // Whatever arrival of the focus is still queued runs before the selection is read.
-  QTest::qWait(1);
+  letFocusArrive(box(index));
   const QString text = box(index)->text();
   if (wrongFrom >= 0 && wrongFrom < text.size()) {
     QCOMPARE(box(index)->selectionStart(), wrongFrom);
@@ -228,8 +209,7 @@ void GapTextWindowTest::nothingIsJudgedBeforeStart() {
   QVERIFY(open());
   typeInto(3, QStringLiteral("m"), false);
   clickBox(7);
-  QTest::keyClick(box(7), Qt::Key_Return);
-  QCoreApplication::processEvents();
+  pressEnter(box(7));
   QVERIFY(recorder->messages.isEmpty());
   QCOMPARE(recorder->beeps, 0);
   QVERIFY(box(3)->isEnabled());
@@ -272,8 +252,7 @@ void GapTextWindowTest::oneBoxByEnter() {
   QVERIFY(open());
   clickStart();
   typeInto(index, typed, replace);
-  QTest::keyClick(box(index), Qt::Key_Return);
-  QCoreApplication::processEvents();
+  pressEnter(box(index));
 
   QCOMPARE(box(index)->text(), shown);
   QVERIFY(!gapTextState().typedSinceJudgment);
@@ -336,7 +315,7 @@ void GapTextWindowTest::leavingATypedBoxJudgesIt() {
   typeInto(5, typed, false);
   if (byTab) {
     QTest::keyClick(box(5), Qt::Key_Tab);
-    QCoreApplication::processEvents();
+    letQueuedRoutinesRun();
   } else {
     clickBox(9);
   }
@@ -388,7 +367,7 @@ void GapTextWindowTest::onlyAChangedTextIsJudged() {
     QTest::keyClick(box(5), Qt::Key_Backtab, Qt::ShiftModifier);
   else
     QTest::keyClick(box(5), Qt::Key_Tab);
-  QCoreApplication::processEvents();
+  letQueuedRoutinesRun();
   verifyFocusIn(judged ? 5 : (backwards ? 4 : 6), wrongFrom);
   QCOMPARE(recorder->messages.size(), judged ? 1 : 0);
   if (judged) QCOMPARE(recorder->last().prompt, framework::wrongAnswerMessage);
@@ -425,7 +404,7 @@ void GapTextWindowTest::returningToTheBoxJudgesNothing() {
   };
   switch (way) {
     case Return::CharAndClick:
-      QTest::mouseClick(button("charButton"), Qt::LeftButton);
+      click("charButton");
       clickBox(5);
       break;
     case Return::HelpByKey:
@@ -440,7 +419,7 @@ void GapTextWindowTest::returningToTheBoxJudgesNothing() {
       comeBack();
       break;
     case Return::SolutionByClick:
-      QTest::mouseClick(button("solutionButton"), Qt::LeftButton);
+      click("solutionButton");
       QTRY_COMPARE(closer.shown.size(), 1);
       comeBack();
       break;
@@ -457,7 +436,7 @@ void GapTextWindowTest::returningToTheBoxJudgesNothing() {
       break;
     }
   }
-  QTest::qWait(20);
+  letQueuedRoutinesRun();
   verifyFocusIn(5);
   QCOMPARE(box(5)->text(), QStringLiteral("testvére"));
   QCOMPARE(closer.shown.size(), message.isEmpty() ? 0 : 1);
@@ -553,13 +532,13 @@ void GapTextWindowTest::closedCurrentBoxIsNotCountedAgain() {
   clickStart();
   clickBox(5);
   box(5)->setText(QStringLiteral("testvérem"));
-  QTest::mouseClick(button("nextButton"), Qt::LeftButton);
-  QCoreApplication::processEvents();
+  click("nextButton");
+  letQueuedRoutinesRun();
   QVERIFY(!box(5)->isEnabled());
   QCOMPARE(gapTextState().currentGap, 5);
   QCOMPARE(gapTextState().gapsClosed, 1);
-  QTest::mouseClick(button("nextButton"), Qt::LeftButton);
-  QCoreApplication::processEvents();
+  click("nextButton");
+  letQueuedRoutinesRun();
   QCOMPARE(gapTextState().gapsClosed, 1);
   QVERIFY(recorder->messages.isEmpty());
 }
@@ -582,7 +561,7 @@ void GapTextWindowTest::solution() {
   QVERIFY(open());
   if (started) clickStart();
   clickBox(index);
-  QTest::mouseClick(button("solutionButton"), Qt::LeftButton);
+  click("solutionButton");
   QCOMPARE(recorder->messages.size(), 1);
   QCOMPARE(recorder->last().prompt, shown);
   QCOMPARE(recorder->last().icon, ui::MessageIcon::warning);
@@ -605,13 +584,13 @@ void GapTextWindowTest::oneAltOShowsTheSolution() {
 // "&2" only marks the exercise as the current one; Help and Char are this window's variants.
 void GapTextWindowTest::ownCommands() {
   QVERIFY(open());
-  QTest::mouseClick(goToButton(Destination::exercise2), Qt::LeftButton);
+  click(goToButton(Destination::exercise2));
   QVERIFY(!goToButton(Destination::exercise2)->isEnabled());
   QVERIFY(window->isVisible());
   QCOMPARE(window->findChild<QLabel*>("instruction")->text(),
            QStringLiteral("2. Put in the missing suffixes."));
 
-  QTest::mouseClick(button("helpButton"), Qt::LeftButton);
+  click("helpButton");
   QCOMPARE(recorder->messages.size(), 1);
   QCOMPARE(recorder->last().icon, ui::MessageIcon::information);
   QVERIFY(recorder->last().prompt.startsWith(QStringLiteral(
@@ -620,16 +599,16 @@ void GapTextWindowTest::ownCommands() {
 
   auto* hint = window->findChild<QLabel*>("keyHint");
   const QSize size = window->size();
-  QTest::mouseClick(button("charButton"), Qt::LeftButton);
+  click("charButton");
   QVERIFY(hint->isVisible());
   QCOMPARE(hint->text(), keymap::hint());
   QCOMPARE(window->size(), size);
-  QTest::mouseClick(button("charButton"), Qt::LeftButton);
+  click("charButton");
   QVERIFY(hint->isHidden());
 
   // Escape closes nothing.
   QTest::keyClick(box(0), Qt::Key_Escape);
-  QCoreApplication::processEvents();
+  letQueuedRoutinesRun();
   QVERIFY(ui::Windows::find(gaptext::GapTextWindow::name()));
 }
 
@@ -666,7 +645,7 @@ void GapTextWindowTest::otherExercisesAreRequested() {
   QVERIFY(open());
   QSignalSpy requests(qobject_cast<framework::ExerciseWindow*>(window),
                       &framework::ExerciseWindow::goToRequested);
-  QTest::mouseClick(goToButton(destination), Qt::LeftButton);
+  click(goToButton(destination));
   QCOMPARE(requests.size(), 1);
   QCOMPARE(requests.first().first().value<Destination>(), destination);
   QVERIFY(ui::Windows::find(gaptext::GapTextWindow::name()));
@@ -675,7 +654,7 @@ void GapTextWindowTest::otherExercisesAreRequested() {
 
 void GapTextWindowTest::exitShowsTheChooser() {
   QVERIFY(open());
-  QTest::mouseClick(button("exitButton"), Qt::LeftButton);
+  click("exitButton");
   QVERIFY(ui::Windows::find(QStringLiteral("chooser")));
   QVERIFY(!ui::Windows::find(gaptext::GapTextWindow::name()));
 }
@@ -734,7 +713,7 @@ void GapTextWindowTest::mistakeLine() {
   QVERIFY(readOut->text(QAccessible::Name).endsWith(line));
   // The focus coming back from the message keeps the line; moving to another gap clears it.
   QTRY_COMPARE(QApplication::focusWidget(), box(index));
-  QTest::qWait(1);
+  letFocusArrive(box(index));
   QCOMPARE(mistake->text(), line);
   clickBox(index + 5);
   QVERIFY(mistake->text().isEmpty());
@@ -765,7 +744,7 @@ void GapTextWindowTest::mistakesAndPractiseRun() {
   QCOMPARE(list->toPlainText(),
            QStringLiteral("Gap 4 (Az anya): Az anyam, Az anyámm → Az anyám, "
                           "3 tries\nGap 2 (Az apa): az apám → Az apám, 2 tries"));
-  QTest::mouseClick(button("copyMistakesButton"), Qt::LeftButton);
+  click("copyMistakesButton");
   QCOMPARE(QGuiApplication::clipboard()->text(), list->toPlainText());
 
   // Alt+A practises the two gaps again.
@@ -784,7 +763,7 @@ void GapTextWindowTest::mistakesAndPractiseRun() {
   }
   QCOMPARE(open, (QList<int>{1, 3}));
   verifyFocusIn(1);
-  QCOMPARE(window->findChild<QLabel*>("progressLine")->text(),
+  QCOMPARE(progressLine(),
            QStringLiteral("27 of 29 gaps closed"));
   answer(1, solutions.at(1));
   QVERIFY(recorder->messages.isEmpty());
@@ -858,14 +837,14 @@ void GapTextWindowTest::practiseRunEndsWhenAllAreRight() {
   recorder->clear();
   QString progressAtEnd;
   recorder->onMessage = [&](const testsupport::Message& message) {
-    if (message.prompt == completionText) progressAtEnd = progress();
+    if (message.prompt == completionText) progressAtEnd = progressLine();
   };
   // Every gap of the run answered wrong: none closes and the run goes on.
   for (const int gap : missed) answer(gap, QStringLiteral("rossz"));
   QCOMPARE(recorder->messages.size(), missed.size());
   for (const testsupport::Message& message : recorder->messages)
     QCOMPARE(message.prompt, framework::wrongAnswerMessage);
-  QCOMPARE(progress(), QStringLiteral("25 of 29 gaps closed"));
+  QCOMPARE(progressLine(), QStringLiteral("25 of 29 gaps closed"));
   for (const int gap : missed) QVERIFY(box(gap)->isEnabled());
   QVERIFY(button("nextButton")->isEnabled());
   for (const int gap : missed) answer(gap, solutions.at(gap));
@@ -877,15 +856,12 @@ void GapTextWindowTest::practiseRunEndsWhenAllAreRight() {
 }
 
 // Where the controls stand in the window, and the window's own size.
-QMap<QString, QRect> GapTextWindowTest::placesOfControls() const {
-  QMap<QString, QRect> places{{QStringLiteral("window"), QRect(QPoint(), window->size())}};
+testsupport::Places GapTextWindowTest::placesOfControls() const {
   QList<QWidget*> controls{box(0), box(14), box(28)};
   for (const char* name : {"instruction", "progressLine", "mistakeLine", "keyHint", "startButton",
                            "nextButton", "exitButton", "mistakeListPlace", "goToRow"})
-    controls.append(window->findChild<QWidget*>(QLatin1String(name)));
-  for (const QWidget* control : controls)
-    places.insert(control->objectName(), QRect(control->mapTo(window, QPoint()), control->size()));
-  return places;
+    controls.append(child(QLatin1String(name)));
+  return placesOf(controls);
 }
 
 // Nothing moves, resizes or overlaps while the progress line counts, the mistake line says two
@@ -897,33 +873,20 @@ void GapTextWindowTest::nothingMovesWhileTextsChange() {
   auto* caption = window->findChild<QLabel*>("mistakeListCaption");
   auto* panel = window->findChild<QWidget*>("mistakePanel");
   // A sentence that takes two lines of the mistake line.
-  const QRect textArea(0, 0, line->width() - 2 * line->margin(), 1000);
-  const auto heightOf = [&](const QString& text) {
-    return line->fontMetrics().boundingRect(textArea, Qt::TextWordWrap, text).height();
-  };
-  const QString chunk = QStringLiteral("A sentence of the mistake line. ");
-  QString sentence = chunk;
-  while (heightOf(sentence) <= heightOf(chunk)) sentence += chunk;
+  const QString sentence = sentenceOfTwoRows(line);
   framework::setPhraseMistakeNamer([&sentence](const QStringList&, const QString&) {
     return framework::PhraseMistakeName{sentence, {}};
   });
   QVERIFY(caption->isVisible());
   QVERIFY(!caption->text().isEmpty());
-  const QMap<QString, QRect> atOpening = placesOfControls();
-  const auto verifyUnmoved = [&](const char* when) {
+  const testsupport::Places atOpening = placesOfControls();
+  const auto verifyUnmovedNow = [&](const char* when) {
     // The layout settles first.
-    QCoreApplication::processEvents();
-    const QMap<QString, QRect> now = placesOfControls();
-    for (auto place = now.cbegin(); place != now.cend(); ++place) {
-      QVERIFY2(place.value() == atOpening.value(place.key()), qPrintable(place.key() + when));
-      for (auto other = std::next(place); other != now.cend(); ++other)
-        if (place.key() != u"window" && other.key() != u"window")
-          QVERIFY2(!place.value().intersects(other.value()),
-                   qPrintable(place.key() + u' ' + other.key() + when));
-    }
+    letQueuedRoutinesRun();
+    verifyUnmoved(atOpening, placesOfControls(), QLatin1String(when));
   };
   clickStart();
-  verifyUnmoved(" after Start");
+  verifyUnmovedNow(" after Start");
   answer(0, QStringLiteral("rossz"));
   QCOMPARE(line->text(), QStringLiteral("Gap 1: ") + sentence);
   QVERIFY(line->heightForWidth(line->width()) <= line->height());
@@ -931,22 +894,22 @@ void GapTextWindowTest::nothingMovesWhileTextsChange() {
   const framework::MistakeLine alone(nullptr);
   for (const auto role : {QPalette::WindowText, QPalette::Window})
     QCOMPARE(line->palette().color(role), alone.palette().color(role));
-  verifyUnmoved(" with two lines of mistake");
+  verifyUnmovedNow(" with two lines of mistake");
   const QStringList solutions = gaptext::solutionList();
   for (int i = 0; i < 10; ++i) answer(i, solutions.at(i));
-  QCOMPARE(progress(), QStringLiteral("10 of 29 gaps closed"));
-  verifyUnmoved(" at ten gaps closed");
+  QCOMPARE(progressLine(), QStringLiteral("10 of 29 gaps closed"));
+  verifyUnmovedNow(" at ten gaps closed");
   for (int i = 10; i < gaptext::gapCount; ++i) answer(i, solutions.at(i));
   QCOMPARE(recorder->last().prompt, completionText);
   QVERIFY(panel->isVisible());
   QVERIFY(!caption->isVisible());
   QCOMPARE(QRect(panel->mapTo(window, QPoint()), panel->size()),
            QRect(caption->mapTo(window, QPoint()), caption->size()));
-  verifyUnmoved(" with the list");
+  verifyUnmovedNow(" with the list");
   QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
   QTRY_VERIFY(!panel->isVisible());
   QVERIFY(caption->isVisible());
-  verifyUnmoved(" in the practise run");
+  verifyUnmovedNow(" in the practise run");
 }
 
 QTEST_MAIN(GapTextWindowTest)

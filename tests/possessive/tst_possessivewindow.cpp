@@ -22,6 +22,7 @@
 #include "support/messageboxes.h"
 #include "support/recorder.h"
 #include "support/timedclick.h"
+#include "support/windowtest.h"
 #include "ui/answerbox.h"
 #include "ui/pictures.h"
 #include "ui/random.h"
@@ -37,32 +38,6 @@ const QString completedText = QStringLiteral(
 
 using framework::Destination;
 
-// The English keys that the answer box turns into Hungarian letters.
-char keyFor(QChar letter) {
-  switch (letter.unicode()) {
-    case u'á':
-      return '\'';
-    case u'é':
-      return ';';
-    case u'í':
-      return '`';
-    case u'ó':
-      return '=';
-    case u'ö':
-      return '0';
-    case u'ő':
-      return '[';
-    case u'ú':
-      return ']';
-    case u'ü':
-      return '-';
-    case u'ű':
-      return '\\';
-    default:
-      return letter.toLatin1();
-  }
-}
-
 // The form that a learner who misses the rule writes for the question, named by that rule; empty
 // when the rule does not decide the question.
 QString wrongFormOf(const Question& question, MistakeKind kind) {
@@ -76,7 +51,7 @@ QString wrongFormOf(const Question& question, MistakeKind kind) {
 
 Q_DECLARE_METATYPE(possessive::MistakeKind)
 
-class PossessiveWindowTest : public QObject {
+class PossessiveWindowTest : public testsupport::WindowTest {
   Q_OBJECT
 
  private slots:
@@ -128,10 +103,7 @@ class PossessiveWindowTest : public QObject {
   void endingsOpensTheTableAndEscapeClosesIt();
 
  private:
-  QDialog* open(int code);
-  template <typename T>
-  T* child(const char* name) const;
-  void click(const char* name);
+  QWidget* open(int code);
   QPushButton* goToButton(Destination destination) const;
   void goTo(Destination destination);
   void typeAnswer(const QString& answer);
@@ -159,7 +131,6 @@ class PossessiveWindowTest : public QObject {
   // The geometry of every visible control, in window coordinates.
   QMap<QString, QRect> layoutOfControls() const;
 
-  QPointer<QDialog> window;
   std::unique_ptr<testsupport::Recorder> recorder;
 };
 
@@ -184,22 +155,9 @@ void PossessiveWindowTest::cleanup() {
   recorder.reset();
 }
 
-QDialog* PossessiveWindowTest::open(int code) {
+QWidget* PossessiveWindowTest::open(int code) {
   framework::currentExercise = code;
-  window = qobject_cast<QDialog*>(ui::Windows::show(QStringLiteral("possessiveWindow")));
-  if (window && !QTest::qWaitForWindowActive(window)) return nullptr;
-  return window;
-}
-
-template <typename T>
-T* PossessiveWindowTest::child(const char* name) const {
-  T* found = window ? window->findChild<T*>(QLatin1String(name)) : nullptr;
-  if (!found) qWarning("no control %s", name);
-  return found;
-}
-
-void PossessiveWindowTest::click(const char* name) {
-  QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton);
+  return take(ui::Windows::show(QStringLiteral("possessiveWindow"))) ? window : nullptr;
 }
 
 QPushButton* PossessiveWindowTest::goToButton(Destination destination) const {
@@ -208,15 +166,15 @@ QPushButton* PossessiveWindowTest::goToButton(Destination destination) const {
 }
 
 void PossessiveWindowTest::goTo(Destination destination) {
-  QTest::mouseClick(goToButton(destination), Qt::LeftButton);
+  click(goToButton(destination));
 }
 
 // Replaces the answer box's text by typing, Hungarian letters through their English keys.
 void PossessiveWindowTest::typeAnswer(const QString& text) {
   auto* box = child<ui::AnswerBox>("answerBox");
-  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  selectAll(box);
   QTest::keyClick(box, Qt::Key_Delete);
-  for (QChar letter : text) QTest::keyClick(box, keyFor(letter));
+  type(box, text);
 }
 
 void PossessiveWindowTest::answer(const QString& text) {
@@ -590,7 +548,7 @@ void PossessiveWindowTest::wrongPartIsSelected() {
   testsupport::enterWrongAnswer(window, box, recorder, realBox, framework::wrongAnswerMessage);
   if (QTest::currentTestFailed()) return;
   QTRY_VERIFY(box->hasFocus());
-  QTest::qWait(1);  // any arrival of the focus still queued runs first
+  letFocusArrive(box);  // any arrival of the focus still queued runs first
   QVERIFY(s.answeredWrongOnce);
   if (selected) {
     QCOMPARE(box->selectionStart(), kept);
@@ -599,7 +557,7 @@ void PossessiveWindowTest::wrongPartIsSelected() {
     QVERIFY(!box->hasSelectedText());
     QCOMPARE(box->cursorPosition(), kept);
   }
-  for (QChar letter : expected.mid(kept)) QTest::keyClick(box, keyFor(letter));
+  type(box, expected.mid(kept));
   QCOMPARE(box->text(), expected);
   recorder->clear();
   QTest::keyClick(box, Qt::Key_Return);
@@ -996,7 +954,7 @@ void PossessiveWindowTest::mistakesAndPractiseRun() {
   QVERIFY(list->toPlainText().isEmpty() && !practise->isEnabled());
   QVERIFY(record().isEmpty());
   QVERIFY(!child<QPushButton>("startButton")->isEnabled());
-  QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("0 of 2 done"));
+  QCOMPARE(progressLine(), QStringLiteral("0 of 2 done"));
   QCOMPARE(shownNoun(), first.noun);
   QCOMPARE(shownPerson(), 1);
   answerRight();
@@ -1004,12 +962,12 @@ void PossessiveWindowTest::mistakesAndPractiseRun() {
   answer(QStringLiteral("abc"));
   answerRight();
   // The question missed in the practise run comes again before the run ends.
-  QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("1 of 2 done, 1 to repeat"));
+  QCOMPARE(progressLine(), QStringLiteral("1 of 2 done, 1 to repeat"));
   QCOMPARE(recorder->messages.size(), 1);
   QCOMPARE(shownNoun(), second.noun);
   answerRight();
   QCOMPARE(recorder->last().prompt, completedText);
-  QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("2 of 2 done"));
+  QCOMPARE(progressLine(), QStringLiteral("2 of 2 done"));
   QCOMPARE(record(), first.form + QStringLiteral("; ") + second.form + QStringLiteral("*; ") +
                          second.form + QStringLiteral("; "));
   QCOMPARE(list->toPlainText(),
@@ -1026,7 +984,7 @@ void PossessiveWindowTest::mistakesAndPractiseRun() {
   // A Restart after practising is an ordinary run again.
   click("startButton");
   QCOMPARE(possessiveState().target, 46);
-  QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("0 of 46 done"));
+  QCOMPARE(progressLine(), QStringLiteral("0 of 46 done"));
 }
 
 // Practising questions that are all missed again: each comes back until it is right at the first
@@ -1091,7 +1049,7 @@ bool PossessiveWindowTest::runWithOneMistakeOf(MistakeKind kind, Possession aske
     if (!wrong.isEmpty()) {
       answer(wrong);
       missed = true;
-      if (child<QLabel>("mistakeLine")->text() !=
+      if (mistakeLine() !=
           possessive::mistakeLine(question, classifyAnswer(question, wrong)))
         return false;
     }
@@ -1124,7 +1082,7 @@ void PossessiveWindowTest::rulePracticeOfALinkingVowelMistake() {
   QCOMPARE(instruction->text(),
            QStringLiteral("Rule practice on new nouns. Several things owned: put in the correct "
                           "plural possessive suffixes. (Possessor: singular 1st person)"));
-  QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("0 of 10 done"));
+  QCOMPARE(progressLine(), QStringLiteral("0 of 10 done"));
   QVERIFY(panel()->ruleButtons().empty());
   std::set<int> askedInPractice;
   QVERIFY(runWithOneMistakeOf(MistakeKind::linkingVowel, Possession::plural, askedInPractice));
@@ -1133,7 +1091,7 @@ void PossessiveWindowTest::rulePracticeOfALinkingVowelMistake() {
     QVERIFY2(askedInRun.count(noun) == 0, qPrintable(nounOf(Question{noun, 1})));
     QVERIFY(ruleDecides(MistakeKind::linkingVowel, Question{noun, 1, Possession::plural}));
   }
-  QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("10 of 10 done"));
+  QCOMPARE(progressLine(), QStringLiteral("10 of 10 done"));
   QCOMPARE(std::count_if(recorder->messages.begin(), recorder->messages.end(),
                          [](const testsupport::Message& m) { return m.prompt == completedText; }),
            1);
@@ -1333,7 +1291,7 @@ void PossessiveWindowTest::doubleClickOnPractiseStaysInThePractiseRun() {
   PossessiveState& s = possessiveState();
   QVERIFY(!s.extended);
   QVERIFY(child<QPushButton>("nextButton")->isEnabled());
-  QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("0 of 1 done"));
+  QCOMPARE(progressLine(), QStringLiteral("0 of 1 done"));
 }
 
 // Alt+D opens the table of endings over the window; Escape closes it and the exercise goes on.

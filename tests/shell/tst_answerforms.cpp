@@ -11,19 +11,22 @@
 #include "support/paste.h"
 #include "support/recorder.h"
 #include "support/windows.h"
+#include "support/windowtest.h"
 #include "ui/answerbox.h"
 #include "ui/random.h"
 #include "ui/windows.h"
 
 namespace {
 
+using Input = testsupport::WindowTest;
+
 QWidget* openAndStart(const QString& name) {
   QWidget* window = ui::Windows::show(name);
   if (!window) return nullptr;
   QApplication::setActiveWindow(window);
   if (!QTest::qWaitForWindowActive(window)) return nullptr;
-  QTest::mouseClick(window->findChild<QAbstractButton*>("startButton"), Qt::LeftButton);
-  QCoreApplication::processEvents();
+  Input::click(window->findChild<QAbstractButton*>("startButton"));
+  Input::letQueuedRoutinesRun();
   return window;
 }
 
@@ -45,7 +48,7 @@ ui::AnswerBox* askGap(int gap) {
   if (!window) return nullptr;
   auto* box = window->findChild<ui::AnswerBox*>(QStringLiteral("gap_%1").arg(gap));
   box->setFocus();
-  QTest::qWait(1);
+  Input::letFocusArrive(box);
   return gaptext::gapTextState().currentGap == gap ? box : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QTest>
+#include <QCoreApplication>
+#include <QEvent>
 
 #include "ui/windows.h"
 
@@ -9,7 +10,7 @@ namespace testsupport {
 // Unloads every window and lets their deletion run, so that the next case starts with none.
 inline void unloadAllWindows() {
   ui::Windows::unloadAll();
-  QTest::qWait(1);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace testsupport
