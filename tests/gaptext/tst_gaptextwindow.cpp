@@ -763,8 +763,7 @@ void GapTextWindowTest::mistakesAndPractiseRun() {
   }
   QCOMPARE(open, (QList<int>{1, 3}));
   verifyFocusIn(1);
-  QCOMPARE(progressLine(),
-           QStringLiteral("27 of 29 gaps closed"));
+  QCOMPARE(progressText(), QStringLiteral("27 of 29 gaps closed"));
   answer(1, solutions.at(1));
   QVERIFY(recorder->messages.isEmpty());
   answer(3, solutions.at(3));
@@ -837,14 +836,14 @@ void GapTextWindowTest::practiseRunEndsWhenAllAreRight() {
   recorder->clear();
   QString progressAtEnd;
   recorder->onMessage = [&](const testsupport::Message& message) {
-    if (message.prompt == completionText) progressAtEnd = progressLine();
+    if (message.prompt == completionText) progressAtEnd = progressText();
   };
   // Every gap of the run answered wrong: none closes and the run goes on.
   for (const int gap : missed) answer(gap, QStringLiteral("rossz"));
   QCOMPARE(recorder->messages.size(), missed.size());
   for (const testsupport::Message& message : recorder->messages)
     QCOMPARE(message.prompt, framework::wrongAnswerMessage);
-  QCOMPARE(progressLine(), QStringLiteral("25 of 29 gaps closed"));
+  QCOMPARE(progressText(), QStringLiteral("25 of 29 gaps closed"));
   for (const int gap : missed) QVERIFY(box(gap)->isEnabled());
   QVERIFY(button("nextButton")->isEnabled());
   for (const int gap : missed) answer(gap, solutions.at(gap));
@@ -897,7 +896,7 @@ void GapTextWindowTest::nothingMovesWhileTextsChange() {
   verifyUnmovedNow(" with two lines of mistake");
   const QStringList solutions = gaptext::solutionList();
   for (int i = 0; i < 10; ++i) answer(i, solutions.at(i));
-  QCOMPARE(progressLine(), QStringLiteral("10 of 29 gaps closed"));
+  QCOMPARE(progressText(), QStringLiteral("10 of 29 gaps closed"));
   verifyUnmovedNow(" at ten gaps closed");
   for (int i = 10; i < gaptext::gapCount; ++i) answer(i, solutions.at(i));
   QCOMPARE(recorder->last().prompt, completionText);

@@ -1010,7 +1010,7 @@ void PhraseWindowTest::mistakesAndPractiseRun() {
   QList<int> practised;
   for (int step = 0; step < 2; ++step) {
     practised.append(phraseState().question);
-    QCOMPARE(progressLine(), QStringLiteral("Phrase %1 of 2").arg(step + 1));
+    QCOMPARE(progressText(), QStringLiteral("Phrase %1 of 2").arg(step + 1));
     QCOMPARE(child<QLabel>("firstPersonSign")->isVisible(), phraseState().question == 1);
     answerRight();
   }
@@ -1158,7 +1158,7 @@ void PhraseWindowTest::parentsInLawInBankAndLine() {
   recorder.clear();
   retype(typed);
   QCOMPARE(recorder.last().prompt, framework::wrongAnswerMessage);
-  QCOMPARE(mistakeLine(), line);
+  QCOMPARE(mistakeText(), line);
 }
 
 // A practise run asks each missed entry until it is answered right, as the ordinary run does, and
@@ -1175,7 +1175,7 @@ void PhraseWindowTest::practiseRunEndsWhenAllAreRight() {
   testsupport::Recorder recorder;
   QString progressAtEnd;
   recorder.onMessage = [&](const testsupport::Message& message) {
-    if (message.prompt == accomplished) progressAtEnd = progressLine();
+    if (message.prompt == accomplished) progressAtEnd = progressText();
   };
   QVERIFY(open(code));
   click("startButton");
@@ -1191,11 +1191,11 @@ void PhraseWindowTest::practiseRunEndsWhenAllAreRight() {
   progressAtEnd.clear();
   for (int step = 1; step <= 4; ++step) {
     const int entry = phraseState().question;
-    QCOMPARE(progressLine(), QStringLiteral("Phrase %1 of 4").arg(step));
+    QCOMPARE(progressText(), QStringLiteral("Phrase %1 of 4").arg(step));
     retype(QStringLiteral("rossz"));
     // A wrong answer keeps the entry on screen and ends nothing.
     QCOMPARE(phraseState().question, entry);
-    QCOMPARE(progressLine(), QStringLiteral("Phrase %1 of 4").arg(step));
+    QCOMPARE(progressText(), QStringLiteral("Phrase %1 of 4").arg(step));
     QCOMPARE(recorder.last().prompt, framework::wrongAnswerMessage);
     QVERIFY(button("nextButton")->isEnabled());
     retype(phraseState().expectedAnswer());
@@ -1245,7 +1245,7 @@ void PhraseWindowTest::nothingMovesWhileTextsChange() {
   QVERIFY(bank->heightForWidth(bank->width()) <= bank->height());
   verifyUnmovedNow(" with the word bank");
   while (phraseState().question < 18) retype(phraseState().expectedAnswer());
-  QCOMPARE(progressLine(), QStringLiteral("Phrase 10 of 10"));
+  QCOMPARE(progressText(), QStringLiteral("Phrase 10 of 10"));
   verifyUnmovedNow(" at the last phrase");
   answerRight();
   QCOMPARE(recorder.last().prompt, accomplished);

@@ -954,7 +954,7 @@ void PossessiveWindowTest::mistakesAndPractiseRun() {
   QVERIFY(list->toPlainText().isEmpty() && !practise->isEnabled());
   QVERIFY(record().isEmpty());
   QVERIFY(!child<QPushButton>("startButton")->isEnabled());
-  QCOMPARE(progressLine(), QStringLiteral("0 of 2 done"));
+  QCOMPARE(progressText(), QStringLiteral("0 of 2 done"));
   QCOMPARE(shownNoun(), first.noun);
   QCOMPARE(shownPerson(), 1);
   answerRight();
@@ -962,12 +962,12 @@ void PossessiveWindowTest::mistakesAndPractiseRun() {
   answer(QStringLiteral("abc"));
   answerRight();
   // The question missed in the practise run comes again before the run ends.
-  QCOMPARE(progressLine(), QStringLiteral("1 of 2 done, 1 to repeat"));
+  QCOMPARE(progressText(), QStringLiteral("1 of 2 done, 1 to repeat"));
   QCOMPARE(recorder->messages.size(), 1);
   QCOMPARE(shownNoun(), second.noun);
   answerRight();
   QCOMPARE(recorder->last().prompt, completedText);
-  QCOMPARE(progressLine(), QStringLiteral("2 of 2 done"));
+  QCOMPARE(progressText(), QStringLiteral("2 of 2 done"));
   QCOMPARE(record(), first.form + QStringLiteral("; ") + second.form + QStringLiteral("*; ") +
                          second.form + QStringLiteral("; "));
   QCOMPARE(list->toPlainText(),
@@ -984,7 +984,7 @@ void PossessiveWindowTest::mistakesAndPractiseRun() {
   // A Restart after practising is an ordinary run again.
   click("startButton");
   QCOMPARE(possessiveState().target, 46);
-  QCOMPARE(progressLine(), QStringLiteral("0 of 46 done"));
+  QCOMPARE(progressText(), QStringLiteral("0 of 46 done"));
 }
 
 // Practising questions that are all missed again: each comes back until it is right at the first
@@ -1049,8 +1049,7 @@ bool PossessiveWindowTest::runWithOneMistakeOf(MistakeKind kind, Possession aske
     if (!wrong.isEmpty()) {
       answer(wrong);
       missed = true;
-      if (mistakeLine() !=
-          possessive::mistakeLine(question, classifyAnswer(question, wrong)))
+      if (mistakeText() != possessive::mistakeLine(question, classifyAnswer(question, wrong)))
         return false;
     }
     answerRight();
@@ -1082,7 +1081,7 @@ void PossessiveWindowTest::rulePracticeOfALinkingVowelMistake() {
   QCOMPARE(instruction->text(),
            QStringLiteral("Rule practice on new nouns. Several things owned: put in the correct "
                           "plural possessive suffixes. (Possessor: singular 1st person)"));
-  QCOMPARE(progressLine(), QStringLiteral("0 of 10 done"));
+  QCOMPARE(progressText(), QStringLiteral("0 of 10 done"));
   QVERIFY(panel()->ruleButtons().empty());
   std::set<int> askedInPractice;
   QVERIFY(runWithOneMistakeOf(MistakeKind::linkingVowel, Possession::plural, askedInPractice));
@@ -1091,7 +1090,7 @@ void PossessiveWindowTest::rulePracticeOfALinkingVowelMistake() {
     QVERIFY2(askedInRun.count(noun) == 0, qPrintable(nounOf(Question{noun, 1})));
     QVERIFY(ruleDecides(MistakeKind::linkingVowel, Question{noun, 1, Possession::plural}));
   }
-  QCOMPARE(progressLine(), QStringLiteral("10 of 10 done"));
+  QCOMPARE(progressText(), QStringLiteral("10 of 10 done"));
   QCOMPARE(std::count_if(recorder->messages.begin(), recorder->messages.end(),
                          [](const testsupport::Message& m) { return m.prompt == completedText; }),
            1);
@@ -1291,7 +1290,7 @@ void PossessiveWindowTest::doubleClickOnPractiseStaysInThePractiseRun() {
   PossessiveState& s = possessiveState();
   QVERIFY(!s.extended);
   QVERIFY(child<QPushButton>("nextButton")->isEnabled());
-  QCOMPARE(progressLine(), QStringLiteral("0 of 1 done"));
+  QCOMPARE(progressText(), QStringLiteral("0 of 1 done"));
 }
 
 // Alt+D opens the table of endings over the window; Escape closes it and the exercise goes on.

@@ -9,8 +9,8 @@
 
 #include "framework/gotorow.h"
 #include "framework/shared.h"
-#include "gaptext/gaptextwindow.h"
 #include "gaptext/gapcontent.h"
+#include "gaptext/gaptextwindow.h"
 #include "phrases/phrasewindow.h"
 #include "possessive/possessivewindow.h"
 #include "possessive/rulepractice.h"

@@ -1,12 +1,9 @@
 #include "support/windowtest.h"
 
-#include <QAbstractButton>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QHash>
 #include <QTest>
 #include <iterator>
-
-#include "support/recorder.h"
 
 namespace testsupport {
 
@@ -22,18 +19,6 @@ QString keysFor(const QString& text) {
 bool WindowTest::take(QWidget* shown) {
   window = shown;
   return window && QTest::qWaitForWindowActive(window);
-}
-
-bool WindowTest::launch(QAbstractButton* launcher) {
-  if (!launcher) return false;
-  const QWidget* from = launcher->window();
-  click(launcher);
-  QWidget* opened = nullptr;
-  QTest::qWaitFor([&] {
-    opened = QApplication::activeWindow();
-    return opened && opened != from;
-  });
-  return opened && opened != from && take(opened);
 }
 
 void WindowTest::click(QWidget* control) {
@@ -66,10 +51,6 @@ void WindowTest::letQueuedRoutinesRun() {
 void WindowTest::letFocusArrive(QWidget* box) {
   // The arrival is a call queued to the box itself.
   QCoreApplication::sendPostedEvents(box, QEvent::MetaCall);
-}
-
-bool WindowTest::waitForMessages(const Recorder& recorder, qsizetype count) {
-  return QTest::qWaitFor([&] { return recorder.messages.size() >= count; });
 }
 
 QString WindowTest::textOf(const QString& label) const {

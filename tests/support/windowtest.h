@@ -12,8 +12,6 @@
 
 namespace testsupport {
 
-class Recorder;
-
 // The keys that type a text on an English keyboard: the answer box's key map gives the accented
 // letters.
 QString keysFor(const QString& text);
@@ -43,15 +41,11 @@ class WindowTest : public QObject {
   static void letQueuedRoutinesRun();
   // Runs the box's focus arrival, which the box queues when the focus comes, if it is pending.
   static void letFocusArrive(QWidget* box);
-  // Waits until the recorder holds that many messages; false after Qt Test's usual timeout.
-  static bool waitForMessages(const Recorder& recorder, qsizetype count = 1);
 
  protected:
   // Takes the window just shown, whether a launch of the chooser or the test itself showed it, as
   // the window under test, and waits until it is active; false when it did not come up.
   bool take(QWidget* shown);
-  // Clicks the launch button and takes the window that the click brings up.
-  bool launch(QAbstractButton* launcher);
 
   // The window's control of that object name, or null.
   template <typename Control = QWidget>
@@ -64,8 +58,8 @@ class WindowTest : public QObject {
   void click(const QString& name) { click(button(name)); }
 
   // The what-went-wrong line and the progress line, as they read now.
-  QString mistakeLine() const { return textOf("mistakeLine"); }
-  QString progressLine() const { return textOf("progressLine"); }
+  QString mistakeText() const { return textOf("mistakeLine"); }
+  QString progressText() const { return textOf("progressLine"); }
   QString textOf(const QString& label) const;
 
   // Where the controls stand in the window, with the window's size.
