@@ -33,7 +33,7 @@ struct Node {
 
 }  // namespace
 
-// The two connections: to the private session bus, and to the accessibility bus it names.
+// The connection to the accessibility bus, and the calls that read the tree on it.
 struct Accessibility::Bus {
   QDBusConnection atspi{QString()};
 

@@ -36,12 +36,14 @@ bool showsANewLine(const QImage& before, const QImage& after) {
   return false;
 }
 
-// The roles of the controls as the program reports them.
+// The roles of the controls as the program reports them: its buttons, and the boxes of the gap
+// text (its gaps and its fixed words alike).
 const QString button = QStringLiteral("push button");
+const QString textBox = QStringLiteral("text");
 
 // A gap of the gap text, counted from 1 as the program names it.
 Control gap(int number) {
-  return {titles::exercise(2), QStringLiteral("text"), QStringLiteral("Gap %1").arg(number)};
+  return {titles::exercise(2), textBox, QStringLiteral("Gap %1").arg(number)};
 }
 
 }  // namespace
@@ -175,7 +177,7 @@ class RealDesktop : public QObject {
     else if (way == u"Shift+Tab")
       session->key(QStringLiteral("shift+Tab"));
     else
-      clickOn({titles::exercise(2), QStringLiteral("text"), QStringLiteral("Szegeden él.")});
+      clickOn({titles::exercise(2), textBox, QStringLiteral("Szegeden él.")});
     QVERIFY2(program.waitForMessageBox(), "leaving the gap judged nothing");
     program.settle();
     QCOMPARE(program.messageBoxCount(), 1);

@@ -21,8 +21,8 @@ using Places = QMap<QString, QRect>;
 
 // The base of the tests that drive one of the program's windows as the learner does: the window
 // under test is opened, its controls are clicked, answers are typed and sent with Enter, and its
-// what-went-wrong line and progress line are read.
-// The input helpers are static and public, for the free functions of the tests as well.
+// what-went-wrong line and progress line are read. The input helpers are static and public, so
+// that the tests' free functions use them too.
 class WindowTest : public QObject {
   Q_OBJECT
 
