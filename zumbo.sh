@@ -25,8 +25,9 @@ declare -A PACKAGES=(
            espeak-ng-data"
   # Qt's own linter.
   [lint]="clazy"
-  # The tests that drive a real X server and window manager.
-  [x11]="xvfb openbox libx11-dev libxtst-dev"
+  # The tests that drive a real X server and window manager, and find the program's controls where
+  # it reports them to assistive technology (a private D-Bus session with the AT-SPI bus).
+  [x11]="xvfb openbox libx11-dev libxtst-dev dbus-daemon at-spi2-core"
   # Building the Debian package, and checking it.
   [package]="dpkg-dev file librsvg2-bin"
   [check]="lintian desktop-file-utils appstream"

@@ -6,6 +6,7 @@
 #include <QThread>
 #include <memory>
 
+#include "desktop/accessibility.h"
 #include "desktop/program.h"
 #include "desktop/xsession.h"
 
@@ -133,7 +134,18 @@ class PossessiveDesktop : public QObject {
 
  private:
   std::unique_ptr<XSession> session;
+  std::unique_ptr<Accessibility> accessibility;
   std::unique_ptr<Program> current;
+
+  // Clicks (count times) in the middle of the push button of exercise 1 with that caption, where
+  // the program reports it; false when it reports none.
+  bool clickOnButton(const QString& caption, int count = 1) {
+    const std::optional<QRect> place = accessibility->place(
+        current->pid(), {titles::exercise(1), QStringLiteral("push button"), caption});
+    if (!place) return false;
+    session->clickAt(place->center().x(), place->center().y(), count);
+    return true;
+  }
 
   // What the answer box holds, through the clipboard.
   QString answerBoxText(Program& program) {
@@ -155,24 +167,25 @@ class PossessiveDesktop : public QObject {
 
  private slots:
   void initTestCase() {
-    if (const QString missing = XSession::missingTools(); !missing.isEmpty())
-      QSKIP(qPrintable(missing));
+    for (const QString& missing : {XSession::missingTools(), Accessibility::missingTools()})
+      if (!missing.isEmpty()) QSKIP(qPrintable(missing));
     session = std::make_unique<XSession>();
+    accessibility = std::make_unique<Accessibility>();
   }
 
   // A run of 1a with one mistake ends with its list; a double-click on "Practise these again"
   // starts the practise run, and its second click lands on no other control: the window keeps its
   // size, the practise run asks the missed noun, and answered right it ends.
   void doubleClickOnPractiseTheseAgain() {
-    current = std::make_unique<Program>(*session);
+    current = std::make_unique<Program>(
+        *session, accessibility->programEnvironment(session->programEnvironment()));
     Program& program = *current;
     session->key(QStringLiteral("alt+1"));
     const std::optional<WindowInfo> window = program.waitForWindow(titles::exercise(1));
     QVERIFY(window);
     QVERIFY(program.focus(*window));
-    // The "1a" command opens the row of sub-exercises at the bottom left of the window.
-    XSession::Rect area = session->geometry(window->id);
-    session->click(window->id, 35, area.height - 57);
+    // The "1a" command of the go-to row.
+    QVERIFY2(clickOnButton(QStringLiteral("1a")), "exercise 1 shows no 1a command");
     program.settle();
     program.pressByKey(QStringLiteral("alt+s"));
 
@@ -191,9 +204,9 @@ class PossessiveDesktop : public QObject {
     QVERIFY2(program.answerMessageBox(), "the run did not end");
     program.settle();
 
-    area = session->geometry(window->id);
-    // "Practise these again" stands at the right of the list of mistakes.
-    session->click(window->id, area.width - 81, area.height - 253, 2);
+    const XSession::Rect area = session->geometry(window->id);
+    QVERIFY2(clickOnButton(QStringLiteral("Practise these again"), 2),
+             "the end of the run shows no \"Practise these again\"");
     QThread::msleep(500);
     program.settle();
     const XSession::Rect after = session->geometry(window->id);

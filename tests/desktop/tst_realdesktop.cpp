@@ -5,6 +5,7 @@
 #include <QThread>
 #include <memory>
 
+#include "desktop/accessibility.h"
 #include "desktop/program.h"
 #include "desktop/xsession.h"
 
@@ -35,6 +36,16 @@ bool showsANewLine(const QImage& before, const QImage& after) {
   return false;
 }
 
+// The roles of the controls as the program reports them: its buttons, and the boxes of the gap
+// text (its gaps and its fixed words alike).
+const QString button = QStringLiteral("push button");
+const QString textBox = QStringLiteral("text");
+
+// A gap of the gap text, counted from 1 as the program names it.
+Control gap(int number) {
+  return {titles::exercise(2), textBox, QStringLiteral("Gap %1").arg(number)};
+}
+
 }  // namespace
 
 class RealDesktop : public QObject {
@@ -42,12 +53,31 @@ class RealDesktop : public QObject {
 
  private:
   std::unique_ptr<XSession> session;
+  std::unique_ptr<Accessibility> accessibility;
   std::unique_ptr<Program> current;
 
-  // A fresh program for each test; cleanup() checks what its sanitizers said.
+  // A fresh program for each test, which reports its controls; cleanup() checks what its
+  // sanitizers said.
   Program& start() {
-    current = std::make_unique<Program>(*session);
+    current = std::make_unique<Program>(
+        *session, accessibility->programEnvironment(session->programEnvironment()));
     return *current;
+  }
+
+  // The control's place on the screen as the program reports it; throws when it reports none.
+  QRect placeOf(const Control& control) {
+    const std::optional<QRect> place = accessibility->place(current->pid(), control);
+    if (!place)
+      throw std::runtime_error(QStringLiteral("the program reports no %1 \"%2\"")
+                                   .arg(control.role, control.name)
+                                   .toStdString());
+    return *place;
+  }
+
+  // Clicks (count times, with that button) in the middle of the control.
+  void clickOn(const Control& control, int count = 1, XSession::Button button = XSession::left) {
+    const QPoint middle = placeOf(control).center();
+    session->clickAt(middle.x(), middle.y(), count, button);
   }
 
   // Launches an exercise from the chooser by its Alt key and waits for its window's focus.
@@ -61,9 +91,10 @@ class RealDesktop : public QObject {
 
  private slots:
   void initTestCase() {
-    if (const QString missing = XSession::missingTools(); !missing.isEmpty())
-      QSKIP(qPrintable(missing));
+    for (const QString& missing : {XSession::missingTools(), Accessibility::missingTools()})
+      if (!missing.isEmpty()) QSKIP(qPrintable(missing));
     session = std::make_unique<XSession>();
+    accessibility = std::make_unique<Accessibility>();
   }
 
   // In the gap text, half a word stays unjudged when the focus comes back to its gap; a move into
@@ -86,12 +117,11 @@ class RealDesktop : public QObject {
     session->type(QStringLiteral("x"));
     program.settle();
     if (action == u"Char") {
-      // The gap text window has a fixed layout: Char in the button row, gap 1 at the top left.
       const QImage before = session->grab(gapText.id);
-      session->click(gapText.id, 504, 358);
+      clickOn({titles::exercise(2), button, QStringLiteral("Char")});
       QVERIFY2(session->waitUntil([&] { return showsANewLine(before, session->grab(gapText.id)); }),
-               "Char showed no key hint; the layout has changed");
-      session->click(gapText.id, 96, 64);
+               "Char showed no key hint");
+      clickOn(gap(1));
     } else if (action == u"Help" || action == u"Solution") {
       session->key(action == u"Help" ? QStringLiteral("alt+h") : QStringLiteral("alt+o"));
       QVERIFY2(program.waitForMessageBox(), "the command showed no message box");
@@ -128,27 +158,26 @@ class RealDesktop : public QObject {
   void leavingAGapJudgesItOnce() {
     QFETCH(QString, way);
     Program& program = start();
-    const WindowInfo gapText = openExercise(program, QStringLiteral("alt+2"), 2);
+    openExercise(program, QStringLiteral("alt+2"), 2);
     program.pressByKey(QStringLiteral("alt+s"));
     // Shift+Tab leaves gap 2 for gap 1; every other way leaves gap 1.
     if (way == u"Shift+Tab") session->key(QStringLiteral("Tab"));
     session->type(QStringLiteral("x"));
     program.settle();
-    // The gap text window has a fixed layout: on the first line gap 1 ("család") at x 96, the
-    // fixed words "Szegeden él." at x 182 and gap 2 ("Az apa") at x 275.
-    constexpr int firstLine = 64;
+    // On the first line of the text, gap 1 ("család"), the fixed words "Szegeden él." and gap 2
+    // ("Az apa").
     if (way.startsWith(u"left button on another"))
-      session->click(gapText.id, 275, firstLine);
+      clickOn(gap(2));
     else if (way.startsWith(u"middle"))
-      session->click(gapText.id, 275, firstLine, 1, XSession::middle);
+      clickOn(gap(2), 1, XSession::middle);
     else if (way.startsWith(u"right"))
-      session->click(gapText.id, 275, firstLine, 1, XSession::right);
+      clickOn(gap(2), 1, XSession::right);
     else if (way == u"Tab")
       session->key(QStringLiteral("Tab"));
     else if (way == u"Shift+Tab")
       session->key(QStringLiteral("shift+Tab"));
     else
-      session->click(gapText.id, 182, firstLine);
+      clickOn({titles::exercise(2), textBox, QStringLiteral("Szegeden él.")});
     QVERIFY2(program.waitForMessageBox(), "leaving the gap judged nothing");
     program.settle();
     QCOMPARE(program.messageBoxCount(), 1);
@@ -227,13 +256,10 @@ class RealDesktop : public QObject {
   // there is text, not a second press of the button that kept the focus.
   void solutionByMouseGivesTheAnswerBoxItsKeysBack() {
     Program& program = start();
-    const WindowInfo possessive = openExercise(program, QStringLiteral("alt+1"), 1);
+    openExercise(program, QStringLiteral("alt+1"), 1);
     program.pressByKey(QStringLiteral("alt+s"));
-    // Solution closes the question row at the right edge of the window, under the room of the
-    // rule line.
-    const XSession::Rect area = session->geometry(possessive.id);
-    session->click(possessive.id, area.width - 53, 150);
-    QVERIFY2(program.waitForMessageBox(), "the spot is not over Solution; the layout has changed");
+    clickOn({titles::exercise(1), button, QStringLiteral("Solution")});
+    QVERIFY2(program.waitForMessageBox(), "a click on Solution showed no solution");
     QVERIFY(program.answerMessageBox());
     program.settle();
     session->key(QStringLiteral("space"));
@@ -304,13 +330,19 @@ class RealDesktop : public QObject {
   // button, and does nothing there; a later click on the same spot presses Start.
   void doubleClickOnALaunchIconOnlyOpens() {
     Program& program = start();
-    const std::optional<WindowInfo> chooser = program.window(titles::chooser);
+    // The exercise window opens centred on the screen, over the chooser: a first visit shows
+    // where its Start stands, and the spot is a place of the "&3" icon under it.
+    openExercise(program, QStringLiteral("alt+3"), 3);
+    const QRect startButton = placeOf({titles::exercise(3), button, QStringLiteral("Start")});
+    program.pressByKey(QStringLiteral("alt+e"));
+    const std::optional<WindowInfo> chooser = program.waitForWindow(titles::chooser);
     QVERIFY(chooser);
-    // The "&3" icon is the fourth in the column of launch icons; this spot on it lies over the
-    // Start button of the exercise window that opens centred on the same screen.
-    const XSession::Rect area = session->geometry(chooser->id);
-    const int spotX = area.x + 48;
-    const int spotY = area.y + 260;
+    QVERIFY(program.focus(*chooser));
+    const QRect overlap =
+        placeOf({titles::chooser, button, QStringLiteral("3")}).intersected(startButton);
+    QVERIFY2(!overlap.isEmpty(), "the launch icon lies nowhere under the Start of its window");
+    const int spotX = overlap.center().x();
+    const int spotY = overlap.center().y();
     session->clickAt(spotX, spotY, 2);
     const std::optional<WindowInfo> phrases = program.waitForWindow(titles::exercise(3));
     QVERIFY(phrases);
@@ -325,7 +357,7 @@ class RealDesktop : public QObject {
     session->clickAt(spotX, spotY);
     program.settle();
     session->key(QStringLiteral("alt+l"));
-    QVERIFY2(program.waitForMessageBox(), "the spot is not over Start; the layout has changed");
+    QVERIFY2(program.waitForMessageBox(), "a click on Start did not start the run");
   }
 
   // A desktop that offers Wayland and X11 both: the program runs on X11, where it can centre its

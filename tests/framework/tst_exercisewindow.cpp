@@ -159,7 +159,8 @@ class ExerciseWindowTest : public QObject {
     const auto combination = QKeyCombination::fromCombined(key);
     for (int press = 0; press < presses; ++press) {
       QTest::keyClick(window->box, combination.key(), combination.keyboardModifiers());
-      QTest::qWait(200);  // a button's mnemonic clicks it after a short animation
+      // A button's mnemonic shows it pressed for a moment, and clicks it when it comes up.
+      QTRY_VERIFY(!window->solution->isDown());
     }
     auto* options = window->findChild<QMenu*>("optionsMenu");
     QCOMPARE(window->solutionClicks, solutionClicks);

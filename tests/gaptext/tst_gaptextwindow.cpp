@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
-#include <iterator>
 #include <memory>
 
 #include "framework/gotorow.h"
@@ -22,6 +21,7 @@
 #include "support/messageboxes.h"
 #include "support/recorder.h"
 #include "support/windows.h"
+#include "support/windowtest.h"
 #include "ui/answerbox.h"
 #include "ui/msgbox.h"
 #include "ui/windows.h"
@@ -33,22 +33,12 @@ namespace {
 const QString completionText = QStringLiteral(
     "You have completed the exercise. If you want to restart it, click the \"Restart\" button.");
 
-// The keys that type a text on an English keyboard: accented letters come from the key map.
-QString keysFor(const QString& text) {
-  static const QHash<QChar, QChar> keyOf{{u'á', u'\''}, {u'é', u';'}, {u'í', u'`'},
-                                         {u'ó', u'='},  {u'ö', u'0'}, {u'ő', u'['},
-                                         {u'ú', u']'},  {u'ü', u'-'}, {u'ű', u'\\'}};
-  QString keys;
-  for (const QChar c : text) keys += keyOf.value(c, c);
-  return keys;
-}
-
 // Ways of leaving the focus of a box and bringing it back to the same box.
 enum class Return { CharAndClick, HelpByKey, OtherWindow, SolutionByClick, OptionsMenu };
 
 }  // namespace
 
-class GapTextWindowTest : public QObject {
+class GapTextWindowTest : public testsupport::WindowTest {
   Q_OBJECT
 
  private slots:
@@ -92,20 +82,17 @@ class GapTextWindowTest : public QObject {
   bool open();
   void clickStart();
   ui::AnswerBox* box(int index) const;
-  QPushButton* button(const char* name) const;
   QPushButton* goToButton(Exercise destination) const;
   void clickBox(int index);
   void typeInto(int index, const QString& text, bool replace);
   void answer(int index, const QString& text);
   void verifyFocusIn(int index, int wrongFrom = -1);
-  QString progress() const { return window->findChild<QLabel*>("progressLine")->text(); }
-  QMap<QString, QRect> placesOfControls() const;
+  testsupport::Places placesOfControls() const;
 
   // The window's variables, which outlive it.
   gaptext::GapTextState& gapTextState() const { return *state; }
 
   std::unique_ptr<gaptext::GapTextState> state = std::make_unique<gaptext::GapTextState>();
-  QDialog* window = nullptr;
   std::unique_ptr<testsupport::Recorder> recorder;
 };
 
@@ -131,24 +118,19 @@ void GapTextWindowTest::cleanup() {
 
 bool GapTextWindowTest::open() {
   auto* built = new gaptext::GapTextWindow(gapTextState());
-  window = built;
   testsupport::openExerciseWindow(built);
-  if (!QTest::qWaitForWindowActive(window)) return false;
-  QCoreApplication::processEvents();
+  if (!take(built)) return false;
+  letQueuedRoutinesRun();
   return true;
 }
 
 void GapTextWindowTest::clickStart() {
-  QTest::mouseClick(button("startButton"), Qt::LeftButton);
-  QCoreApplication::processEvents();
+  click("startButton");
+  letQueuedRoutinesRun();
 }
 
 ui::AnswerBox* GapTextWindowTest::box(int index) const {
   return window->findChild<ui::AnswerBox*>(QStringLiteral("gap_%1").arg(index));
-}
-
-QPushButton* GapTextWindowTest::button(const char* name) const {
-  return window->findChild<QPushButton*>(QLatin1String(name));
 }
 
 QPushButton* GapTextWindowTest::goToButton(Exercise destination) const {
@@ -156,22 +138,21 @@ QPushButton* GapTextWindowTest::goToButton(Exercise destination) const {
 }
 
 void GapTextWindowTest::clickBox(int index) {
-  QTest::mouseClick(box(index), Qt::LeftButton);
-  QCoreApplication::processEvents();
+  click(box(index));
+  letQueuedRoutinesRun();
 }
 
 // Clicks the box unless it has the focus already, and types the text after the box's text, or over
 // it when replace is set.
 void GapTextWindowTest::typeInto(int index, const QString& text, bool replace) {
   if (!box(index)->hasFocus()) clickBox(index);
-  if (replace) QTest::keyClick(box(index), Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(box(index), keysFor(text));
+  if (replace) selectAll(box(index));
+  type(box(index), text);
 }
 
 void GapTextWindowTest::answer(int index, const QString& text) {
   typeInto(index, text, true);
-  QTest::keyClick(box(index), Qt::Key_Return);
-  QCoreApplication::processEvents();
+  pressEnter(box(index));
 }
 
 // The box has the focus and is the current box. It shows the caret after its text, or, when
@@ -180,7 +161,7 @@ void GapTextWindowTest::verifyFocusIn(int index, int wrongFrom) {
   QTRY_COMPARE(QApplication::focusWidget(), box(index));
   QCOMPARE(gapTextState().currentGap, index);
   // Whatever arrival of the focus is still queued runs before the selection is read.
-  QTest::qWait(1);
+  letFocusArrive(box(index));
   const QString text = box(index)->text();
   if (wrongFrom >= 0 && wrongFrom < text.size()) {
     QCOMPARE(box(index)->selectionStart(), wrongFrom);
@@ -229,8 +210,7 @@ void GapTextWindowTest::nothingIsJudgedBeforeStart() {
   QVERIFY(open());
   typeInto(3, QStringLiteral("m"), false);
   clickBox(7);
-  QTest::keyClick(box(7), Qt::Key_Return);
-  QCoreApplication::processEvents();
+  pressEnter(box(7));
   QVERIFY(recorder->messages.isEmpty());
   QCOMPARE(recorder->beeps, 0);
   QVERIFY(box(3)->isEnabled());
@@ -273,8 +253,7 @@ void GapTextWindowTest::oneBoxByEnter() {
   QVERIFY(open());
   clickStart();
   typeInto(index, typed, replace);
-  QTest::keyClick(box(index), Qt::Key_Return);
-  QCoreApplication::processEvents();
+  pressEnter(box(index));
 
   QCOMPARE(box(index)->text(), shown);
   QVERIFY(!gapTextState().typedSinceJudgment);
@@ -337,7 +316,7 @@ void GapTextWindowTest::leavingATypedBoxJudgesIt() {
   typeInto(5, typed, false);
   if (byTab) {
     QTest::keyClick(box(5), Qt::Key_Tab);
-    QCoreApplication::processEvents();
+    letQueuedRoutinesRun();
   } else {
     clickBox(9);
   }
@@ -389,7 +368,7 @@ void GapTextWindowTest::onlyAChangedTextIsJudged() {
     QTest::keyClick(box(5), Qt::Key_Backtab, Qt::ShiftModifier);
   else
     QTest::keyClick(box(5), Qt::Key_Tab);
-  QCoreApplication::processEvents();
+  letQueuedRoutinesRun();
   verifyFocusIn(judged ? 5 : (backwards ? 4 : 6), wrongFrom);
   QCOMPARE(recorder->messages.size(), judged ? 1 : 0);
   if (judged) QCOMPARE(recorder->last().prompt, framework::wrongAnswerText);
@@ -426,7 +405,7 @@ void GapTextWindowTest::returningToTheBoxJudgesNothing() {
   };
   switch (way) {
     case Return::CharAndClick:
-      QTest::mouseClick(button("charButton"), Qt::LeftButton);
+      click("charButton");
       clickBox(5);
       break;
     case Return::HelpByKey:
@@ -441,7 +420,7 @@ void GapTextWindowTest::returningToTheBoxJudgesNothing() {
       comeBack();
       break;
     case Return::SolutionByClick:
-      QTest::mouseClick(button("solutionButton"), Qt::LeftButton);
+      click("solutionButton");
       QTRY_COMPARE(closer.shown.size(), 1);
       comeBack();
       break;
@@ -458,7 +437,7 @@ void GapTextWindowTest::returningToTheBoxJudgesNothing() {
       break;
     }
   }
-  QTest::qWait(20);
+  letQueuedRoutinesRun();
   verifyFocusIn(5);
   QCOMPARE(box(5)->text(), QStringLiteral("testvére"));
   QCOMPARE(closer.shown.size(), message.isEmpty() ? 0 : 1);
@@ -554,13 +533,13 @@ void GapTextWindowTest::closedCurrentBoxIsNotCountedAgain() {
   clickStart();
   clickBox(5);
   box(5)->setText(QStringLiteral("testvérem"));
-  QTest::mouseClick(button("nextButton"), Qt::LeftButton);
-  QCoreApplication::processEvents();
+  click("nextButton");
+  letQueuedRoutinesRun();
   QVERIFY(!box(5)->isEnabled());
   QCOMPARE(gapTextState().currentGap, 5);
   QCOMPARE(gapTextState().gapsClosed, 1);
-  QTest::mouseClick(button("nextButton"), Qt::LeftButton);
-  QCoreApplication::processEvents();
+  click("nextButton");
+  letQueuedRoutinesRun();
   QCOMPARE(gapTextState().gapsClosed, 1);
   QVERIFY(recorder->messages.isEmpty());
 }
@@ -583,7 +562,7 @@ void GapTextWindowTest::solution() {
   QVERIFY(open());
   if (started) clickStart();
   clickBox(index);
-  QTest::mouseClick(button("solutionButton"), Qt::LeftButton);
+  click("solutionButton");
   QCOMPARE(recorder->messages.size(), 1);
   QCOMPARE(recorder->last().prompt, shown);
   QCOMPARE(recorder->last().icon, ui::MessageIcon::warning);
@@ -606,13 +585,13 @@ void GapTextWindowTest::oneAltOShowsTheSolution() {
 // "&2" only marks the exercise as the current one; Help and Char are this window's variants.
 void GapTextWindowTest::ownCommands() {
   QVERIFY(open());
-  QTest::mouseClick(goToButton(Exercise::exercise2), Qt::LeftButton);
+  click(goToButton(Exercise::exercise2));
   QVERIFY(!goToButton(Exercise::exercise2)->isEnabled());
   QVERIFY(window->isVisible());
   QCOMPARE(window->findChild<QLabel*>("instruction")->text(),
            QStringLiteral("2. Put in the missing suffixes."));
 
-  QTest::mouseClick(button("helpButton"), Qt::LeftButton);
+  click("helpButton");
   QCOMPARE(recorder->messages.size(), 1);
   QCOMPARE(recorder->last().icon, ui::MessageIcon::information);
   QVERIFY(recorder->last().prompt.startsWith(QStringLiteral(
@@ -621,16 +600,16 @@ void GapTextWindowTest::ownCommands() {
 
   auto* hint = window->findChild<QLabel*>("keyHint");
   const QSize size = window->size();
-  QTest::mouseClick(button("charButton"), Qt::LeftButton);
+  click("charButton");
   QVERIFY(hint->isVisible());
   QCOMPARE(hint->text(), keymap::hint());
   QCOMPARE(window->size(), size);
-  QTest::mouseClick(button("charButton"), Qt::LeftButton);
+  click("charButton");
   QVERIFY(hint->isHidden());
 
   // Escape closes nothing.
   QTest::keyClick(box(0), Qt::Key_Escape);
-  QCoreApplication::processEvents();
+  letQueuedRoutinesRun();
   QVERIFY(testsupport::loadedWindow(gaptext::GapTextWindow::name()));
 }
 
@@ -664,7 +643,7 @@ void GapTextWindowTest::otherExercisesAreRequested() {
   QVERIFY(open());
   QSignalSpy requests(qobject_cast<framework::ExerciseWindow*>(window),
                       &framework::ExerciseWindow::goToRequested);
-  QTest::mouseClick(goToButton(destination), Qt::LeftButton);
+  click(goToButton(destination));
   QCOMPARE(requests.size(), 1);
   QCOMPARE(requests.first().first().value<Exercise>(), destination);
   QVERIFY(testsupport::loadedWindow(gaptext::GapTextWindow::name()));
@@ -672,7 +651,7 @@ void GapTextWindowTest::otherExercisesAreRequested() {
 
 void GapTextWindowTest::exitShowsTheChooser() {
   QVERIFY(open());
-  QTest::mouseClick(button("exitButton"), Qt::LeftButton);
+  click("exitButton");
   QVERIFY(testsupport::loadedWindow(QStringLiteral("chooser")));
   QVERIFY(!testsupport::loadedWindow(gaptext::GapTextWindow::name()));
 }
@@ -731,7 +710,7 @@ void GapTextWindowTest::mistakeLine() {
   QVERIFY(readOut->text(QAccessible::Name).endsWith(line));
   // The focus coming back from the message keeps the line; moving to another gap clears it.
   QTRY_COMPARE(QApplication::focusWidget(), box(index));
-  QTest::qWait(1);
+  letFocusArrive(box(index));
   QCOMPARE(mistake->text(), line);
   clickBox(index + 5);
   QVERIFY(mistake->text().isEmpty());
@@ -762,7 +741,7 @@ void GapTextWindowTest::mistakesAndPractiseRun() {
   QCOMPARE(list->toPlainText(),
            QStringLiteral("Gap 4 (Az anya): Az anyam, Az anyámm → Az anyám, "
                           "3 tries\nGap 2 (Az apa): az apám → Az apám, 2 tries"));
-  QTest::mouseClick(button("copyMistakesButton"), Qt::LeftButton);
+  click("copyMistakesButton");
   QCOMPARE(QGuiApplication::clipboard()->text(), list->toPlainText());
 
   // Alt+A practises the two gaps again.
@@ -781,8 +760,7 @@ void GapTextWindowTest::mistakesAndPractiseRun() {
   }
   QCOMPARE(open, (QList<int>{1, 3}));
   verifyFocusIn(1);
-  QCOMPARE(window->findChild<QLabel*>("progressLine")->text(),
-           QStringLiteral("27 of 29 gaps closed"));
+  QCOMPARE(progressText(), QStringLiteral("27 of 29 gaps closed"));
   answer(1, solutions.at(1));
   QVERIFY(recorder->messages.isEmpty());
   answer(3, solutions.at(3));
@@ -855,14 +833,14 @@ void GapTextWindowTest::practiseRunEndsWhenAllAreRight() {
   recorder->clear();
   QString progressAtEnd;
   recorder->onMessage = [&](const testsupport::Message& message) {
-    if (message.prompt == completionText) progressAtEnd = progress();
+    if (message.prompt == completionText) progressAtEnd = progressText();
   };
   // Every gap of the run answered wrong: none closes and the run goes on.
   for (const int gap : missed) answer(gap, QStringLiteral("rossz"));
   QCOMPARE(recorder->messages.size(), missed.size());
   for (const testsupport::Message& message : recorder->messages)
     QCOMPARE(message.prompt, framework::wrongAnswerText);
-  QCOMPARE(progress(), QStringLiteral("25 of 29 gaps closed"));
+  QCOMPARE(progressText(), QStringLiteral("25 of 29 gaps closed"));
   for (const int gap : missed) QVERIFY(box(gap)->isEnabled());
   QVERIFY(button("nextButton")->isEnabled());
   for (const int gap : missed) answer(gap, solutions.at(gap));
@@ -874,15 +852,12 @@ void GapTextWindowTest::practiseRunEndsWhenAllAreRight() {
 }
 
 // Where the controls stand in the window, and the window's own size.
-QMap<QString, QRect> GapTextWindowTest::placesOfControls() const {
-  QMap<QString, QRect> places{{QStringLiteral("window"), QRect(QPoint(), window->size())}};
+testsupport::Places GapTextWindowTest::placesOfControls() const {
   QList<QWidget*> controls{box(0), box(14), box(28)};
   for (const char* name : {"instruction", "progressLine", "mistakeLine", "keyHint", "startButton",
                            "nextButton", "exitButton", "mistakeListPlace", "goToRow"})
-    controls.append(window->findChild<QWidget*>(QLatin1String(name)));
-  for (const QWidget* control : controls)
-    places.insert(control->objectName(), QRect(control->mapTo(window, QPoint()), control->size()));
-  return places;
+    controls.append(child(QLatin1String(name)));
+  return placesOf(controls);
 }
 
 // Nothing moves, resizes or overlaps while the progress line counts, the mistake line says two
@@ -894,33 +869,20 @@ void GapTextWindowTest::nothingMovesWhileTextsChange() {
   auto* caption = window->findChild<QLabel*>("mistakeListCaption");
   auto* panel = window->findChild<QWidget*>("mistakePanel");
   // A sentence that takes two lines of the mistake line.
-  const QRect textArea(0, 0, line->width() - 2 * line->margin(), 1000);
-  const auto heightOf = [&](const QString& text) {
-    return line->fontMetrics().boundingRect(textArea, Qt::TextWordWrap, text).height();
-  };
-  const QString chunk = QStringLiteral("A sentence of the mistake line. ");
-  QString sentence = chunk;
-  while (heightOf(sentence) <= heightOf(chunk)) sentence += chunk;
+  const QString sentence = sentenceOfTwoRows(line);
   framework::setPhraseMistakeNamer([&sentence](const QStringList&, const QString&) {
     return framework::PhraseMistakeName{sentence, {}};
   });
   QVERIFY(caption->isVisible());
   QVERIFY(!caption->text().isEmpty());
-  const QMap<QString, QRect> atOpening = placesOfControls();
-  const auto verifyUnmoved = [&](const char* when) {
+  const testsupport::Places atOpening = placesOfControls();
+  const auto verifyUnmovedNow = [&](const char* when) {
     // The layout settles first.
-    QCoreApplication::processEvents();
-    const QMap<QString, QRect> now = placesOfControls();
-    for (auto place = now.cbegin(); place != now.cend(); ++place) {
-      QVERIFY2(place.value() == atOpening.value(place.key()), qPrintable(place.key() + when));
-      for (auto other = std::next(place); other != now.cend(); ++other)
-        if (place.key() != u"window" && other.key() != u"window")
-          QVERIFY2(!place.value().intersects(other.value()),
-                   qPrintable(place.key() + u' ' + other.key() + when));
-    }
+    letQueuedRoutinesRun();
+    verifyUnmoved(atOpening, placesOfControls(), QLatin1String(when));
   };
   clickStart();
-  verifyUnmoved(" after Start");
+  verifyUnmovedNow(" after Start");
   answer(0, QStringLiteral("rossz"));
   QCOMPARE(line->text(), QStringLiteral("Gap 1: ") + sentence);
   QVERIFY(line->heightForWidth(line->width()) <= line->height());
@@ -928,22 +890,22 @@ void GapTextWindowTest::nothingMovesWhileTextsChange() {
   const framework::MistakeLine alone(nullptr);
   for (const auto role : {QPalette::WindowText, QPalette::Window})
     QCOMPARE(line->palette().color(role), alone.palette().color(role));
-  verifyUnmoved(" with two lines of mistake");
+  verifyUnmovedNow(" with two lines of mistake");
   const QStringList solutions = gaptext::solutionList();
   for (int i = 0; i < 10; ++i) answer(i, solutions.at(i));
-  QCOMPARE(progress(), QStringLiteral("10 of 29 gaps closed"));
-  verifyUnmoved(" at ten gaps closed");
+  QCOMPARE(progressText(), QStringLiteral("10 of 29 gaps closed"));
+  verifyUnmovedNow(" at ten gaps closed");
   for (int i = 10; i < gaptext::gapCount; ++i) answer(i, solutions.at(i));
   QCOMPARE(recorder->last().prompt, completionText);
   QVERIFY(panel->isVisible());
   QVERIFY(!caption->isVisible());
   QCOMPARE(QRect(panel->mapTo(window, QPoint()), panel->size()),
            QRect(caption->mapTo(window, QPoint()), caption->size()));
-  verifyUnmoved(" with the list");
+  verifyUnmovedNow(" with the list");
   QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
   QTRY_VERIFY(!panel->isVisible());
   QVERIFY(caption->isVisible());
-  verifyUnmoved(" in the practise run");
+  verifyUnmovedNow(" in the practise run");
 }
 
 QTEST_MAIN(GapTextWindowTest)

@@ -9,7 +9,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -23,6 +22,7 @@
 #include "support/messageboxes.h"
 #include "support/recorder.h"
 #include "support/windows.h"
+#include "support/windowtest.h"
 #include "ui/answerbox.h"
 #include "ui/random.h"
 #include "ui/windows.h"
@@ -40,7 +40,7 @@ const std::map<int, std::set<int>> entriesOfVerb{{0, {5}}, {1, {2}},    {2, {1, 
 
 }  // namespace
 
-class PhraseWindowTest : public QObject {
+class PhraseWindowTest : public testsupport::WindowTest {
   Q_OBJECT
 
  private slots:
@@ -98,33 +98,28 @@ class PhraseWindowTest : public QObject {
   // Opens the window for exercise 3 or 4 by its number.
   QWidget* open(int number);
   // The exercise that the window runs.
-  Exercise exercise() const { return qobject_cast<phrases::PhraseWindow*>(window)->exercise(); }
+  Exercise exercise() const {
+    return qobject_cast<phrases::PhraseWindow*>(window.data())->exercise();
+  }
   // The window's variables, which outlive it.
   phrases::PhraseState& phraseState() const { return *state; }
-  template <typename T = QWidget>
-  T* child(const char* name) const;
-  QPushButton* button(const char* name) const { return child<QPushButton>(name); }
   ui::AnswerBox* answerBox() const { return child<ui::AnswerBox>("answerBox"); }
   QTextEdit* record() const { return child<QTextEdit>("record"); }
-  void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
   QPushButton* goToButton(Exercise destination) const {
     return child<framework::GoToRow>("goToRow")->button(destination);
   }
-  void goTo(Exercise destination) { QTest::mouseClick(goToButton(destination), Qt::LeftButton); }
-  void type(const QString& text);
+  void goTo(Exercise destination) { click(goToButton(destination)); }
+  void type(const QString& text) { typeLetters(answerBox(), text); }
   void answer(const QString& text);
   void answerRight() { answer(phraseState().expectedAnswer()); }
   void answerUntil(int entry);
   void retype(const QString& text);
-  QString progress() const { return child<QLabel>("progressLine")->text(); }
-  QString bankText() const { return child<QLabel>("wordBank")->text(); }
-  QString mistakeText() const { return child<QLabel>("mistakeLine")->text(); }
-  QMap<QString, QRect> placesOfControls() const;
+  QString bankText() const { return textOf("wordBank"); }
+  testsupport::Places placesOfControls() const;
   QColor verbColour(int label) const;
   QStringList recordLines() const;
 
   std::unique_ptr<phrases::PhraseState> state = std::make_unique<phrases::PhraseState>();
-  QWidget* window = nullptr;
 };
 
 void PhraseWindowTest::initTestCase() {
@@ -147,22 +142,8 @@ void PhraseWindowTest::cleanup() {
 QWidget* PhraseWindowTest::open(int number) {
   auto* built = new phrases::PhraseWindow(phraseState(),
                                           number == 3 ? Exercise::exercise3 : Exercise::exercise4);
-  window = built;
   testsupport::openExerciseWindow(built);
-  if (!QTest::qWaitForWindowActive(window)) return nullptr;
-  return window;
-}
-
-template <typename T>
-T* PhraseWindowTest::child(const char* name) const {
-  return window ? window->findChild<T*>(QLatin1String(name)) : nullptr;
-}
-
-// Types into the answer box key by key, as a keyboard with Hungarian letters would.
-void PhraseWindowTest::type(const QString& text) {
-  for (QChar letter : text)
-    QTest::sendKeyEvent(QTest::Click, answerBox(), Qt::Key(letter.toUpper().unicode()),
-                        QString(letter), Qt::NoModifier);
+  return take(built) ? window : nullptr;
 }
 
 void PhraseWindowTest::answer(const QString& text) {
@@ -182,16 +163,11 @@ void PhraseWindowTest::retype(const QString& text) {
 }
 
 // Where the controls stand in the window, and the window's own size.
-QMap<QString, QRect> PhraseWindowTest::placesOfControls() const {
-  QMap<QString, QRect> places{{QStringLiteral("window"), QRect(QPoint(), window->size())}};
-  for (const char* name :
-       {"instruction", "progressLine", "record", "cue", "beginningBox", "answerBox", "endingBox",
-        "mistakeLine", "wordBankButton", "wordBank", "startButton", "nextButton", "solutionButton",
-        "plusButton", "plusHint", "mistakeListPlace", "goToRow", "helpButton", "exitButton"}) {
-    const QWidget* control = child(name);
-    places.insert(QLatin1String(name), QRect(control->mapTo(window, QPoint()), control->size()));
-  }
-  return places;
+testsupport::Places PhraseWindowTest::placesOfControls() const {
+  return placesOf(QStringList{
+      "instruction", "progressLine", "record", "cue", "beginningBox", "answerBox", "endingBox",
+      "mistakeLine", "wordBankButton", "wordBank", "startButton", "nextButton", "solutionButton",
+      "plusButton", "plusHint", "mistakeListPlace", "goToRow", "helpButton", "exitButton"});
 }
 
 QColor PhraseWindowTest::verbColour(int label) const {
@@ -843,7 +819,7 @@ void PhraseWindowTest::wrongPartIsSelected() {
   if (QTest::currentTestFailed()) return;
   if (!realBox) QCOMPARE(recorder->messages.size(), 1);
   QTRY_VERIFY(answerBox()->hasFocus());
-  QTest::qWait(1);  // any arrival of the focus still queued runs first
+  letFocusArrive(answerBox());  // any arrival of the focus still queued runs first
   QCOMPARE(phraseState().question, entry);
   QCOMPARE(record()->toPlainText(), recordBefore);
   if (length > 0) {
@@ -1042,7 +1018,7 @@ void PhraseWindowTest::mistakesAndPractiseRun() {
   QList<int> practised;
   for (int step = 0; step < 2; ++step) {
     practised.append(phraseState().question);
-    QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("Phrase %1 of 2").arg(step + 1));
+    QCOMPARE(progressText(), QStringLiteral("Phrase %1 of 2").arg(step + 1));
     QCOMPARE(child<QLabel>("firstPersonSign")->isVisible(), phraseState().question == 1);
     answerRight();
   }
@@ -1207,7 +1183,7 @@ void PhraseWindowTest::practiseRunEndsWhenAllAreRight() {
   testsupport::Recorder recorder;
   QString progressAtEnd;
   recorder.onMessage = [&](const testsupport::Message& message) {
-    if (message.prompt == accomplished) progressAtEnd = progress();
+    if (message.prompt == accomplished) progressAtEnd = progressText();
   };
   QVERIFY(open(code));
   click("startButton");
@@ -1223,11 +1199,11 @@ void PhraseWindowTest::practiseRunEndsWhenAllAreRight() {
   progressAtEnd.clear();
   for (int step = 1; step <= 4; ++step) {
     const int entry = phraseState().question;
-    QCOMPARE(progress(), QStringLiteral("Phrase %1 of 4").arg(step));
+    QCOMPARE(progressText(), QStringLiteral("Phrase %1 of 4").arg(step));
     retype(QStringLiteral("rossz"));
     // A wrong answer keeps the entry on screen and ends nothing.
     QCOMPARE(phraseState().question, entry);
-    QCOMPARE(progress(), QStringLiteral("Phrase %1 of 4").arg(step));
+    QCOMPARE(progressText(), QStringLiteral("Phrase %1 of 4").arg(step));
     QCOMPARE(recorder.last().prompt, framework::wrongAnswerText);
     QVERIFY(button("nextButton")->isEnabled());
     retype(phraseState().expectedAnswer());
@@ -1249,33 +1225,20 @@ void PhraseWindowTest::nothingMovesWhileTextsChange() {
   auto* caption = child<QLabel>("mistakeListCaption");
   auto* panel = child<QWidget>("mistakePanel");
   // A sentence that takes two lines of the mistake line.
-  const QRect textArea(0, 0, line->width() - 2 * line->margin(), 1000);
-  const auto heightOf = [&](const QString& text) {
-    return line->fontMetrics().boundingRect(textArea, Qt::TextWordWrap, text).height();
-  };
-  const QString chunk = QStringLiteral("A sentence of the mistake line. ");
-  QString sentence = chunk;
-  while (heightOf(sentence) <= heightOf(chunk)) sentence += chunk;
+  const QString sentence = sentenceOfTwoRows(line);
   framework::setPhraseMistakeNamer([&sentence](const QStringList&, const QString&) {
     return framework::PhraseMistakeName{sentence, {}};
   });
   QVERIFY(caption->isVisible());
   QVERIFY(!caption->text().isEmpty());
-  const QMap<QString, QRect> atOpening = placesOfControls();
-  const auto verifyUnmoved = [&](const char* when) {
+  const testsupport::Places atOpening = placesOfControls();
+  const auto verifyUnmovedNow = [&](const char* when) {
     // The layout settles first.
-    QCoreApplication::processEvents();
-    const QMap<QString, QRect> now = placesOfControls();
-    for (auto place = now.cbegin(); place != now.cend(); ++place) {
-      QVERIFY2(place.value() == atOpening.value(place.key()), qPrintable(place.key() + when));
-      for (auto other = std::next(place); other != now.cend(); ++other)
-        if (place.key() != u"window" && other.key() != u"window")
-          QVERIFY2(!place.value().intersects(other.value()),
-                   qPrintable(place.key() + u' ' + other.key() + when));
-    }
+    letQueuedRoutinesRun();
+    verifyUnmoved(atOpening, placesOfControls(), QLatin1String(when));
   };
   click("startButton");
-  verifyUnmoved(" after Start");
+  verifyUnmovedNow(" after Start");
   retype(QStringLiteral("rossz"));
   QCOMPARE(line->text(), sentence);
   QVERIFY(line->heightForWidth(line->width()) <= line->height());
@@ -1283,26 +1246,26 @@ void PhraseWindowTest::nothingMovesWhileTextsChange() {
   const framework::MistakeLine alone(nullptr);
   for (const auto role : {QPalette::WindowText, QPalette::Window})
     QCOMPARE(line->palette().color(role), alone.palette().color(role));
-  verifyUnmoved(" with two lines of mistake");
+  verifyUnmovedNow(" with two lines of mistake");
   QTest::keyClick(answerBox(), Qt::Key_W, Qt::AltModifier);
   auto* bank = child<QLabel>("wordBank");
   QTRY_VERIFY(bank->isVisible());
   QVERIFY(bank->heightForWidth(bank->width()) <= bank->height());
-  verifyUnmoved(" with the word bank");
+  verifyUnmovedNow(" with the word bank");
   while (phraseState().question < 18) retype(phraseState().expectedAnswer());
-  QCOMPARE(progress(), QStringLiteral("Phrase 10 of 10"));
-  verifyUnmoved(" at the last phrase");
+  QCOMPARE(progressText(), QStringLiteral("Phrase 10 of 10"));
+  verifyUnmovedNow(" at the last phrase");
   answerRight();
   QCOMPARE(recorder.last().prompt, accomplished);
   QVERIFY(panel->isVisible());
   QVERIFY(!caption->isVisible());
   QCOMPARE(QRect(panel->mapTo(window, QPoint()), panel->size()),
            QRect(caption->mapTo(window, QPoint()), caption->size()));
-  verifyUnmoved(" with the list");
+  verifyUnmovedNow(" with the list");
   QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
   QTRY_VERIFY(!panel->isVisible());
   QVERIFY(caption->isVisible());
-  verifyUnmoved(" in the practise run");
+  verifyUnmovedNow(" in the practise run");
 }
 
 QTEST_MAIN(PhraseWindowTest)

@@ -24,6 +24,7 @@
 #include "support/recorder.h"
 #include "support/timedclick.h"
 #include "support/windows.h"
+#include "support/windowtest.h"
 #include "ui/answerbox.h"
 #include "ui/pictures.h"
 #include "ui/random.h"
@@ -39,32 +40,6 @@ const QString completedText = QStringLiteral(
 
 using framework::Exercise;
 
-// The English keys that the answer box turns into Hungarian letters.
-char keyFor(QChar letter) {
-  switch (letter.unicode()) {
-    case u'á':
-      return '\'';
-    case u'é':
-      return ';';
-    case u'í':
-      return '`';
-    case u'ó':
-      return '=';
-    case u'ö':
-      return '0';
-    case u'ő':
-      return '[';
-    case u'ú':
-      return ']';
-    case u'ü':
-      return '-';
-    case u'ű':
-      return '\\';
-    default:
-      return letter.toLatin1();
-  }
-}
-
 // The form that a learner who misses the rule writes for the question, named by that rule; empty
 // when the rule does not decide the question.
 QString wrongFormOf(const Question& question, MistakeKind kind) {
@@ -78,7 +53,7 @@ QString wrongFormOf(const Question& question, MistakeKind kind) {
 
 Q_DECLARE_METATYPE(possessive::MistakeKind)
 
-class PossessiveWindowTest : public QObject {
+class PossessiveWindowTest : public testsupport::WindowTest {
   Q_OBJECT
 
  private slots:
@@ -134,9 +109,6 @@ class PossessiveWindowTest : public QObject {
   Exercise exercise() const { return qobject_cast<PossessiveWindow*>(window.data())->exercise(); }
   // The window's variables, which outlive it.
   PossessiveState& possessiveState() const { return *state; }
-  template <typename T>
-  T* child(const char* name) const;
-  void click(const char* name);
   QPushButton* goToButton(Exercise destination) const;
   void goTo(Exercise destination);
   void typeAnswer(const QString& answer);
@@ -165,7 +137,6 @@ class PossessiveWindowTest : public QObject {
   QMap<QString, QRect> layoutOfControls() const;
 
   std::unique_ptr<PossessiveState> state = std::make_unique<PossessiveState>();
-  QPointer<QDialog> window;
   std::unique_ptr<testsupport::Recorder> recorder;
 };
 
@@ -185,21 +156,8 @@ void PossessiveWindowTest::cleanup() {
 // as chosen; a stand-in chooser takes its place on Exit.
 QDialog* PossessiveWindowTest::open(Exercise exercise) {
   auto* built = new PossessiveWindow(possessiveState(), exercise);
-  window = built;
   testsupport::openExerciseWindow(built);
-  if (!QTest::qWaitForWindowActive(window)) return nullptr;
-  return window;
-}
-
-template <typename T>
-T* PossessiveWindowTest::child(const char* name) const {
-  T* found = window ? window->findChild<T*>(QLatin1String(name)) : nullptr;
-  if (!found) qWarning("no control %s", name);
-  return found;
-}
-
-void PossessiveWindowTest::click(const char* name) {
-  QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton);
+  return take(built) ? built : nullptr;
 }
 
 QPushButton* PossessiveWindowTest::goToButton(Exercise destination) const {
@@ -208,15 +166,15 @@ QPushButton* PossessiveWindowTest::goToButton(Exercise destination) const {
 }
 
 void PossessiveWindowTest::goTo(Exercise destination) {
-  QTest::mouseClick(goToButton(destination), Qt::LeftButton);
+  click(goToButton(destination));
 }
 
 // Replaces the answer box's text by typing, Hungarian letters through their English keys.
 void PossessiveWindowTest::typeAnswer(const QString& text) {
   auto* box = child<ui::AnswerBox>("answerBox");
-  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  selectAll(box);
   QTest::keyClick(box, Qt::Key_Delete);
-  for (QChar letter : text) QTest::keyClick(box, keyFor(letter));
+  type(box, text);
 }
 
 void PossessiveWindowTest::answer(const QString& text) {
@@ -588,7 +546,7 @@ void PossessiveWindowTest::wrongPartIsSelected() {
   testsupport::enterWrongAnswer(window, box, recorder, realBox, framework::wrongAnswerText);
   if (QTest::currentTestFailed()) return;
   QTRY_VERIFY(box->hasFocus());
-  QTest::qWait(1);  // any arrival of the focus still queued runs first
+  letFocusArrive(box);  // any arrival of the focus still queued runs first
   QVERIFY(s.answeredWrongOnce);
   if (selected) {
     QCOMPARE(box->selectionStart(), kept);
@@ -597,7 +555,7 @@ void PossessiveWindowTest::wrongPartIsSelected() {
     QVERIFY(!box->hasSelectedText());
     QCOMPARE(box->cursorPosition(), kept);
   }
-  for (QChar letter : expected.mid(kept)) QTest::keyClick(box, keyFor(letter));
+  type(box, expected.mid(kept));
   QCOMPARE(box->text(), expected);
   recorder->clear();
   QTest::keyClick(box, Qt::Key_Return);
@@ -995,7 +953,7 @@ void PossessiveWindowTest::mistakesAndPractiseRun() {
   QVERIFY(list->toPlainText().isEmpty() && !practise->isEnabled());
   QVERIFY(record().isEmpty());
   QVERIFY(!child<QPushButton>("startButton")->isEnabled());
-  QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("0 of 2 done"));
+  QCOMPARE(progressText(), QStringLiteral("0 of 2 done"));
   QCOMPARE(shownNoun(), first.noun);
   QCOMPARE(shownPerson(), 1);
   answerRight();
@@ -1003,12 +961,12 @@ void PossessiveWindowTest::mistakesAndPractiseRun() {
   answer(QStringLiteral("abc"));
   answerRight();
   // The question missed in the practise run comes again before the run ends.
-  QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("1 of 2 done, 1 to repeat"));
+  QCOMPARE(progressText(), QStringLiteral("1 of 2 done, 1 to repeat"));
   QCOMPARE(recorder->messages.size(), 1);
   QCOMPARE(shownNoun(), second.noun);
   answerRight();
   QCOMPARE(recorder->last().prompt, completedText);
-  QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("2 of 2 done"));
+  QCOMPARE(progressText(), QStringLiteral("2 of 2 done"));
   QCOMPARE(record(), first.form + QStringLiteral("; ") + second.form + QStringLiteral("*; ") +
                          second.form + QStringLiteral("; "));
   QCOMPARE(list->toPlainText(),
@@ -1025,7 +983,7 @@ void PossessiveWindowTest::mistakesAndPractiseRun() {
   // A Restart after practising is an ordinary run again.
   click("startButton");
   QCOMPARE(possessiveState().target, 46);
-  QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("0 of 46 done"));
+  QCOMPARE(progressText(), QStringLiteral("0 of 46 done"));
 }
 
 // Practising questions that are all missed again: each comes back until it is right at the first
@@ -1090,8 +1048,7 @@ bool PossessiveWindowTest::runWithOneMistakeOf(MistakeKind kind, Possession aske
     if (!wrong.isEmpty()) {
       answer(wrong);
       missed = true;
-      if (child<QLabel>("mistakeLine")->text() !=
-          possessive::mistakeLine(question, classifyAnswer(question, wrong)))
+      if (mistakeText() != possessive::mistakeLine(question, classifyAnswer(question, wrong)))
         return false;
     }
     answerRight();
@@ -1123,7 +1080,7 @@ void PossessiveWindowTest::rulePracticeOfALinkingVowelMistake() {
   QCOMPARE(instruction->text(),
            QStringLiteral("Rule practice on new nouns. Several things owned: put in the correct "
                           "plural possessive suffixes. (Possessor: singular 1st person)"));
-  QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("0 of 10 done"));
+  QCOMPARE(progressText(), QStringLiteral("0 of 10 done"));
   QVERIFY(panel()->ruleButtons().empty());
   std::set<int> askedInPractice;
   QVERIFY(runWithOneMistakeOf(MistakeKind::linkingVowel, Possession::plural, askedInPractice));
@@ -1132,7 +1089,7 @@ void PossessiveWindowTest::rulePracticeOfALinkingVowelMistake() {
     QVERIFY2(askedInRun.count(noun) == 0, qPrintable(nounOf(Question{noun, 1})));
     QVERIFY(ruleDecides(MistakeKind::linkingVowel, Question{noun, 1, Possession::plural}));
   }
-  QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("10 of 10 done"));
+  QCOMPARE(progressText(), QStringLiteral("10 of 10 done"));
   QCOMPARE(std::count_if(recorder->messages.begin(), recorder->messages.end(),
                          [](const testsupport::Message& m) { return m.prompt == completedText; }),
            1);
@@ -1333,7 +1290,7 @@ void PossessiveWindowTest::doubleClickOnPractiseStaysInThePractiseRun() {
   PossessiveState& s = possessiveState();
   QVERIFY(!s.extended);
   QVERIFY(child<QPushButton>("nextButton")->isEnabled());
-  QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("0 of 1 done"));
+  QCOMPARE(progressText(), QStringLiteral("0 of 1 done"));
 }
 
 // Alt+D opens the table of endings over the window; Escape closes it and the exercise goes on.

@@ -11,11 +11,14 @@
 #include "support/paste.h"
 #include "support/recorder.h"
 #include "support/windows.h"
+#include "support/windowtest.h"
 #include "ui/answerbox.h"
 #include "ui/random.h"
 #include "ui/windows.h"
 
 namespace {
+
+using Input = testsupport::WindowTest;
 
 // The sub-exercise of exercise 1 of an exercise code of the tables.
 framework::Exercise subExerciseOfCode(int code) {
@@ -28,8 +31,8 @@ QWidget* openAndStart(shell::Program& program, framework::Exercise exercise) {
   if (!window) return nullptr;
   QApplication::setActiveWindow(window);
   if (!QTest::qWaitForWindowActive(window)) return nullptr;
-  QTest::mouseClick(window->findChild<QAbstractButton*>("startButton"), Qt::LeftButton);
-  QCoreApplication::processEvents();
+  Input::click(window->findChild<QAbstractButton*>("startButton"));
+  Input::letQueuedRoutinesRun();
   return window;
 }
 
@@ -50,7 +53,7 @@ ui::AnswerBox* askGap(shell::Program& program, int gap) {
   if (!window) return nullptr;
   auto* box = window->findChild<ui::AnswerBox*>(QStringLiteral("gap_%1").arg(gap));
   box->setFocus();
-  QTest::qWait(1);
+  Input::letFocusArrive(box);
   return program.states().gapText.currentGap == gap ? box : nullptr;
 }
 

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyleHints>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include "support/recorder.h"
 #include "support/timedclick.h"
 #include "support/windows.h"
+#include "support/windowtest.h"
 #include "ui/answerbox.h"
 #include "ui/clickguard.h"
 #include "ui/windows.h"
@@ -97,33 +99,28 @@ void press(const QString& window, const QString& caption) {
 }
 
 using testsupport::clickAt;
+using Input = testsupport::WindowTest;
 
 // Types the answer into the gap of the gap text and presses Enter.
 void answerGap(QWidget* window, int gap, const QString& text) {
   auto* box = window->findChild<ui::AnswerBox*>(QStringLiteral("gap_%1").arg(gap));
   QVERIFY(box);
-  QTest::mouseClick(box, Qt::LeftButton);
-  QCoreApplication::processEvents();
-  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-  // The keys of an English keyboard: the key map gives the accented letters.
-  static const QHash<QChar, QChar> keyOf{{u'á', u'\''}, {u'é', u';'}, {u'í', u'`'},
-                                         {u'ó', u'='},  {u'ö', u'0'}, {u'ő', u'['},
-                                         {u'ú', u']'},  {u'ü', u'-'}, {u'ű', u'\\'}};
-  QString keys;
-  for (const QChar letter : text) keys += keyOf.value(letter, letter);
-  QTest::keyClicks(box, keys);
-  QTest::keyClick(box, Qt::Key_Return);
-  QCoreApplication::processEvents();
+  Input::click(box);
+  Input::letQueuedRoutinesRun();
+  Input::selectAll(box);
+  Input::type(box, text);
+  Input::pressEnter(box);
 }
 
 // Opens the gap text from the chooser and starts a run once the click that opened it is spent.
+// The program tells that click by the events' own clock, and Qt Test stamps each click it makes a
+// double-click interval of its own after the one before, so the click on Start is the learner's.
 QWidget* startGapText() {
   press("chooser", "2");
   QWidget* window = testsupport::loadedWindow("gapTextWindow");
   if (!window || !QTest::qWaitForWindowActive(window)) return nullptr;
-  QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-  QTest::mouseClick(window->findChild<QPushButton*>("startButton"), Qt::LeftButton);
-  QCoreApplication::processEvents();
+  Input::click(window->findChild<QPushButton*>("startButton"));
+  Input::letQueuedRoutinesRun();
   return window;
 }
 
@@ -265,19 +262,22 @@ class NavigationTest : public QObject {
     QWidget* chooser = testsupport::loadedWindow("chooser");
     QApplication::setActiveWindow(chooser);
     QVERIFY(QTest::qWaitForWindowActive(chooser));
+    const QPointer<QWidget> closing(chooser);
     QTest::keyClick(chooser, Qt::Key_2, Qt::AltModifier);
     QTest::keyClick(chooser, Qt::Key_3, Qt::AltModifier);
     QTRY_VERIFY(!testsupport::isLoaded("chooser"));
-    QTest::qWait(300);
+    // The press that the second mnemonic began goes with its window.
+    QTRY_VERIFY(!closing);
     QCOMPARE(openMainWindows().size(), 1);
 
     // The same in an exercise window: a go-to and Exit pressed in quick succession.
     QWidget* window = testsupport::loadedWindow(openMainWindows().value(0));
     QApplication::setActiveWindow(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
+    const QPointer<QWidget> left(window);
     QTest::keyClick(window, Qt::Key_1, Qt::AltModifier);
     QTest::keyClick(window, Qt::Key_E, Qt::AltModifier);
-    QTest::qWait(300);
+    QTRY_VERIFY(!left);
     QCOMPARE(openMainWindows().size(), 1);
   }
 

@@ -297,7 +297,8 @@ class VoiceTest : public QObject {
       if (byStop) {
         speaker.stop();
         QTRY_COMPARE_WITH_TIMEOUT(output.playedSoFar().size(), std::size_t(1), 3000);
-        // Nothing is left waiting to be spoken.
+        // Nothing is left waiting to be spoken. That no step starts has no moment to wait for, so
+        // the output is watched for a bounded while.
         QTest::qWait(100);
         QCOMPARE(output.startedCount(), std::size_t(1));
       }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QApplication>
-#include <QTest>
+#include <QEvent>
 
 #include "ui/windows.h"
 
@@ -10,7 +10,7 @@ namespace testsupport {
 // Unloads every window and lets their deletion run, so that the next case starts with none.
 inline void unloadAllWindows() {
   ui::Windows::unloadAll();
-  QTest::qWait(1);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The loaded window with the object name, or nullptr: how a test finds a window that a table

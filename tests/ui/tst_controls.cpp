@@ -51,6 +51,8 @@ class ControlsTest : public QObject {
     QTRY_VERIFY(button->frame() != 0);
     other->setFocus();
     QCOMPARE(button->frame(), 0);
+    // That no frame comes has no moment to wait for: the button is watched for longer than one
+    // frame of its animation.
     QTest::qWait(400);
     QCOMPARE(button->frame(), 0);
   }
