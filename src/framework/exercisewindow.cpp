@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "framework/feedbacktexts.h"
+#include "grammar/feedbacktexts.h"
 #include "framework/shared.h"
 #include "speech/speech.h"
 #include "ui/answerbox.h"
@@ -123,7 +123,7 @@ void ExerciseWindow::solutionCommand(const QString& solution, ui::MessageIcon ic
                                      QWidget* focusAfter, const QStringList& alsoRight) {
   speech::speak(solution);
   QString prompt = QStringLiteral("The correct solution is: ") + solution;
-  if (!alsoRight.isEmpty()) prompt += u'\n' + feedback::alsoRightLine(alsoRight);
+  if (!alsoRight.isEmpty()) prompt += u'\n' + grammar::alsoRightLine(alsoRight);
   ui::msgbox(prompt, icon, framework::appTitle);
   if (focusAfter) focusAfter->setFocus();
 }

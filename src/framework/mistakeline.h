@@ -54,13 +54,10 @@ struct PhraseMistakeName {
 using PhraseMistakeNamer =
     std::function<PhraseMistakeName(const QStringList& accepted, const QString& answer)>;
 
-// The program installs the namer that knows its content (the possessive forms of the grammar's
-// nouns) when it starts, with the labels of every rule it may name; without one, accent and
-// capital slips are named and no rule.
-void setPhraseMistakeNamer(PhraseMistakeNamer namer, const QStringList& ruleLabels = {});
+// The grammar's naming: the possessive forms of the grammar's nouns named as exercise 1 names
+// them, and the rules they miss in forms of nouns of the bank.
 PhraseMistakeName namePhraseMistake(const QStringList& accepted, const QString& answer);
-// The labels of the rules that the installed namer may name, for the room a window keeps for
-// them.
+// The labels of every rule that namePhraseMistake may name, for the room a window keeps for them.
 QStringList phraseRuleLabels();
 
 }  // namespace framework

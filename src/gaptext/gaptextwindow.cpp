@@ -287,7 +287,7 @@ void GapTextWindow::judgeCurrentGap() {
   // message is open (the edit menu of a right click closing, say) finds nothing left to judge.
   state.typedSinceJudgment = false;
   // A pasted tab, line break or no-break space counts as a space.
-  box->setText(replaceRepeatedlyBySpace(framework::blanksToSpaces(box->text()), twoSpaces));
+  box->setText(replaceRepeatedlyBySpace(grammar::blanksToSpaces(box->text()), twoSpaces));
   if (isRight(state.currentGap, box->text(), state.solutions.at(state.currentGap))) {
     speech::speak(box->text());
     state.mistakes.right(state.currentGap);
@@ -371,7 +371,7 @@ void GapTextWindow::answeredWrong() {
   const QString typed = currentGapBox()->text();
   const QStringList accepted = acceptedAnswers(gap, state.solutions.value(gap));
   const framework::PhraseMistakeName named =
-      framework::namePhraseMistake(accepted, typed.trimmed());
+      nameMistake(accepted, typed.trimmed());
   state.mistakes.wrong(gap, gapName(gap) + QStringLiteral(" (") + state.baseWords.value(gap) + u')',
                        state.solutions.value(gap), typed, named.missed.rule);
   if (named.missed.rule != framework::MistakeLog::noRule)

@@ -361,7 +361,7 @@ void PhraseWindow::showPhrase() {
 void PhraseWindow::judgeAnswer() {
   // A pasted tab, line break or no-break space counts as a space.
   const QString collapsed =
-      replaceRepeatedlyBySpace(framework::blanksToSpaces(answerBox->text()), QStringLiteral("  "));
+      replaceRepeatedlyBySpace(grammar::blanksToSpaces(answerBox->text()), QStringLiteral("  "));
   if (collapsed != answerBox->text()) answerBox->setText(collapsed);
   const QString answer = trimSpaces(collapsed);
   if (isRightAnswer(state.question, answer, state.lists))
@@ -414,7 +414,7 @@ void PhraseWindow::answeredWrong() {
   const QString typed = trimSpaces(answerBox->text());
   const QString repeated = repeatedParentInLawLine(state.question, typed, state.lists);
   const framework::PhraseMistakeName named = repeated.isEmpty()
-                                                 ? framework::namePhraseMistake(accepted, typed)
+                                                 ? nameMistake(accepted, typed)
                                                  : framework::PhraseMistakeName{repeated, {}};
   state.mistakes.wrong(state.question, askedText(), state.expectedAnswer(), typed,
                        named.missed.rule);

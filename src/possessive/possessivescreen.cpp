@@ -15,7 +15,7 @@
 #include "keymap/keymap.h"
 #include "possessive/meanings.h"
 #include "possessive/possessivewindow.h"
-#include "possessive/rulepractice.h"
+#include "grammar/rulepractice.h"
 #include "ui/answerbox.h"
 #include "ui/namedlabel.h"
 #include "ui/widgetstyle.h"
@@ -134,7 +134,7 @@ QLayout* PossessiveWindow::buildQuestionRow() {
   int widestCaption = 0;
   for (int person = 1; person <= 6; ++person)
     widestCaption = std::max(widestCaption, pictureCaption->fontMetrics().horizontalAdvance(
-                                                framework::progress::personCaption(person)));
+                                                grammar::personCaption(person)));
   pictureCaption->setFixedWidth(widestCaption + 4);
   ui::showNamedText(pictureCaption, meaning::caption, {});
 
@@ -232,7 +232,7 @@ void PossessiveWindow::buildRecordAndMistakes() {
   mistakePanel = new framework::MistakePanel(this);
   mistakePanel->setVisibleLines(4);
   QStringList rules;
-  for (const MistakeKind kind : practisedKinds) rules << ruleLabel(kind);
+  for (const grammar::MistakeKind kind : grammar::practisedKinds) rules << grammar::ruleLabel(kind);
   mistakePanel->offerRulePractice(rules);
   mistakePanel->keepInView();
 }

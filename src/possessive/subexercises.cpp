@@ -14,22 +14,11 @@ const SubExercise* subExerciseFor(framework::Destination destination) {
   return nullptr;
 }
 
-Possession possessionOf(int code) {
+grammar::Possession possessionOf(int code) {
+  using grammar::Possession;
   const SubExercise* sub = subExerciseOf(code);
   if (!sub) return Possession::none;
   return sub->code == 7 ? Possession::singular : Possession::plural;
-}
-
-int exerciseCodeOf(Possession kind) {
-  switch (kind) {
-    case Possession::singular:
-      return 7;
-    case Possession::plural:
-      return 8;
-    case Possession::none:
-      break;
-  }
-  return 0;
 }
 
 }  // namespace possessive

@@ -4,15 +4,9 @@
 #include <array>
 
 #include "framework/destination.h"
+#include "grammar/possession.h"
 
 namespace possessive {
-
-// The two kinds of answer that exercise 1 asks for.
-enum class Possession {
-  none,      // the code is no sub-exercise of exercise 1
-  singular,  // 1+: my house, házam
-  plural,    // 1a to 1f and 1a-f: my houses, házaim
-};
 
 // One sub-exercise of exercise 1 and the go-to button of its window that chooses it.
 struct SubExercise {
@@ -48,9 +42,8 @@ const SubExercise* subExerciseOf(int code);
 // The sub-exercise that the destination chooses, or nullptr when it is another exercise.
 const SubExercise* subExerciseFor(framework::Destination destination);
 
-Possession possessionOf(int code);
-
-// An exercise code that asks for the kind of possession for any person: 7 (1+) or 8 (1a-f).
-int exerciseCodeOf(Possession kind);
+// The kind of possession that the sub-exercise of the code asks for: singular in 1+, plural in the
+// others; none when the code is no sub-exercise of exercise 1.
+grammar::Possession possessionOf(int code);
 
 }  // namespace possessive

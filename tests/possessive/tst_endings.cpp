@@ -5,9 +5,9 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include "possessive/endingstable.h"
+#include "grammar/endingstable.h"
 #include "possessive/endingswindow.h"
-#include "possessive/question.h"
+#include "grammar/question.h"
 
 using namespace possessive;
 

@@ -12,7 +12,7 @@
 #include "gaptext/gapcontent.h"
 #include "phrases/phrasewindow.h"
 #include "possessive/possessivewindow.h"
-#include "possessive/rulepractice.h"
+#include "grammar/rulepractice.h"
 #include "shell/aboutwindow.h"
 #include "shell/app.h"
 #include "shell/programstate.h"
