@@ -123,7 +123,6 @@ void GapTextWindowTest::init() {
 }
 
 void GapTextWindowTest::cleanup() {
-  framework::setPhraseMistakeNamer({});
   ui::Windows::unloadAll();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   recorder.reset();
@@ -812,12 +811,11 @@ void GapTextWindowTest::rulesMissedAreOfferedForPractice() {
       {"stem, several owned", {4, "Stem", 8}},
       {"j", {6, "-j-", 8}},
   };
-  framework::setPhraseMistakeNamer(
+  QVERIFY(open());
+  qobject_cast<gaptext::GapTextWindow*>(window)->setMistakeNamer(
       [&rules](const QStringList&, const QString& answer) {
         return framework::PhraseMistakeName{QStringLiteral("named"), rules.value(answer)};
-      },
-      {"Stem", "-j-"});
-  QVERIFY(open());
+      });
   clickStart();
   answer(0, QStringLiteral("j"));
   answer(2, QStringLiteral("stem, one owned"));
@@ -904,9 +902,10 @@ void GapTextWindowTest::nothingMovesWhileTextsChange() {
   const QString chunk = QStringLiteral("A sentence of the mistake line. ");
   QString sentence = chunk;
   while (heightOf(sentence) <= heightOf(chunk)) sentence += chunk;
-  framework::setPhraseMistakeNamer([&sentence](const QStringList&, const QString&) {
-    return framework::PhraseMistakeName{sentence, {}};
-  });
+  qobject_cast<gaptext::GapTextWindow*>(window)->setMistakeNamer(
+      [&sentence](const QStringList&, const QString&) {
+        return framework::PhraseMistakeName{sentence, {}};
+      });
   QVERIFY(caption->isVisible());
   QVERIFY(!caption->text().isEmpty());
   const QMap<QString, QRect> atOpening = placesOfControls();

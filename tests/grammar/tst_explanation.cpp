@@ -7,7 +7,7 @@
 #include "grammar/explanation.h"
 #include "grammar/harmony.h"
 
-using namespace possessive;
+using namespace grammar;
 using grammar::BuildChain;
 using grammar::StemChange;
 
@@ -104,7 +104,7 @@ void TestExplanation::namesTheBuildersOwnerForm() {
 // the builder, and those that the suffix of the built form shows.
 void TestExplanation::namesTheClassOfTheEndingUsed() {
   for (const Question& question : everyQuestion()) {
-    const PossessiveState built = builtState(question);
+    const BuilderState built = builtState(question);
     const std::optional<SuffixRules> rules = suffixRules(nounOf(question), built.suffixClass);
     if (!rules) continue;  // öcs: its forms are told one by one
     const QString text = howIsItBuilt(question);
@@ -127,7 +127,7 @@ void TestExplanation::saysLinkingVowelOnlyWhereTheFormHasOne() {
   static const QRegularExpression linking(QStringLiteral("Linking vowel (\\w)\\."),
                                           QRegularExpression::UseUnicodePropertiesOption);
   for (const Question& question : everyQuestion()) {
-    const PossessiveState built = builtState(question);
+    const BuilderState built = builtState(question);
     const std::optional<SuffixRules> rules = suffixRules(nounOf(question), built.suffixClass);
     if (!rules) continue;
     const QString text = howIsItBuilt(question);

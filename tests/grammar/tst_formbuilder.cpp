@@ -4,24 +4,30 @@
 #include "grammar/formtable.h"
 #include "grammar/question.h"
 
-using namespace possessive;
+using namespace grammar;
 
 namespace {
 
 constexpr int singular = 7;  // 1+
 constexpr int mixed = 8;     // 1a-f
 
-PossessiveState filledState() {
-  PossessiveState s;
+// The kind of possession that the sub-exercise of the code asks for: singular in 1+, plural in the
+// others.
+Possession kindAsked(int exercise) {
+  return exercise == singular ? Possession::singular : Possession::plural;
+}
+
+BuilderState filledState() {
+  BuilderState s;
   fillNounBank(s.nouns);
   return s;
 }
 
 // Builds the question of noun row and person in sub-exercise exercise.
-void ask(PossessiveState& s, int row, int person, int exercise) {
+void ask(BuilderState& s, int row, int person, int exercise) {
   s.nounIndex = row;
   s.person = person;
-  buildAnswer(s, exercise);
+  buildAnswer(s, kindAsked(exercise));
 }
 
 }  // namespace
@@ -134,7 +140,7 @@ void TestFormBuilder::buildsTheExpectedForm() {
   QFETCH(int, exercise);
   QFETCH(int, person);
   QFETCH(QString, expected);
-  PossessiveState s = filledState();
+  BuilderState s = filledState();
   ask(s, row, person, exercise);
   QCOMPARE(s.solution, expected);
   // The question's own person is back, although the plural build passes through person 3.
@@ -203,24 +209,24 @@ void TestFormBuilder::checksAnswers() {
   QFETCH(int, person);
   QFETCH(QString, answer);
   QFETCH(bool, right);
-  PossessiveState s = filledState();
+  BuilderState s = filledState();
   ask(s, row, person, exercise);
-  QCOMPARE(checkAnswer(s, answer, exercise), right);
+  QCOMPARE(checkAnswer(s, answer, kindAsked(exercise)), right);
 }
 
 void TestFormBuilder::checkKeepsTheTrimmedAnswer() {
-  PossessiveState s = filledState();
+  BuilderState s = filledState();
   ask(s, 44, 5, 22);
-  QVERIFY(checkAnswer(s, QString::fromUtf8("  o\u0301ra\u0301itok "), 22));
+  QVERIFY(checkAnswer(s, QString::fromUtf8("  o\u0301ra\u0301itok "), kindAsked(22)));
   QCOMPARE(s.answer, QStringLiteral("óráitok"));
-  QVERIFY(!checkAnswer(s, QStringLiteral(" óra itok "), 22));
+  QVERIFY(!checkAnswer(s, QStringLiteral(" óra itok "), kindAsked(22)));
   QCOMPARE(s.answer, QStringLiteral("óra itok"));
 }
 
 void TestFormBuilder::everyBuiltFormIsAcceptedAndShownFirst() {
   // One state for the whole sweep, as in a run: each question is built on what the one before
   // left behind.
-  PossessiveState s = filledState();
+  BuilderState s = filledState();
   for (int exercise : {singular, 1, 2, 3, 11, 22, 33, mixed}) {
     for (int row = 0; row < nounCount; ++row) {
       for (int person = 1; person <= 6; ++person) {
@@ -230,12 +236,12 @@ void TestFormBuilder::everyBuiltFormIsAcceptedAndShownFirst() {
                                   .arg(person)
                                   .arg(exercise);
         QVERIFY2(!s.solution.isEmpty(), qPrintable(where));
-        const QStringList accepted = acceptedAnswers(s, exercise);
+        const QStringList accepted = acceptedAnswers(s, kindAsked(exercise));
         QVERIFY2(accepted.value(0) == s.solution, qPrintable(where));
         QVERIFY2(accepted.size() == QSet<QString>(accepted.begin(), accepted.end()).size(),
                  qPrintable(where));
-        QVERIFY2(checkAnswer(s, s.solution, exercise), qPrintable(where));
-        QVERIFY2(!checkAnswer(s, nounAt(s.nouns, row), exercise), qPrintable(where));
+        QVERIFY2(checkAnswer(s, s.solution, kindAsked(exercise)), qPrintable(where));
+        QVERIFY2(!checkAnswer(s, nounAt(s.nouns, row), kindAsked(exercise)), qPrintable(where));
       }
     }
   }
@@ -260,13 +266,13 @@ void TestFormBuilder::nothingCarriesOverFromThePreviousQuestion() {
   QFETCH(int, row);
   QFETCH(int, person);
   QFETCH(int, exercise);
-  PossessiveState fresh = filledState();
+  BuilderState fresh = filledState();
   ask(fresh, row, person, exercise);
-  PossessiveState s = filledState();
+  BuilderState s = filledState();
   ask(s, previousRow, previousPerson, exercise);
   ask(s, row, person, exercise);
   QCOMPARE(s.solution, fresh.solution);
-  QCOMPARE(acceptedAnswers(s, exercise), acceptedAnswers(fresh, exercise));
+  QCOMPARE(acceptedAnswers(s, kindAsked(exercise)), acceptedAnswers(fresh, kindAsked(exercise)));
 }
 
 void TestFormBuilder::formTableListsEveryQuestion() {

@@ -7,7 +7,7 @@
 #include "grammar/mistakes.h"
 #include "grammar/phrasemistakes.h"
 
-using namespace possessive;
+using namespace grammar;
 
 namespace {
 
@@ -425,8 +425,7 @@ void TestMistakes::namesGapAndPhraseMistakes() {
 void TestMistakes::everyWrongFormIsRefusedAndNamedByItsKind() {
   std::map<QString, int> cellsWithForms;
   for (const Question& question : everyQuestion()) {
-    PossessiveState s = builtState(question);
-    const int exercise = exerciseCodeOf(question.kind);
+    BuilderState s = builtState(question);
     const QStringList accepted = acceptedAnswers(question);
     struct Expected {
       QString form;
@@ -451,7 +450,7 @@ void TestMistakes::everyWrongFormIsRefusedAndNamedByItsKind() {
     for (const Expected& expected : wrong) {
       if (accepted.contains(expected.form)) continue;  // the same form for two persons
       const QString what = where(question) + QStringLiteral(": ") + expected.form;
-      QVERIFY2(!checkAnswer(s, expected.form, exercise), qPrintable(what));
+      QVERIFY2(!checkAnswer(s, expected.form, question.kind), qPrintable(what));
       const Mistake mistake = classifyAnswer(question, expected.form);
       QVERIFY2(mistake.kind == expected.kind, qPrintable(what + u' ' + nameOf(mistake.kind)));
       QVERIFY2(mistake.rule == expected.rule, qPrintable(what));

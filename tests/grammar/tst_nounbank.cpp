@@ -1,12 +1,22 @@
 #include <QMap>
 #include <QSet>
 #include <QtTest>
+#include <random>
 
 #include "grammar/nounbank.h"
 #include "grammar/phrasemistakes.h"
-#include "ui/random.h"
 
-using namespace possessive;
+using namespace grammar;
+
+namespace {
+
+// A seeded pick with equal chances, as the program's random source makes it.
+Pick seededPick(std::uint32_t seed) {
+  auto random = std::make_shared<std::mt19937>(seed);
+  return [random](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(*random); };
+}
+
+}  // namespace
 
 class TestNounBank : public QObject {
   Q_OBJECT
@@ -126,7 +136,7 @@ void TestNounBank::refillBringsBlankedNounsBack() {
 void TestNounBank::emptyOrMissingRowsAreOutOfPlay() {
   NounTable bank;
   QCOMPARE(countInPlay(bank, 0, extendedLast), 0);
-  QVERIFY(!drawInPlay(bank, 0, extendedLast));
+  QVERIFY(!drawInPlay(bank, 0, extendedLast, seededPick(7)));
   fillNounBank(bank);
   blank(bank, -1);
   blank(bank, nounCount);
@@ -137,13 +147,13 @@ void TestNounBank::emptyOrMissingRowsAreOutOfPlay() {
 }
 
 void TestNounBank::drawPicksOnlyRowsInPlayOfTheRange() {
-  ui::seedRandom(7);
+  const Pick pick = seededPick(7);
   NounTable bank;
   fillNounBank(bank);
   takeOutExcluded(bank);
   QSet<int> seen;
   for (int draw = 0; draw < 2000; ++draw) {
-    const std::optional<int> row = drawInPlay(bank, 0, standardLast);
+    const std::optional<int> row = drawInPlay(bank, 0, standardLast, pick);
     QVERIFY(row);
     QVERIFY(*row >= 0 && *row <= standardLast);
     QVERIFY(inPlay(bank, *row));
@@ -154,10 +164,10 @@ void TestNounBank::drawPicksOnlyRowsInPlayOfTheRange() {
   // One noun left: it is the only draw; none left: the draw reports it instead of looping.
   for (int index = 0; index <= standardLast; ++index)
     if (index != 44) blank(bank, index);
-  QCOMPARE(drawInPlay(bank, 0, standardLast), std::optional<int>(44));
+  QCOMPARE(drawInPlay(bank, 0, standardLast, pick), std::optional<int>(44));
   blank(bank, 44);
-  QVERIFY(!drawInPlay(bank, 0, standardLast));
-  QVERIFY(drawInPlay(bank, 0, extendedLast));
+  QVERIFY(!drawInPlay(bank, 0, standardLast, pick));
+  QVERIFY(drawInPlay(bank, 0, extendedLast, pick));
 }
 
 // The grammar's table is the bank, row for row, and then the lexicon's nouns, none of them a

@@ -6,10 +6,10 @@
 #include "grammar/answertext.h"
 #include "grammar/rulepractice.h"
 
-using namespace possessive;
+using namespace grammar;
 
-Q_DECLARE_METATYPE(possessive::MistakeKind)
-Q_DECLARE_METATYPE(possessive::Possession)
+Q_DECLARE_METATYPE(grammar::MistakeKind)
+Q_DECLARE_METATYPE(grammar::Possession)
 
 namespace {
 

@@ -135,7 +135,6 @@ void PhraseWindowTest::init() {
 }
 
 void PhraseWindowTest::cleanup() {
-  framework::setPhraseMistakeNamer({});
   ui::Windows::unloadAll();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   window = nullptr;
@@ -1251,9 +1250,10 @@ void PhraseWindowTest::nothingMovesWhileTextsChange() {
   const QString chunk = QStringLiteral("A sentence of the mistake line. ");
   QString sentence = chunk;
   while (heightOf(sentence) <= heightOf(chunk)) sentence += chunk;
-  framework::setPhraseMistakeNamer([&sentence](const QStringList&, const QString&) {
-    return framework::PhraseMistakeName{sentence, {}};
-  });
+  qobject_cast<phrases::PhraseWindow*>(window)->setMistakeNamer(
+      [&sentence](const QStringList&, const QString&) {
+        return framework::PhraseMistakeName{sentence, {}};
+      });
   QVERIFY(caption->isVisible());
   QVERIFY(!caption->text().isEmpty());
   const QMap<QString, QRect> atOpening = placesOfControls();

@@ -1,15 +1,9 @@
-#include <QAccessible>
-#include <QClipboard>
-#include <QHeaderView>
-#include <QPushButton>
-#include <QTableWidget>
 #include <QtTest>
 
 #include "grammar/endingstable.h"
-#include "possessive/endingswindow.h"
 #include "grammar/question.h"
 
-using namespace possessive;
+using namespace grammar;
 
 namespace {
 
@@ -32,24 +26,9 @@ QStringList endingsOf(const EndingsSection& section, int column) {
   return endings;
 }
 
-// The accessible cell of the table in the row and column that a screen reader names by their
-// headers, in the part.
-QAccessibleInterface* cellOf(QAccessibleTableInterface* table, const QString& part,
-                             const QString& person, const QString& column) {
-  bool inPart = false;
-  for (int row = 0; row < table->rowCount(); ++row) {
-    QAccessibleInterface* first = table->cellAt(row, 0);
-    if (first && first->text(QAccessible::Name) == part) inPart = true;
-    if (!inPart || table->rowDescription(row) != person) continue;
-    for (int c = 0; c < table->columnCount(); ++c)
-      if (table->columnDescription(c) == column) return table->cellAt(row, c);
-  }
-  return nullptr;
-}
-
 }  // namespace
 
-class EndingsTest : public QObject {
+class EndingsTableTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -58,12 +37,9 @@ class EndingsTest : public QObject {
   void everyExampleIsTheBuildersForm();
   void stemChangesAndNotes_data();
   void stemChangesAndNotes();
-  void windowReadsAsATable_data();
-  void windowReadsAsATable();
-  void windowCopiesAndShowsEveryColumnWhole();
 };
 
-void EndingsTest::endingsAsAGrammarBookGivesThem_data() {
+void EndingsTableTest::endingsAsAGrammarBookGivesThem_data() {
   QTest::addColumn<QString>("part");
   QTest::addColumn<int>("column");
   QTest::addColumn<QStringList>("endings");  // én to ők, or ő and ők
@@ -91,7 +67,7 @@ void EndingsTest::endingsAsAGrammarBookGivesThem_data() {
       << pluralAfterVowel << 2 << QStringList{"-im", "-id", "-i", "-ink", "-itek", "-ik"};
 }
 
-void EndingsTest::endingsAsAGrammarBookGivesThem() {
+void EndingsTableTest::endingsAsAGrammarBookGivesThem() {
   QFETCH(QString, part);
   QFETCH(int, column);
   QFETCH(QStringList, endings);
@@ -103,7 +79,7 @@ void EndingsTest::endingsAsAGrammarBookGivesThem() {
 
 // Each cell's noun is one of the bank whose right form, as the builder makes it and the check
 // accepts it alone, is the noun and the ending; its vowels are those of the column.
-void EndingsTest::everyExampleIsTheBuildersForm() {
+void EndingsTableTest::everyExampleIsTheBuildersForm() {
   const EndingsTable table = endingsTable();
   QCOMPARE(table.sections.size(), std::size_t{6});
   const std::array<QString, 3> vowels{"aáoóuú", "eéií", "eéiíöőüű"};
@@ -130,7 +106,7 @@ void EndingsTest::everyExampleIsTheBuildersForm() {
       }
 }
 
-void EndingsTest::stemChangesAndNotes_data() {
+void EndingsTableTest::stemChangesAndNotes_data() {
   QTest::addColumn<QString>("line");
   QTest::newRow("a for o") << "Some back-vowel nouns link with a instead of o: ház → házam, "
                               "házad, házatok.";
@@ -152,110 +128,12 @@ void EndingsTest::stemChangesAndNotes_data() {
 
 // The stem changes, one example each, and the back nouns that link with a, as a grammar book
 // gives the forms.
-void EndingsTest::stemChangesAndNotes() {
+void EndingsTableTest::stemChangesAndNotes() {
   QFETCH(QString, line);
   const EndingsTable table = endingsTable();
   QVERIFY2((table.notes + table.stemChanges).contains(line),
            qPrintable((table.notes + table.stemChanges).join(u'\n')));
 }
 
-void EndingsTest::windowReadsAsATable_data() {
-  QTest::addColumn<QString>("part");
-  QTest::addColumn<QString>("person");
-  QTest::addColumn<QString>("column");
-  QTest::addColumn<QString>("ending");
-  QTest::newRow("én, back") << afterConsonant << "én (my)"
-                            << "back"
-                            << "-om";
-  QTest::newRow("te, back") << afterConsonant << "te (your)"
-                            << "back"
-                            << "-od";
-  QTest::newRow("ő, back") << afterConsonant << "ő (his/her)"
-                           << "back"
-                           << "-a";
-  QTest::newRow("ő, back, -j-") << withJ << "ő (his/her)"
-                                << "back"
-                                << "-ja";
-  QTest::newRow("mi, back") << afterConsonant << "mi (our)"
-                            << "back"
-                            << "-unk";
-  QTest::newRow("ti, back") << afterConsonant << "ti (your, plural)"
-                            << "back"
-                            << "-otok";
-  QTest::newRow("ők, back, -j-") << withJ << "ők (their)"
-                                 << "back"
-                                 << "-juk";
-  QTest::newRow("én, back, plural") << pluralAfterConsonant << "én (my)"
-                                    << "back"
-                                    << "-aim";
-  QTest::newRow("ti, back, plural") << pluralAfterConsonant << "ti (your, plural)"
-                                    << "back"
-                                    << "-aitok";
-  QTest::newRow("ők, back, plural") << pluralAfterConsonant << "ők (their)"
-                                    << "back"
-                                    << "-aik";
-  QTest::newRow("ti, front rounded") << afterConsonant << "ti (your, plural)"
-                                     << "front rounded"
-                                     << "-ötök";
-}
-
-// A screen reader finds each cell by its row and column headers within its part, and reads the
-// ending with its example.
-void EndingsTest::windowReadsAsATable() {
-  QFETCH(QString, part);
-  QFETCH(QString, person);
-  QFETCH(QString, column);
-  QFETCH(QString, ending);
-  EndingsWindow window(nullptr);
-  window.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&window));
-  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(window.table());
-  QVERIFY(table);
-  QCOMPARE(table->role(), QAccessible::Table);
-  QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Possessive endings"));
-  QAccessibleTableInterface* cells = table->tableInterface();
-  QVERIFY(cells);
-  QAccessibleInterface* cell = cellOf(cells, part, person, column);
-  QVERIFY(cell);
-  const QString name = cell->text(QAccessible::Name);
-  QVERIFY2(name.startsWith(QStringLiteral("%1, %2, %3: %4, ").arg(part, person, column, ending)),
-           qPrintable(name));
-  // The example: a noun, and its form with the ending.
-  QVERIFY2(name.section(QStringLiteral(", "), -1).endsWith(ending.mid(1)), qPrintable(name));
-}
-
-// Copy puts the whole table on the clipboard as text; Ctrl+C copies the cell in hand. Every column
-// reads whole without scrolling sideways.
-void EndingsTest::windowCopiesAndShowsEveryColumnWhole() {
-  EndingsWindow window(nullptr);
-  window.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&window));
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  clipboard->clear();
-  QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("copyEndingsButton")),
-                    Qt::LeftButton);
-  const QString copied = clipboard->text();
-  QVERIFY(copied.startsWith(QStringLiteral("\tback\tfront unrounded\tfront rounded\n") +
-                            afterConsonant + QStringLiteral("\nén (my)\t-om (")));
-  QCOMPARE(copied, endingsText(endingsTable()));
-  QVERIFY(copied.contains(QStringLiteral("Stem changes:\n")));
-
-  QTableWidget* table = window.table();
-  table->setCurrentCell(2, 1);
-  QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
-  QCOMPARE(clipboard->text(), table->item(2, 1)->text());
-  QVERIFY(table->item(2, 1)->text().startsWith(QStringLiteral("-ed")));
-
-  int columns = 0;
-  for (int column = 0; column < table->columnCount(); ++column) {
-    columns += table->columnWidth(column);
-    for (int row = 0; row < table->rowCount(); ++row)
-      if (table->item(row, column) && table->columnSpan(row, column) == 1)
-        QVERIFY(table->fontMetrics().horizontalAdvance(table->item(row, column)->text()) <
-                table->columnWidth(column));
-  }
-  QVERIFY(columns <= table->viewport()->width());
-}
-
-QTEST_MAIN(EndingsTest)
-#include "tst_endings.moc"
+QTEST_APPLESS_MAIN(EndingsTableTest)
+#include "tst_endingstable.moc"
