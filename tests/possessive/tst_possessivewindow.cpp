@@ -28,6 +28,7 @@
 #include "ui/windows.h"
 
 using namespace possessive;
+using namespace grammar;
 
 namespace {
 
@@ -74,7 +75,7 @@ QString wrongFormOf(const Question& question, MistakeKind kind) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(possessive::MistakeKind)
+Q_DECLARE_METATYPE(grammar::MistakeKind)
 
 class PossessiveWindowTest : public QObject {
   Q_OBJECT
@@ -1092,7 +1093,7 @@ bool PossessiveWindowTest::runWithOneMistakeOf(MistakeKind kind, Possession aske
       answer(wrong);
       missed = true;
       if (child<QLabel>("mistakeLine")->text() !=
-          possessive::mistakeLine(question, classifyAnswer(question, wrong)))
+          grammar::mistakeLine(question, classifyAnswer(question, wrong)))
         return false;
     }
     answerRight();
@@ -1281,7 +1282,7 @@ void PossessiveWindowTest::everySentenceFitsItsRoom() {
       mistake.kind = kindOf(wrong.rule);
       mistake.answer = wrong.form;
       mistake.rule = wrong.rule;
-      sentences.insert(possessive::mistakeLine(question, mistake));
+      sentences.insert(grammar::mistakeLine(question, mistake));
     }
     for (int person = 1; person <= 6; ++person) {
       Mistake mistake;
@@ -1291,7 +1292,7 @@ void PossessiveWindowTest::everySentenceFitsItsRoom() {
                               : question.kind == Possession::plural ? Possession::singular
                                                                     : Possession::plural;
       mistake.answer = acceptedAnswers(Question{question.nounIndex, person, kind}).value(0);
-      sentences.insert(possessive::mistakeLine(question, mistake));
+      sentences.insert(grammar::mistakeLine(question, mistake));
     }
   }
   const auto fits = [](const QLabel* label, const QString& sentence) {

@@ -35,7 +35,7 @@ ui::AnswerBox* askNoun(int code, int row, int person) {
   possessive::PossessiveState& s = possessive::possessiveState();
   s.nounIndex = row;
   s.person = person;
-  possessive::buildAnswer(s, code);
+  grammar::buildAnswer(s, possessive::possessionOf(code));
   return window->findChild<ui::AnswerBox*>("answerBox");
 }
 

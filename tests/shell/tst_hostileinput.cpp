@@ -81,7 +81,7 @@ void checkKeptRight(const QString& kind, ui::AnswerBox* box, const QString& befo
   if (kind == "possessiveWindow") {
     QCOMPARE(added, answer + (afterMistake ? QStringLiteral("*; ") : QStringLiteral("; ")));
     const possessive::PossessiveState& next = possessive::possessiveState();
-    QCOMPARE(box->text(), QStringLiteral(" ") + possessive::nounAt(next.nouns, next.nounIndex));
+    QCOMPARE(box->text(), QStringLiteral(" ") + grammar::nounAt(next.nouns, next.nounIndex));
   } else {
     QVERIFY2(added.contains(answer), qPrintable(added + " lacks " + answer));
     QCOMPARE(box->text(), QString());

@@ -377,7 +377,7 @@ class NavigationTest : public QObject {
     QCOMPARE(caption("possessiveWindow", "subExerciseLabel"), QStringLiteral("1+."));
     QCOMPARE(
         caption("possessiveWindow", "ruleLine"),
-        possessive::ruleSentence(possessive::MistakeKind::stem, possessive::Possession::singular));
+        grammar::ruleSentence(grammar::MistakeKind::stem, grammar::Possession::singular));
     QVERIFY(ui::Windows::find("possessiveWindow")->findChild<QLabel*>("ruleLine")->isVisible());
     QVERIFY(caption("possessiveWindow", "instruction").startsWith("Rule practice on new nouns."));
     QVERIFY(!caption("possessiveWindow", "progressLine").isEmpty());
