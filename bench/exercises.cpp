@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "gaptext/gaptextwindow.h"
-#include "phrases/phrasewindow.h"
 #include "grammar/formbuilder.h"
+#include "phrases/phrasewindow.h"
 #include "possessive/possessivewindow.h"
 #include "shell/aboutwindow.h"
 #include "shell/app.h"
@@ -82,7 +82,8 @@ double percentile90(std::vector<double> values) {
 // ---- Form building ----
 
 // The two kinds of possession.
-constexpr grammar::Possession kinds[] = {grammar::Possession::singular, grammar::Possession::plural};
+constexpr grammar::Possession kinds[] = {grammar::Possession::singular,
+                                         grammar::Possession::plural};
 
 // Builds every form of the table and checks it as the learner's answer; returns how many.
 int buildAndCheckEveryForm(grammar::BuilderState& s) {

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "grammar/feedbacktexts.h"
 #include "framework/shared.h"
+#include "grammar/feedbacktexts.h"
 #include "speech/speech.h"
 #include "ui/answerbox.h"
 #include "ui/clickguard.h"

@@ -12,8 +12,9 @@ namespace {
 
 bool beginsSome(const QStringList& accepted, const QString& text) {
   const QString part = grammar::composed(text);
-  return std::any_of(accepted.begin(), accepted.end(),
-                     [&part](const QString& answer) { return grammar::composed(answer).startsWith(part); });
+  return std::any_of(accepted.begin(), accepted.end(), [&part](const QString& answer) {
+    return grammar::composed(answer).startsWith(part);
+  });
 }
 
 // The last place at or before position where a letter with its accents begins.

@@ -370,8 +370,7 @@ void GapTextWindow::answeredWrong() {
   const int gap = state.currentGap;
   const QString typed = currentGapBox()->text();
   const QStringList accepted = acceptedAnswers(gap, state.solutions.value(gap));
-  const framework::PhraseMistakeName named =
-      nameMistake(accepted, typed.trimmed());
+  const framework::PhraseMistakeName named = nameMistake(accepted, typed.trimmed());
   state.mistakes.wrong(gap, gapName(gap) + QStringLiteral(" (") + state.baseWords.value(gap) + u')',
                        state.solutions.value(gap), typed, named.missed.rule);
   if (named.missed.rule != framework::MistakeLog::noRule)

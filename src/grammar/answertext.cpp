@@ -90,9 +90,8 @@ QString composed(const QString& text) {
 
 bool isAccepted(const QString& answer, const QStringList& accepted) {
   const QString given = composed(trimSpaces(answer));
-  return std::any_of(accepted.begin(), accepted.end(), [&given](const QString& form) {
-    return composed(trimSpaces(form)) == given;
-  });
+  return std::any_of(accepted.begin(), accepted.end(),
+                     [&given](const QString& form) { return composed(trimSpaces(form)) == given; });
 }
 
 }  // namespace grammar

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "grammar/harmony.h"
 #include "grammar/persons.h"
 #include "grammar/question.h"
 
@@ -51,19 +52,14 @@ bool sameRules(const SuffixRules& a, const SuffixRules& b) {
 // that it shows the ending plainly: no compound of two groups, no noun whose ending breaks the
 // rule of its vowels.
 bool plainVowels(const QString& noun, VowelGroup group) {
-  const QString back = QStringLiteral("aáoóuú");
-  const QString unrounded = QStringLiteral("eéií");
-  const QString rounded = QStringLiteral("öőüű");
   QChar last;
   for (const QChar letter : noun) {
-    const bool isBack = back.contains(letter);
-    const bool isFront = unrounded.contains(letter) || rounded.contains(letter);
-    if (!isBack && !isFront) continue;
-    if (isBack != (group == VowelGroup::back)) return false;
-    if (group == VowelGroup::frontUnrounded && rounded.contains(letter)) return false;
+    if (!isVowel(letter)) continue;
+    if (isBackVowel(letter) != (group == VowelGroup::back)) return false;
+    if (group == VowelGroup::frontUnrounded && isFrontRoundedVowel(letter)) return false;
     last = letter;
   }
-  return group != VowelGroup::frontRounded || rounded.contains(last);
+  return group != VowelGroup::frontRounded || isFrontRoundedVowel(last);
 }
 
 QString endingOf(const SuffixRules& rules, Possession kind, int person) {
@@ -87,8 +83,8 @@ std::optional<int> exampleNoun(const SuffixRules& rules, Possession kind,
     const QString noun = nounAt(bank, index);
     const auto nounRules = suffixRules(noun, QStringView(codeAt(bank, index)).left(2).toInt());
     if (noun.isEmpty() || !nounRules || !sameRules(*nounRules, rules) ||
-        ownStemChange(noun) != StemChange::none || noun.endsWith(u'a') ||
-        noun.endsWith(u'e') || !plainVowels(noun, group))
+        ownStemChange(noun) != StemChange::none || lengthened(noun) != noun ||
+        !plainVowels(noun, group))
       continue;
     const bool plain = std::all_of(persons.begin(), persons.end(), [&](int person) {
       return acceptedAnswers(Question{index, person, kind}) ==
@@ -163,9 +159,8 @@ std::optional<int> stemExample(StemChange kind) {
   const NounTable bank = nounsInPlay();
   for (int index = 0; index < nounCount; ++index) {
     const QString noun = nounAt(bank, index);
-    const bool lengthens = noun.endsWith(u'a') || noun.endsWith(u'e');
-    if (!noun.isEmpty() && ownStemChange(noun) == kind &&
-        (kind != StemChange::none || lengthens))
+    const bool lengthens = lengthened(noun) != noun;
+    if (!noun.isEmpty() && ownStemChange(noun) == kind && (kind != StemChange::none || lengthens))
       return index;
   }
   return std::nullopt;
@@ -175,7 +170,7 @@ std::optional<int> stemExample(StemChange kind) {
 bool changedIn(const Question& question, StemChange kind) {
   RuleVariation without;
   without.stem = kind == StemChange::none ? RuleVariation::Stem::notLengthened
-                                              : RuleVariation::Stem::notChanged;
+                                          : RuleVariation::Stem::notChanged;
   return builtState(question, without).solution != builtState(question).solution;
 }
 

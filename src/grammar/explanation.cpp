@@ -19,13 +19,13 @@ void describeStem(BuildChain& chain) {
     chain.changedStem = lengthened(noun);
   }
   if (change == StemChange::finalVowelDropped) chain.otherStem = lengthened(noun);
-  if (change == StemChange::shortBeforeLinkingVowel ||
-      change == StemChange::finalVowelChanged || change == StemChange::vowelAdded)
+  if (change == StemChange::shortBeforeLinkingVowel || change == StemChange::finalVowelChanged ||
+      change == StemChange::vowelAdded)
     chain.otherStem = noun;
 }
 
 bool endsInVowel(const QString& stem) {
-  return !stem.isEmpty() && QStringLiteral("aáeéiíoóöőuúüű").contains(stem.back());
+  return !stem.isEmpty() && isVowel(stem.back());
 }
 
 void append(QStringList& pieces, const QString& piece) {

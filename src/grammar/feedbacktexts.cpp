@@ -185,8 +185,8 @@ QString pluralBaseSentence(const BuildChain& chain) {
 }  // namespace
 
 QString slipLine(const Slip& slip) {
-  const QString what =
-      slip.kind == MistakeKind::accent ? QStringLiteral("Accent") : QStringLiteral("Capital letter");
+  const QString what = slip.kind == MistakeKind::accent ? QStringLiteral("Accent")
+                                                        : QStringLiteral("Capital letter");
   const QString letter =
       slip.occurrences > 1
           ? QStringLiteral("the %1 %2").arg(ordinal(slip.occurrence), QString(slip.given))

@@ -71,7 +71,6 @@ QString stemNotChangedLine(const QString& noun);
 QString stemNotLengthenedLine(const QString& noun);
 QString stemChangedWronglyLine(const QString& noun);
 
-
 // The parts of "How is it built?" for one question of exercise 1.
 struct BuildChain {
   QString noun;

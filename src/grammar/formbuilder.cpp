@@ -237,8 +237,7 @@ void applyStemChange(BuilderState& s, Possession kind, const RuleVariation& vari
     return;
   const StemRule* change = stemChangeOf(nounAt(s.nouns, s.nounIndex));
   if (!change) return;
-  if (variation.stem == RuleVariation::Stem::alwaysChanged ||
-      applies(change->when, s, kind))
+  if (variation.stem == RuleVariation::Stem::alwaysChanged || applies(change->when, s, kind))
     s.stem = text(change->stem);
 }
 

@@ -7,24 +7,7 @@ namespace grammar {
 
 namespace {
 
-
 constexpr int fotelClass = 65;
-
-bool isBackVowel(QChar letter) {
-  return QStringLiteral("aáoóuú").contains(letter);
-}
-
-bool isNeutralVowel(QChar letter) {
-  return QStringLiteral("eéií").contains(letter);
-}
-
-bool isFrontRoundedVowel(QChar letter) {
-  return QStringLiteral("öőüű").contains(letter);
-}
-
-bool isVowel(QChar letter) {
-  return isBackVowel(letter) || isNeutralVowel(letter) || isFrontRoundedVowel(letter);
-}
 
 struct Compound {
   const char16_t* noun;
@@ -104,6 +87,22 @@ bool sameEndings(std::optional<VowelGroup> predicted, VowelGroup group, bool thr
 }
 
 }  // namespace
+
+bool isBackVowel(QChar letter) {
+  return QStringLiteral("aáoóuú").contains(letter);
+}
+
+bool isNeutralVowel(QChar letter) {
+  return QStringLiteral("eéií").contains(letter);
+}
+
+bool isFrontRoundedVowel(QChar letter) {
+  return QStringLiteral("öőüű").contains(letter);
+}
+
+bool isVowel(QChar letter) {
+  return isBackVowel(letter) || isNeutralVowel(letter) || isFrontRoundedVowel(letter);
+}
 
 std::optional<VowelGroup> plainGroup(const QString& word) {
   const QString vowels = vowelsOf(word);

@@ -9,6 +9,13 @@
 // Vowel harmony (hangrend): which endings a noun takes, and what in the noun decides it.
 namespace grammar {
 
+// The vowels by their part in vowel harmony, small letters: back (a á o ó u ú), neutral beside
+// back vowels (e é i í), front rounded (ö ő ü ű).
+bool isBackVowel(QChar letter);
+bool isNeutralVowel(QChar letter);
+bool isFrontRoundedVowel(QChar letter);
+bool isVowel(QChar letter);
+
 // The vowel group of the endings that the plain rules give a word from its own vowels: back when
 // it has a back vowel and no front rounded one (i, í, e and é are neutral beside back vowels);
 // with back and front rounded vowels, the group of its last vowel; with front vowels only, front

@@ -166,12 +166,12 @@ Mistake classifyInOrder(const QString& answer, const QStringList& accepted,
 }
 
 Mistake classifyAnswer(const Question& question, const QString& answer) {
-  return classifyInOrder(answer, acceptedAnswers(question),
-                         [&question](const QString& given) { return formMistake(question, given); });
+  return classifyInOrder(answer, acceptedAnswers(question), [&question](const QString& given) {
+    return formMistake(question, given);
+  });
 }
 
-QString mistakeLine(const Question& question, const Mistake& mistake,
-                    Asker asker) {
+QString mistakeLine(const Question& question, const Mistake& mistake, Asker asker) {
   const QString noun = nounOf(question);
   const bool plural = question.kind == Possession::plural;
   switch (mistake.kind) {
@@ -181,8 +181,7 @@ QString mistakeLine(const Question& question, const Mistake& mistake,
     case MistakeKind::accent:
       return mistake.slip ? slipLine(*mistake.slip) : QString();
     case MistakeKind::otherPerson:
-      return otherPersonLine(mistake.answer, mistake.answerPerson, question.person,
-                                       asker);
+      return otherPersonLine(mistake.answer, mistake.answerPerson, question.person, asker);
     case MistakeKind::otherKind:
       return otherKindLine(mistake.answer, question.kind == Possession::singular, asker);
     case MistakeKind::stem:
@@ -199,11 +198,9 @@ QString mistakeLine(const Question& question, const Mistake& mistake,
     case RuleSlip::stemChangedWrongly:
       return stemChangedWronglyLine(noun);
     case RuleSlip::linkingVowelMissing:
-      return plural ? pluralLinkingVowelMissingLine(noun)
-                    : linkingVowelMissingLine(noun);
+      return plural ? pluralLinkingVowelMissingLine(noun) : linkingVowelMissingLine(noun);
     case RuleSlip::linkingVowelExtra:
-      return plural ? pluralLinkingVowelExtraLine(noun)
-                    : linkingVowelExtraLine(noun);
+      return plural ? pluralLinkingVowelExtraLine(noun) : linkingVowelExtraLine(noun);
     case RuleSlip::linkingVowelOther:
       return linkingVowelOtherLine(noun);
     case RuleSlip::jMissing:

@@ -8,14 +8,13 @@
 
 #include "grammar/feedbacktexts.h"
 #include "grammar/mistakekind.h"
-#include "grammar/slips.h"
 #include "grammar/question.h"
+#include "grammar/slips.h"
 
 // What kind of mistake a wrong answer to exercise 1 is, when the program can tell. Every form is
 // built by rule, so the program builds the forms that a learner makes by getting one rule wrong
 // and compares the answer with them.
 namespace grammar {
-
 
 // The rule of the build that a wrong form gets wrong, and how.
 enum class RuleSlip {
@@ -35,10 +34,10 @@ MistakeKind kindOf(RuleSlip rule);
 
 struct Mistake {
   MistakeKind kind = MistakeKind::none;
-  QString answer;                       // the answer without blanks around it, composed
-  RuleSlip rule = RuleSlip::none;       // for the rule kinds
-  int answerPerson = 0;                 // for otherPerson: the person whose form the answer is
-  std::optional<Slip> slip;  // for capital and accent
+  QString answer;                  // the answer without blanks around it, composed
+  RuleSlip rule = RuleSlip::none;  // for the rule kinds
+  int answerPerson = 0;            // for otherPerson: the person whose form the answer is
+  std::optional<Slip> slip;        // for capital and accent
 };
 
 // A wrong form that the rules build for a question when one rule is changed.
@@ -68,8 +67,7 @@ Mistake classifyAnswer(const Question& question, const QString& answer);
 // The sentence that names the mistake to the learner; empty for none. The asker is what asks for
 // the person and the kind: the picture and the question in exercise 1, the sentence in a gap or
 // phrase.
-QString mistakeLine(const Question& question, const Mistake& mistake,
-                    Asker asker = Asker::picture);
+QString mistakeLine(const Question& question, const Mistake& mistake, Asker asker = Asker::picture);
 
 // The accepted answers other than the one that Solution shows (bicikliim beside biciklijeim).
 QStringList alsoRight(const Question& question);

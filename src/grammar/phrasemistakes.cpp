@@ -110,8 +110,8 @@ QString phraseMistakeLine(const PhraseMistake& mistake) {
   return mistakeLine(mistake.asked, mistake.mistake, Asker::sentence);
 }
 
-// The gap text and the phrases hold possessive forms of the grammar's nouns: a wrong answer there is
-// named as exercise 1 names it, and a rule it missed in a form of a noun of the bank can be
+// The gap text and the phrases hold possessive forms of the grammar's nouns: a wrong answer there
+// is named as exercise 1 names it, and a rule it missed in a form of a noun of the bank can be
 // practised in exercise 1, in the kind of possession of that form.
 PhraseAnswerName namePhraseAnswer(const QStringList& accepted, const QString& answer) {
   const PhraseMistake mistake = classifyPhraseAnswer(accepted, answer);

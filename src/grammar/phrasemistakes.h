@@ -43,7 +43,7 @@ struct MissedRule {
 
 // What the program can say about a wrong answer to a gap or phrase.
 struct PhraseAnswerName {
-  QString line;                     // the kind of mistake in words; empty when it cannot tell
+  QString line;                      // the kind of mistake in words; empty when it cannot tell
   std::optional<MissedRule> missed;  // the rule it missed, when it is one to practise
 };
 

@@ -206,11 +206,7 @@ QStringList wordBankWords(RunKind kind, const std::vector<int>& practised, const
 }
 
 bool isRightAnswer(int index, const QString& answer, const Lists& lists) {
-  using grammar::composed;
-  const QString given = composed(answer);
-  const QStringList accepted = acceptedAnswers(index, lists);
-  return std::any_of(accepted.begin(), accepted.end(),
-                     [&given](const QString& form) { return composed(form) == given; });
+  return grammar::isAccepted(answer, acceptedAnswers(index, lists));
 }
 
 QString joinPieces(const QStringList& pieces) {

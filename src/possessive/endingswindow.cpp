@@ -31,7 +31,8 @@ QString cellText(const grammar::EndingCell& cell) {
 QString cellName(const grammar::EndingsSection& section, int person, grammar::VowelGroup group,
                  const grammar::EndingCell& cell) {
   QString name = QStringLiteral("%1, %2, %3: %4")
-                     .arg(section.title, grammar::personWords(person), grammar::columnTitle(group), cell.ending);
+                     .arg(section.title, grammar::personWords(person), grammar::columnTitle(group),
+                          cell.ending);
   if (!cell.noun.isEmpty()) name += QStringLiteral(", %1: %2").arg(cell.noun, cell.form);
   return name;
 }
@@ -99,7 +100,8 @@ void EndingsWindow::fillTable() {
   const grammar::EndingsTable model = grammar::endingsTable();
   endings->setColumnCount(static_cast<int>(grammar::endingColumns.size()));
   QStringList columns;
-  for (const grammar::VowelGroup group : grammar::endingColumns) columns << grammar::columnTitle(group);
+  for (const grammar::VowelGroup group : grammar::endingColumns)
+    columns << grammar::columnTitle(group);
   endings->setHorizontalHeaderLabels(columns);
   std::vector<std::pair<int, QString>> titles;
   for (const grammar::EndingsSection& section : model.sections) {

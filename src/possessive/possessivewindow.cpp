@@ -6,17 +6,17 @@
 #include <QTextCursor>
 #include <algorithm>
 
-#include "grammar/feedbacktexts.h"
 #include "framework/mistakeline.h"
 #include "framework/mistakepanel.h"
 #include "framework/progresstexts.h"
 #include "framework/shared.h"
 #include "framework/wrongpart.h"
-#include "possessive/endingswindow.h"
 #include "grammar/explanation.h"
-#include "possessive/meanings.h"
 #include "grammar/mistakes.h"
+#include "grammar/persons.h"
 #include "grammar/rulepractice.h"
+#include "possessive/endingswindow.h"
+#include "possessive/meanings.h"
 #include "speech/speech.h"
 #include "ui/answerbox.h"
 #include "ui/guard.h"
@@ -36,7 +36,7 @@ constexpr QLatin1StringView completedText(
 // How the kind of possession reads in the list of mistakes.
 QString possessionWords(grammar::Possession kind) {
   return kind == grammar::Possession::singular ? QStringLiteral("singular possession")
-                                      : QStringLiteral("plural possession");
+                                               : QStringLiteral("plural possession");
 }
 
 // The number of a question in the list of mistakes: a noun, a kind of possession and a person.
@@ -53,9 +53,8 @@ grammar::Question loggedQuestion(int number) {
 
 // How a question reads in the list of mistakes: "ház, te (your), plural possession".
 QString askedText(const grammar::Question& question) {
-  return grammar::nounOf(question) + QStringLiteral(", ") +
-         grammar::personWords(question.person) + QStringLiteral(", ") +
-         possessionWords(question.kind);
+  return grammar::nounOf(question) + QStringLiteral(", ") + grammar::personWords(question.person) +
+         QStringLiteral(", ") + possessionWords(question.kind);
 }
 
 }  // namespace
@@ -265,7 +264,8 @@ void PossessiveWindow::practiseRule(int rule) {
   const SubExercise* sub = subExerciseOf(exerciseCode());
   if (!sub || !grammar::isPractisable(kind)) return;
   const grammar::PracticeSetting setting{possessionOf(sub->code), sub->person};
-  std::vector<grammar::Question> queue = grammar::chooseRulePractice(kind, setting, askedNouns, ui::pick);
+  std::vector<grammar::Question> queue =
+      grammar::chooseRulePractice(kind, setting, askedNouns, ui::pick);
   if (queue.empty()) return;
   showRulePractice(kind);
   beginQueuedRun(std::move(queue));
@@ -287,7 +287,8 @@ void PossessiveWindow::showRulePractice(std::optional<grammar::MistakeKind> rule
   const bool wasPractising = practisedRule.has_value();
   practisedRule = rule;
   if (rule) {
-    ui::showNamedText(ruleLine, meaning::rule, grammar::ruleSentence(*rule, possessionOf(exerciseCode())));
+    ui::showNamedText(ruleLine, meaning::rule,
+                      grammar::ruleSentence(*rule, possessionOf(exerciseCode())));
     ruleLine->show();
     return;
   }
@@ -299,7 +300,8 @@ void PossessiveWindow::showRulePractice(std::optional<grammar::MistakeKind> rule
 
 QString PossessiveWindow::rulePracticeInstruction(grammar::Possession kind) const {
   const SubExercise* sub = subExerciseOf(exerciseCode());
-  const bool fixedPerson = sub && sub->person != 0 && practisedRule != grammar::MistakeKind::otherPerson;
+  const bool fixedPerson =
+      sub && sub->person != 0 && practisedRule != grammar::MistakeKind::otherPerson;
   const QString possessor =
       fixedPerson ? grammar::personName(sub->person) : QStringLiteral("as the picture shows");
   const QString asked =
@@ -318,8 +320,9 @@ void PossessiveWindow::askNextNoun() {
 }
 
 void PossessiveWindow::askNoun(int lowest, int highest) {
-  const std::optional<int> drawn =
-      state.rightFirstTry < state.target ? grammar::drawInPlay(state.nouns, lowest, highest, ui::pick) : std::nullopt;
+  const std::optional<int> drawn = state.rightFirstTry < state.target
+                                       ? grammar::drawInPlay(state.nouns, lowest, highest, ui::pick)
+                                       : std::nullopt;
   if (!drawn) {
     completeRun();
     return;
@@ -376,7 +379,9 @@ void PossessiveWindow::completeRun() {
 std::vector<framework::MistakePanel::RuleOffer> PossessiveWindow::ruleOffers() const {
   std::vector<framework::MistakePanel::RuleOffer> offers;
   for (const framework::MistakeLog::RuleCount& missed : mistakes.ruleCounts())
-    offers.push_back({missed.rule, grammar::ruleLabel(static_cast<grammar::MistakeKind>(missed.rule)), missed.count});
+    offers.push_back({missed.rule,
+                      grammar::ruleLabel(static_cast<grammar::MistakeKind>(missed.rule)),
+                      missed.count});
   return offers;
 }
 
@@ -393,8 +398,8 @@ void PossessiveWindow::answeredWrong() {
   const grammar::Question question = currentQuestion();
   state.answeredWrongOnce = true;
   const grammar::Mistake mistake = grammar::classifyAnswer(question, state.answer);
-  const int rule =
-      grammar::isPractisable(mistake.kind) ? static_cast<int>(mistake.kind) : framework::MistakeLog::noRule;
+  const int rule = grammar::isPractisable(mistake.kind) ? static_cast<int>(mistake.kind)
+                                                        : framework::MistakeLog::noRule;
   mistakes.wrong(logNumber(question), askedText(question), state.solution, state.answer, rule);
   showProgress();
   wrongAnswerMessage();
@@ -444,9 +449,9 @@ void PossessiveWindow::answeredRight() {
 void PossessiveWindow::showProgress() {
   int toRepeat = 0;
   if (questionQueue.empty())
-    toRepeat =
-        static_cast<int>(std::count_if(nounsToRepeat.begin(), nounsToRepeat.end(),
-                                       [this](int noun) { return grammar::inPlay(state.nouns, noun); }));
+    toRepeat = static_cast<int>(
+        std::count_if(nounsToRepeat.begin(), nounsToRepeat.end(),
+                      [this](int noun) { return grammar::inPlay(state.nouns, noun); }));
   else
     toRepeat = static_cast<int>(queuedToRepeat.size());
   progressLine->setText(
@@ -464,14 +469,16 @@ grammar::Question PossessiveWindow::currentQuestion() const {
 }
 
 void PossessiveWindow::solution() {
-  const QStringList others = solutionQuestion ? grammar::alsoRight(*solutionQuestion) : QStringList{};
+  const QStringList others =
+      solutionQuestion ? grammar::alsoRight(*solutionQuestion) : QStringList{};
   // However Solution was pressed, the learner goes on typing in the answer box.
   solutionCommand(state.solution, ui::MessageIcon::warning, answerBox, others);
 }
 
 // Like Solution, it counts nothing against the question.
 void PossessiveWindow::showHowItIsBuilt() {
-  ui::msgbox(grammar::howIsItBuilt(currentQuestion()), ui::MessageIcon::information, framework::appTitle);
+  ui::msgbox(grammar::howIsItBuilt(currentQuestion()), ui::MessageIcon::information,
+             framework::appTitle);
   answerBox->setFocus();
 }
 

@@ -130,7 +130,8 @@ class PossessiveWindow : public framework::ExerciseWindow {
   std::set<int> queuedToRepeat;   // queued questions right only after a mistake, not yet again
   // The rule that a rule practice run practises; none in the other runs.
   std::optional<grammar::MistakeKind> practisedRule;
-  grammar::Possession kindAsked = grammar::Possession::none;  // the kind of possession of the question on screen
+  grammar::Possession kindAsked =
+      grammar::Possession::none;  // the kind of possession of the question on screen
   // The question whose solution Solution shows; none before the first question of the visit.
   std::optional<grammar::Question> solutionQuestion;
 

@@ -20,6 +20,7 @@
 #include "keymap/keymap.h"
 #include "support/messageboxes.h"
 #include "support/recorder.h"
+#include "support/slipnamer.h"
 #include "ui/answerbox.h"
 #include "ui/msgbox.h"
 #include "ui/windows.h"
@@ -111,7 +112,9 @@ void GapTextWindowTest::initTestCase() {
   QApplication::setFont(font);
   framework::loadMessages();
   framework::appTitle += QStringLiteral(" ---  12. lecke");
-  gaptext::registerWindow();
+  gaptext::registerWindow([](framework::ExerciseWindow& opened) {
+    static_cast<gaptext::GapTextWindow&>(opened).setMistakeNamer(testsupport::nameSlipsOnly);
+  });
   // A stand-in for the chooser, which Exit shows.
   ui::Windows::define(QStringLiteral("chooser"), [] { return new QDialog; });
 }

@@ -20,7 +20,7 @@ QString where(const Question& question) {
       .arg(question.kind == Possession::plural ? "plural" : "singular");
 }
 
-bool isVowel(QChar letter) {
+bool isVowelLetter(QChar letter) {
   return QStringLiteral("aáeéiíoóöőuúüű").contains(letter);
 }
 
@@ -133,7 +133,7 @@ void TestExplanation::saysLinkingVowelOnlyWhereTheFormHasOne() {
     const QString text = howIsItBuilt(question);
     const QString what = where(question) + u' ' + text;
     const BuildChain chain = buildChain(question);
-    const bool afterConsonant = !isVowel(built.stem.back());
+    const bool afterConsonant = !isVowelLetter(built.stem.back());
     // A linking vowel stands between a stem that ends in a consonant and a personal ending of én,
     // te, mi or ti, with no j.
     const bool hasOne = question.kind == Possession::singular && afterConsonant &&
@@ -205,8 +205,7 @@ void TestExplanation::sentencesOfOneNounAgree() {
     const BuildChain chain = buildChain(question);
     if (chain.stemChange == StemChange::irregular) continue;
     stemSentences[question.nounIndex].insert(firstSentence(text));
-    harmonySentences[question.nounIndex].insert(
-        grammar::harmonySentence(chain.harmony));
+    harmonySentences[question.nounIndex].insert(grammar::harmonySentence(chain.harmony));
   }
   for (const auto& [noun, sentences] : stemSentences)
     QVERIFY2(sentences.size() == 1, qPrintable(nounOf({noun, 1, Possession::singular})));

@@ -21,6 +21,7 @@
 #include "phrases/phrasewindow.h"
 #include "support/messageboxes.h"
 #include "support/recorder.h"
+#include "support/slipnamer.h"
 #include "ui/answerbox.h"
 #include "ui/random.h"
 #include "ui/windows.h"
@@ -125,7 +126,9 @@ void PhraseWindowTest::initTestCase() {
   QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
   framework::loadMessages();
   framework::appTitle += QStringLiteral(" ---  12. lecke");
-  phrases::registerWindow();
+  phrases::registerWindow([](framework::ExerciseWindow& opened) {
+    static_cast<phrases::PhraseWindow&>(opened).setMistakeNamer(testsupport::nameSlipsOnly);
+  });
 }
 
 void PhraseWindowTest::init() {

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "gaptext/gaptextwindow.h"
 #include "gaptext/gapcontent.h"
+#include "gaptext/gaptextwindow.h"
 #include "keymap/keymap.h"
 #include "phrases/phrasewindow.h"
 #include "possessive/possessivewindow.h"

@@ -8,11 +8,11 @@
 
 #include "framework/gotorow.h"
 #include "framework/shared.h"
-#include "gaptext/gaptextwindow.h"
 #include "gaptext/gapcontent.h"
+#include "gaptext/gaptextwindow.h"
+#include "grammar/rulepractice.h"
 #include "phrases/phrasewindow.h"
 #include "possessive/possessivewindow.h"
-#include "grammar/rulepractice.h"
 #include "shell/aboutwindow.h"
 #include "shell/app.h"
 #include "shell/programstate.h"
@@ -375,9 +375,8 @@ class NavigationTest : public QObject {
     QCOMPARE(openMainWindows(), QStringList{"possessiveWindow"});
     QCOMPARE(framework::currentExercise, std::optional(7));
     QCOMPARE(caption("possessiveWindow", "subExerciseLabel"), QStringLiteral("1+."));
-    QCOMPARE(
-        caption("possessiveWindow", "ruleLine"),
-        grammar::ruleSentence(grammar::MistakeKind::stem, grammar::Possession::singular));
+    QCOMPARE(caption("possessiveWindow", "ruleLine"),
+             grammar::ruleSentence(grammar::MistakeKind::stem, grammar::Possession::singular));
     QVERIFY(ui::Windows::find("possessiveWindow")->findChild<QLabel*>("ruleLine")->isVisible());
     QVERIFY(caption("possessiveWindow", "instruction").startsWith("Rule practice on new nouns."));
     QVERIFY(!caption("possessiveWindow", "progressLine").isEmpty());
