@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "gaptext/gaptextwindow.h"
+#include "grammar/formbuilder.h"
 #include "phrases/phrasewindow.h"
-#include "possessive/formbuilder.h"
 #include "possessive/possessivewindow.h"
 #include "shell/aboutwindow.h"
 #include "shell/app.h"
@@ -83,24 +83,25 @@ double percentile90(std::vector<double> values) {
 
 // ---- Form building ----
 
-// The exercise codes of the two kinds of possession: 1+ (singular) and 1a-f (plural, any person).
-constexpr int kindCodes[] = {7, 8};
+// The two kinds of possession.
+constexpr grammar::Possession kinds[] = {grammar::Possession::singular,
+                                         grammar::Possession::plural};
 
 // Builds every form of the table and checks it as the learner's answer; returns how many.
-int buildAndCheckEveryForm(possessive::PossessiveState& s) {
+int buildAndCheckEveryForm(grammar::BuilderState& s) {
   int forms = 0;
-  for (int index = 0; index < possessive::nounCount; ++index) {
-    for (const int exercise : kindCodes) {
+  for (int index = 0; index < grammar::nounCount; ++index) {
+    for (const grammar::Possession kind : kinds) {
       for (int person = 1; person <= 6; ++person) {
         s.nounIndex = index;
         s.person = person;
-        possessive::buildAnswer(s, exercise);
-        if (!possessive::checkAnswer(s, s.solution, exercise))
-          fail(QStringLiteral("the check refuses the built form %1 (noun %2, person %3, code %4)")
+        grammar::buildAnswer(s, kind);
+        if (!grammar::checkAnswer(s, s.solution, kind))
+          fail(QStringLiteral("the check refuses the built form %1 (noun %2, person %3, %4)")
                    .arg(s.solution)
                    .arg(index)
                    .arg(person)
-                   .arg(exercise));
+                   .arg(kind == grammar::Possession::plural ? "plural" : "singular"));
         ++forms;
       }
     }
@@ -115,8 +116,8 @@ struct FormFigures {
 };
 
 FormFigures measureFormBuilding() {
-  possessive::PossessiveState s;
-  possessive::fillNounBank(s.nouns);
+  grammar::BuilderState s;
+  grammar::fillNounBank(s.nouns);
   FormFigures figures;
   figures.forms = buildAndCheckEveryForm(s);  // warm-up, and the count of forms
   std::vector<double> perForm;
@@ -343,7 +344,7 @@ int main(int argc, char* argv[]) {
   std::printf(
       "\nExercises offscreen (QT_QPA_PLATFORM=%s), seed %u; forms: %d per pass (%d nouns, "
       "6 persons, 2 kinds), median of %d rounds of at least 200 ms each.\n",
-      qgetenv("QT_QPA_PLATFORM").constData(), options.seed, forms.forms, possessive::nounCount,
+      qgetenv("QT_QPA_PLATFORM").constData(), options.seed, forms.forms, grammar::nounCount,
       forms.rounds);
   return 0;
 }

@@ -1,7 +1,7 @@
 // Prints every expected answer of exercise 1 as tab-separated lines (UTF-8), so that a teacher can
 // proofread them all at once; with --explain, how each form is built; with --name, the kind of
 // mistake of each answer read on standard input and the line that the learner would read.
-#include "possessive/formtable.h"
+#include "grammar/formtable.h"
 
 #include <QTextStream>
 
@@ -25,7 +25,7 @@ int nameAnswers(QTextStream& out, QTextStream& err) {
     ++number;
     if (line.isEmpty()) continue;
     QString error;
-    if (const std::optional<QString> named = possessive::namedLine(line, &error)) {
+    if (const std::optional<QString> named = grammar::namedLine(line, &error)) {
       out << *named << '\n';
     } else {
       err << "formtable: line " << number << ": " << error << '\n';
@@ -55,7 +55,7 @@ int main(int argc, char* argv[]) {
   }
   if (option == QLatin1String("--name")) return nameAnswers(out, err);
   const QStringList lines =
-      option.isEmpty() ? possessive::formTableLines() : possessive::explanationLines();
+      option.isEmpty() ? grammar::formTableLines() : grammar::explanationLines();
   for (const QString& line : lines) out << line << '\n';
   return 0;
 }

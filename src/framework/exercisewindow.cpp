@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "framework/feedbacktexts.h"
 #include "framework/programtexts.h"
+#include "grammar/feedbacktexts.h"
 #include "speech/speech.h"
 #include "ui/answerbox.h"
 #include "ui/clickguard.h"
@@ -121,7 +121,7 @@ void ExerciseWindow::solutionCommand(const QString& solution, ui::MessageIcon ic
                                      QWidget* focusAfter, const QStringList& alsoRight) {
   speech::speak(solution);
   QString prompt = QStringLiteral("The correct solution is: ") + solution;
-  if (!alsoRight.isEmpty()) prompt += u'\n' + feedback::alsoRightLine(alsoRight);
+  if (!alsoRight.isEmpty()) prompt += u'\n' + grammar::alsoRightLine(alsoRight);
   ui::msgbox(prompt, icon, framework::programTitle);
   if (focusAfter) focusAfter->setFocus();
 }

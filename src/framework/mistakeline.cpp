@@ -3,8 +3,8 @@
 #include <QAccessible>
 #include <algorithm>
 
-#include "framework/feedbacktexts.h"
-#include "framework/slips.h"
+#include "grammar/phrasemistakes.h"
+#include "grammar/rulepractice.h"
 #include "ui/widgetstyle.h"
 
 namespace framework {
@@ -19,14 +19,10 @@ constexpr QRgb lineBackground = qRgb(255, 255, 255);
 // Room between the text and the edge of its white band.
 constexpr int lineMargin = 3;
 
-struct InstalledNamer {
-  PhraseMistakeNamer name;
-  QStringList ruleLabels;
-};
-
-InstalledNamer& installedNamer() {
-  static InstalledNamer namer;
-  return namer;
+// The sub-exercise of exercise 1 that asks the kind of possession for every person: 1+ for one
+// thing owned, 1a-f for several.
+Exercise exerciseAsking(grammar::Possession kind) {
+  return kind == grammar::Possession::singular ? Exercise::exercise1Plus : Exercise::exercise1Mixed;
 }
 
 }  // namespace
@@ -86,18 +82,17 @@ int MistakeLine::heightForWidth(int width) const {
   return std::max(QLabel::heightForWidth(width), roomHeight());
 }
 
-void setPhraseMistakeNamer(PhraseMistakeNamer namer, const QStringList& ruleLabels) {
-  installedNamer() = {std::move(namer), ruleLabels};
-}
-
 PhraseMistakeName namePhraseMistake(const QStringList& accepted, const QString& answer) {
-  if (installedNamer().name) return installedNamer().name(accepted, answer);
-  const std::optional<Slip> slip = surfaceSlip(answer, accepted);
-  return {slip ? feedback::slipLine(*slip) : QString(), {}};
+  const grammar::PhraseAnswerName named = grammar::namePhraseAnswer(accepted, answer);
+  PhraseMistakeName name{named.line, {}};
+  if (const std::optional<grammar::MissedRule> missed = named.missed)
+    name.missed = {static_cast<int>(missed->rule), grammar::ruleLabel(missed->rule),
+                   exerciseAsking(missed->kind)};
+  return name;
 }
 
 QStringList phraseRuleLabels() {
-  return installedNamer().name ? installedNamer().ruleLabels : QStringList();
+  return grammar::practisedRuleLabels();
 }
 
 }  // namespace framework

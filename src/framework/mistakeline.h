@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "framework/exercise.h"
 #include "framework/mistakelog.h"
 
 namespace framework {
@@ -40,7 +41,8 @@ class MistakeLine : public QLabel {
 struct MissedRule {
   int rule = MistakeLog::noRule;  // exercise 1's number for the rule
   QString label;                  // the rule's name in the list of mistakes: "Stem"
-  int exerciseCode = 0;  // the sub-exercise of exercise 1 that asks the word's kind of possession
+  // The sub-exercise of exercise 1 that asks the word's kind of possession.
+  Exercise exercise = Exercise::exercise1Mixed;
 };
 
 // What the program can say about a wrong answer to a gap or phrase.
@@ -54,13 +56,10 @@ struct PhraseMistakeName {
 using PhraseMistakeNamer =
     std::function<PhraseMistakeName(const QStringList& accepted, const QString& answer)>;
 
-// The program installs the namer that knows its content (the possessive forms of the grammar's
-// nouns) when it starts, with the labels of every rule it may name; without one, accent and
-// capital slips are named and no rule.
-void setPhraseMistakeNamer(PhraseMistakeNamer namer, const QStringList& ruleLabels = {});
+// The grammar's naming: the possessive forms of the grammar's nouns named as exercise 1 names
+// them, and the rules they miss in forms of nouns of the bank.
 PhraseMistakeName namePhraseMistake(const QStringList& accepted, const QString& answer);
-// The labels of the rules that the installed namer may name, for the room a window keeps for
-// them.
+// The labels of every rule that namePhraseMistake may name, for the room a window keeps for them.
 QStringList phraseRuleLabels();
 
 }  // namespace framework

@@ -1,7 +1,5 @@
 #include "framework/progresstexts.h"
 
-#include <array>
-
 namespace framework::progress {
 
 QString nounsLine(int done, int total, int toRepeat) {
@@ -15,13 +13,6 @@ QString gapsLine(int closed, int total) {
 
 QString phrasesLine(int current, int total) {
   return QStringLiteral("Phrase %1 of %2").arg(current).arg(total);
-}
-
-QString personCaption(int person) {
-  static const std::array<const char*, 6> captions{"én: my",  "te: your",          "ő: his/her",
-                                                   "mi: our", "ti: your (plural)", "ők: their"};
-  if (person < 1 || person > 6) return {};
-  return QString::fromUtf8(captions.at(static_cast<std::size_t>(person - 1)));
 }
 
 QString firstPersonSign() {

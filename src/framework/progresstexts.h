@@ -13,8 +13,6 @@ QString gapsLine(int closed, int total);
 // Exercises 3 and 4: "Phrase 3 of 9".
 QString phrasesLine(int current, int total);
 
-// The caption of a possessor picture, person 1 to 6: "te: your", "ők: their".
-QString personCaption(int person);
 // Exercise 3's first-person sign names the person that the verb takes: "én: I, 1st person".
 QString firstPersonSign();
 

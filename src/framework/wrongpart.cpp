@@ -3,7 +3,7 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
-#include "framework/answertext.h"
+#include "grammar/answertext.h"
 #include "ui/answerbox.h"
 
 namespace framework {
@@ -11,9 +11,10 @@ namespace framework {
 namespace {
 
 bool beginsSome(const QStringList& accepted, const QString& text) {
-  const QString part = composed(text);
-  return std::any_of(accepted.begin(), accepted.end(),
-                     [&part](const QString& answer) { return composed(answer).startsWith(part); });
+  const QString part = grammar::composed(text);
+  return std::any_of(accepted.begin(), accepted.end(), [&part](const QString& answer) {
+    return grammar::composed(answer).startsWith(part);
+  });
 }
 
 // The last place at or before position where a letter with its accents begins.
@@ -28,9 +29,9 @@ qsizetype letterStart(const QString& text, qsizetype position) {
 
 Stretch wrongPart(const QStringList& accepted, const QString& text) {
   qsizetype offset = 0;
-  while (offset < text.size() && isBlank(text.at(offset))) ++offset;
+  while (offset < text.size() && grammar::isBlank(text.at(offset))) ++offset;
   const QString answer = text.sliced(offset);
-  if (beginsSome(accepted, trimSpaces(answer))) return {text.size(), 0};
+  if (beginsSome(accepted, grammar::trimSpaces(answer))) return {text.size(), 0};
   // The longest beginning of the answer that some accepted answer shares. A composed letter may
   // match only once its accent has come, so every length is tried, not just up to the first miss.
   qsizetype shared = answer.size();

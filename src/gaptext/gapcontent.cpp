@@ -132,11 +132,7 @@ QStringList acceptedAnswers(int box, const QString& solution) {
 }
 
 bool isRight(int box, const QString& text, const QString& solution) {
-  using framework::composed;
-  const QString answer = composed(framework::trimSpaces(text));
-  const QStringList accepted = acceptedAnswers(box, solution);
-  return std::any_of(accepted.begin(), accepted.end(),
-                     [&answer](const QString& form) { return composed(form) == answer; });
+  return grammar::isAccepted(text, acceptedAnswers(box, solution));
 }
 
 }  // namespace gaptext

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <span>
 
-#include "framework/answertext.h"
+#include "grammar/answertext.h"
 
 // The content of the gap text: a young person describing their family, in nine lines of fixed
 // pieces and answer boxes, and the rule that judges an answer box.
@@ -30,7 +30,7 @@ std::span<const Piece> pieces();
 // The text of fixed piece i, or an empty text for an index out of range.
 QString fixedText(int index);
 
-using framework::replaceRepeatedlyBySpace;
+using grammar::replaceRepeatedlyBySpace;
 
 // The 29 base words, indexed like the answer boxes.
 QStringList baseWordList();

@@ -52,12 +52,6 @@ QString gapName(int index) {
   return QStringLiteral("Gap %1").arg(index + 1);
 }
 
-// The sub-exercise of exercise 1 that practises a rule missed in a form of the code's kind of
-// possession: 7 asks for a singular possession (1+), 8 for a plural one (1a-f).
-framework::Exercise exerciseOfCode(int code) {
-  return code == 7 ? framework::Exercise::exercise1Plus : framework::Exercise::exercise1Mixed;
-}
-
 }  // namespace
 
 GapTextWindow::GapTextWindow(GapTextState& windowState)
@@ -287,7 +281,7 @@ void GapTextWindow::judgeCurrentGap() {
   // message is open (the edit menu of a right click closing, say) finds nothing left to judge.
   state.typedSinceJudgment = false;
   // A pasted tab, line break or no-break space counts as a space.
-  box->setText(replaceRepeatedlyBySpace(framework::blanksToSpaces(box->text()), twoSpaces));
+  box->setText(replaceRepeatedlyBySpace(grammar::blanksToSpaces(box->text()), twoSpaces));
   if (isRight(state.currentGap, box->text(), state.solutions.at(state.currentGap))) {
     speech::speak(box->text());
     state.mistakes.right(state.currentGap);
@@ -370,8 +364,7 @@ void GapTextWindow::answeredWrong() {
   const int gap = state.currentGap;
   const QString typed = currentGapBox()->text();
   const QStringList accepted = acceptedAnswers(gap, state.solutions.value(gap));
-  const framework::PhraseMistakeName named =
-      framework::namePhraseMistake(accepted, typed.trimmed());
+  const framework::PhraseMistakeName named = nameMistake(accepted, typed.trimmed());
   state.mistakes.wrong(gap, gapName(gap) + QStringLiteral(" (") + state.baseWords.value(gap) + u')',
                        state.solutions.value(gap), typed, named.missed.rule);
   if (named.missed.rule != framework::MistakeLog::noRule)
@@ -396,7 +389,7 @@ std::vector<framework::MistakePanel::RuleOffer> GapTextWindow::ruleOffers() cons
 // Exercise 1 practises the rule on new nouns, in the kind of possession of the word first missed.
 void GapTextWindow::practiseRule(int rule) {
   if (const auto named = state.missedRules.find(rule); named != state.missedRules.end())
-    emit rulePracticeRequested(exerciseOfCode(named->second.exerciseCode), rule);
+    emit rulePracticeRequested(named->second.exercise, rule);
 }
 
 void GapTextWindow::closeGap() {

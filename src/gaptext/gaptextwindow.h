@@ -56,6 +56,9 @@ class GapTextWindow : public framework::ExerciseWindow {
 
   void load() override;
 
+  // Names wrong answers with another namer than the grammar's (a test's stand-in).
+  void setMistakeNamer(framework::PhraseMistakeNamer namer) { nameMistake = std::move(namer); }
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
 
@@ -92,6 +95,7 @@ class GapTextWindow : public framework::ExerciseWindow {
   QLabel* instruction;
   QLabel* progressLine;
   framework::MistakeLine* mistakeLine;
+  framework::PhraseMistakeNamer nameMistake = framework::namePhraseMistake;
   framework::MistakePanel* mistakePanel;
   QLabel* keyHint;
   QPushButton* startButton;

@@ -148,7 +148,7 @@ bool isParentInLawEntry(int index) {
 
 // The parent-in-law named by the other entry of the pair, composed; empty while it is open.
 QString pairedAnswer(int index, const Lists& lists) {
-  return framework::composed(entry(lists.answered, index == 16 ? 17 : 16));
+  return grammar::composed(entry(lists.answered, index == 16 ? 17 : 16));
 }
 
 }  // namespace
@@ -182,7 +182,7 @@ QStringList acceptedAnswers(int index, const Lists& lists) {
 QString repeatedParentInLawLine(int index, const QString& answer, const Lists& lists) {
   if (!isParentInLawEntry(index)) return {};
   const QString taken = pairedAnswer(index, lists);
-  if (taken.isEmpty() || framework::composed(answer) != taken) return {};
+  if (taken.isEmpty() || grammar::composed(answer) != taken) return {};
   const QString meaning = taken == motherInLaw ? QStringLiteral("my mother-in-law")
                                                : QStringLiteral("my father-in-law");
   return QStringLiteral("%1 (%2) is given already; here the other parent-in-law is asked.")
@@ -206,11 +206,7 @@ QStringList wordBankWords(RunKind kind, const std::vector<int>& practised, const
 }
 
 bool isRightAnswer(int index, const QString& answer, const Lists& lists) {
-  using framework::composed;
-  const QString given = composed(answer);
-  const QStringList accepted = acceptedAnswers(index, lists);
-  return std::any_of(accepted.begin(), accepted.end(),
-                     [&given](const QString& form) { return composed(form) == given; });
+  return grammar::isAccepted(answer, acceptedAnswers(index, lists));
 }
 
 QString joinPieces(const QStringList& pieces) {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "framework/answertext.h"
+#include "grammar/answertext.h"
 
 // The content of exercises 3 and 4: four parallel lists that make one question per index, the verb
 // row of exercise 3, the answer check and the formats of the running record.
@@ -56,8 +56,8 @@ const std::array<QString, verbCount>& verbCaptions();
 // the two "tart" and the two "marad" entries.
 std::optional<int> verbToMark(int index, bool& tartAnswered, bool& maradAnswered);
 
-using framework::replaceRepeatedlyBySpace;
-using framework::trimSpaces;
+using grammar::replaceRepeatedlyBySpace;
+using grammar::trimSpaces;
 
 // The answer that Solution shows for entry index: its solutions entry, except that the second of
 // the two parents-in-law (entries 16 and 17) is the one that the first answer did not name.

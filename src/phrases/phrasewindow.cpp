@@ -54,12 +54,6 @@ void sortHungarian(QStringList& words) {
             [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
 }
 
-// The sub-exercise of exercise 1 that practises a rule missed in a form of the code's kind of
-// possession: 7 asks for a singular possession (1+), 8 for a plural one (1a-f).
-framework::Exercise exerciseOfCode(int code) {
-  return code == 7 ? framework::Exercise::exercise1Plus : framework::Exercise::exercise1Mixed;
-}
-
 }  // namespace
 
 PhraseWindow::PhraseWindow(PhraseState& windowState, framework::Exercise exercise)
@@ -349,7 +343,7 @@ void PhraseWindow::showPhrase() {
 void PhraseWindow::judgeAnswer() {
   // A pasted tab, line break or no-break space counts as a space.
   const QString collapsed =
-      replaceRepeatedlyBySpace(framework::blanksToSpaces(answerBox->text()), QStringLiteral("  "));
+      replaceRepeatedlyBySpace(grammar::blanksToSpaces(answerBox->text()), QStringLiteral("  "));
   if (collapsed != answerBox->text()) answerBox->setText(collapsed);
   const QString answer = trimSpaces(collapsed);
   if (isRightAnswer(state.question, answer, state.lists))
@@ -402,7 +396,7 @@ void PhraseWindow::answeredWrong() {
   const QString typed = trimSpaces(answerBox->text());
   const QString repeated = repeatedParentInLawLine(state.question, typed, state.lists);
   const framework::PhraseMistakeName named = repeated.isEmpty()
-                                                 ? framework::namePhraseMistake(accepted, typed)
+                                                 ? nameMistake(accepted, typed)
                                                  : framework::PhraseMistakeName{repeated, {}};
   state.mistakes.wrong(state.question, askedText(), state.expectedAnswer(), typed,
                        named.missed.rule);
@@ -425,7 +419,7 @@ std::vector<framework::MistakePanel::RuleOffer> PhraseWindow::ruleOffers() const
 // Exercise 1 practises the rule on new nouns, in the kind of possession of the word first missed.
 void PhraseWindow::practiseRule(int rule) {
   if (const auto named = state.missedRules.find(rule); named != state.missedRules.end())
-    emit rulePracticeRequested(exerciseOfCode(named->second.exerciseCode), rule);
+    emit rulePracticeRequested(named->second.exercise, rule);
 }
 
 void PhraseWindow::markVerb(std::optional<int> verb) {

@@ -75,6 +75,9 @@ class PhraseWindow : public framework::ExerciseWindow {
 
   void load() override;
 
+  // Names wrong answers with another namer than the grammar's (a test's stand-in).
+  void setMistakeNamer(framework::PhraseMistakeNamer namer) { nameMistake = std::move(namer); }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -122,6 +125,7 @@ class PhraseWindow : public framework::ExerciseWindow {
   QLabel* instruction = nullptr;
   QLabel* progressLine = nullptr;
   framework::MistakeLine* mistakeLine = nullptr;
+  framework::PhraseMistakeNamer nameMistake = framework::namePhraseMistake;
   QPushButton* wordBankButton = nullptr;
   QLabel* wordBank = nullptr;
   framework::MistakePanel* mistakePanel = nullptr;

@@ -11,7 +11,8 @@
 #include <QVBoxLayout>
 
 #include "framework/exercisewindow.h"
-#include "possessive/endingstable.h"
+#include "grammar/endingstable.h"
+#include "grammar/persons.h"
 #include "ui/guard.h"
 
 namespace possessive {
@@ -21,16 +22,17 @@ namespace {
 // Rows of the table in view; the others scroll.
 constexpr int rowsInView = 16;
 
-QString cellText(const EndingCell& cell) {
+QString cellText(const grammar::EndingCell& cell) {
   if (cell.noun.isEmpty()) return cell.ending;
   return QStringLiteral("%1  (%2 → %3)").arg(cell.ending, cell.noun, cell.form);
 }
 
 // What a screen reader says of a cell: where it stands in the table and what it holds.
-QString cellName(const EndingsSection& section, int person, VowelGroup group,
-                 const EndingCell& cell) {
+QString cellName(const grammar::EndingsSection& section, int person, grammar::VowelGroup group,
+                 const grammar::EndingCell& cell) {
   QString name = QStringLiteral("%1, %2, %3: %4")
-                     .arg(section.title, personTitle(person), columnTitle(group), cell.ending);
+                     .arg(section.title, grammar::personWords(person), grammar::columnTitle(group),
+                          cell.ending);
   if (!cell.noun.isEmpty()) name += QStringLiteral(", %1: %2").arg(cell.noun, cell.form);
   return name;
 }
@@ -41,7 +43,7 @@ QTableWidgetItem* readOnlyItem(const QString& text) {
   return item;
 }
 
-QString notesText(const EndingsTable& model) {
+QString notesText(const grammar::EndingsTable& model) {
   QStringList lines = model.notes;
   lines << QStringLiteral("Stem changes:");
   for (const QString& change : model.stemChanges) lines << QStringLiteral("• ") + change;
@@ -85,7 +87,7 @@ EndingsWindow::EndingsWindow(QWidget* parent)
   column->addLayout(buttons);
   notes->setMaximumWidth(endings->minimumWidth());
 
-  const QString copied = endingsText(endingsTable());
+  const QString copied = grammar::endingsText(grammar::endingsTable());
   ui::connectGuarded(
       copyButton, &QPushButton::clicked, this,
       [copied] { QGuiApplication::clipboard()->setText(copied); }, "EndingsWindow copy");
@@ -95,13 +97,14 @@ EndingsWindow::EndingsWindow(QWidget* parent)
 
 // One title row for each part, spanning the columns, then one row for each person.
 void EndingsWindow::fillTable() {
-  const EndingsTable model = endingsTable();
-  endings->setColumnCount(static_cast<int>(endingColumns.size()));
+  const grammar::EndingsTable model = grammar::endingsTable();
+  endings->setColumnCount(static_cast<int>(grammar::endingColumns.size()));
   QStringList columns;
-  for (const VowelGroup group : endingColumns) columns << columnTitle(group);
+  for (const grammar::VowelGroup group : grammar::endingColumns)
+    columns << grammar::columnTitle(group);
   endings->setHorizontalHeaderLabels(columns);
   std::vector<std::pair<int, QString>> titles;
-  for (const EndingsSection& section : model.sections) {
+  for (const grammar::EndingsSection& section : model.sections) {
     const int titleRow = endings->rowCount();
     endings->setRowCount(titleRow + 1 + static_cast<int>(section.rows.size()));
     titles.emplace_back(titleRow, section.title);
@@ -109,12 +112,12 @@ void EndingsWindow::fillTable() {
     for (std::size_t row = 0; row < section.rows.size(); ++row) {
       const int person = section.persons.at(row);
       const int tableRow = titleRow + 1 + static_cast<int>(row);
-      endings->setVerticalHeaderItem(tableRow, new QTableWidgetItem(personTitle(person)));
-      for (std::size_t column = 0; column < endingColumns.size(); ++column) {
-        const EndingCell& cell = section.rows.at(row).at(column);
+      endings->setVerticalHeaderItem(tableRow, new QTableWidgetItem(grammar::personWords(person)));
+      for (std::size_t column = 0; column < grammar::endingColumns.size(); ++column) {
+        const grammar::EndingCell& cell = section.rows.at(row).at(column);
         auto* item = readOnlyItem(cellText(cell));
         item->setData(Qt::AccessibleTextRole,
-                      cellName(section, person, endingColumns.at(column), cell));
+                      cellName(section, person, grammar::endingColumns.at(column), cell));
         endings->setItem(tableRow, static_cast<int>(column), item);
       }
     }

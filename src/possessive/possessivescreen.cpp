@@ -12,10 +12,10 @@
 #include "framework/mistakeline.h"
 #include "framework/mistakepanel.h"
 #include "framework/progresstexts.h"
+#include "grammar/rulepractice.h"
 #include "keymap/keymap.h"
 #include "possessive/meanings.h"
 #include "possessive/possessivewindow.h"
-#include "possessive/rulepractice.h"
 #include "ui/answerbox.h"
 #include "ui/namedlabel.h"
 #include "ui/widgetstyle.h"
@@ -133,8 +133,9 @@ QLayout* PossessiveWindow::buildQuestionRow() {
   pictureCaption->setFixedHeight(pictureSide);
   int widestCaption = 0;
   for (int person = 1; person <= 6; ++person)
-    widestCaption = std::max(widestCaption, pictureCaption->fontMetrics().horizontalAdvance(
-                                                framework::progress::personCaption(person)));
+    widestCaption =
+        std::max(widestCaption,
+                 pictureCaption->fontMetrics().horizontalAdvance(grammar::personCaption(person)));
   pictureCaption->setFixedWidth(widestCaption + 4);
   ui::showNamedText(pictureCaption, meaning::caption, {});
 
@@ -232,7 +233,7 @@ void PossessiveWindow::buildRecordAndMistakes() {
   mistakePanel = new framework::MistakePanel(this);
   mistakePanel->setVisibleLines(4);
   QStringList rules;
-  for (const MistakeKind kind : practisedKinds) rules << ruleLabel(kind);
+  for (const grammar::MistakeKind kind : grammar::practisedKinds) rules << grammar::ruleLabel(kind);
   mistakePanel->offerRulePractice(rules);
   mistakePanel->keepInView();
 }

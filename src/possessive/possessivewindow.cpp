@@ -6,17 +6,17 @@
 #include <QTextCursor>
 #include <algorithm>
 
-#include "framework/feedbacktexts.h"
 #include "framework/mistakeline.h"
 #include "framework/mistakepanel.h"
 #include "framework/programtexts.h"
 #include "framework/progresstexts.h"
 #include "framework/wrongpart.h"
+#include "grammar/explanation.h"
+#include "grammar/mistakes.h"
+#include "grammar/persons.h"
+#include "grammar/rulepractice.h"
 #include "possessive/endingswindow.h"
-#include "possessive/explanation.h"
 #include "possessive/meanings.h"
-#include "possessive/mistakes.h"
-#include "possessive/rulepractice.h"
 #include "speech/speech.h"
 #include "ui/answerbox.h"
 #include "ui/guard.h"
@@ -33,35 +33,28 @@ constexpr QLatin1StringView completedText(
     "The exercise has been accomplished. If you want to restart it, click the \"Restart\" "
     "button.");
 
-// The code by which the form builder knows the sub-exercise; 0 for any other exercise.
-int codeOf(framework::Exercise exercise) {
-  const SubExercise* sub = subExerciseFor(exercise);
-  return sub ? sub->code : 0;
-}
-
 // How the kind of possession reads in the list of mistakes.
-QString possessionWords(Possession kind) {
-  return kind == Possession::singular ? QStringLiteral("singular possession")
-                                      : QStringLiteral("plural possession");
+QString possessionWords(grammar::Possession kind) {
+  return kind == grammar::Possession::singular ? QStringLiteral("singular possession")
+                                               : QStringLiteral("plural possession");
 }
 
 // The number of a question in the list of mistakes: a noun, a kind of possession and a person.
-int logNumber(const Question& question) {
-  const int kind = question.kind == Possession::plural ? 1 : 0;
+int logNumber(const grammar::Question& question) {
+  const int kind = question.kind == grammar::Possession::plural ? 1 : 0;
   return (question.nounIndex * 2 + kind) * 10 + question.person;
 }
 
-Question loggedQuestion(int number) {
+grammar::Question loggedQuestion(int number) {
   const int nounAndKind = number / 10;
   return {nounAndKind / 2, number % 10,
-          nounAndKind % 2 == 1 ? Possession::plural : Possession::singular};
+          nounAndKind % 2 == 1 ? grammar::Possession::plural : grammar::Possession::singular};
 }
 
 // How a question reads in the list of mistakes: "ház, te (your), plural possession".
-QString askedText(const Question& question) {
-  return nounOf(question) + QStringLiteral(", ") +
-         framework::feedback::personWords(question.person) + QStringLiteral(", ") +
-         possessionWords(question.kind);
+QString askedText(const grammar::Question& question) {
+  return grammar::nounOf(question) + QStringLiteral(", ") + grammar::personWords(question.person) +
+         QStringLiteral(", ") + possessionWords(question.kind);
 }
 
 }  // namespace
@@ -210,18 +203,18 @@ void PossessiveWindow::start() {
   pictureFrame->hide();
   const SubExercise* sub = subExercise();
   if (!sub) return;
-  fillNounBank(state.nouns);
+  grammar::fillNounBank(state.nouns);
   blankPicture->hide();
   pictureFrame->show();
   setWindowTitle(framework::programTitle + QStringLiteral(": 1."));
-  takeOutExcluded(state.nouns);
+  grammar::takeOutExcluded(state.nouns);
   if (sub->person == 0)
     drawPerson(1, 6);
   else
     state.person = sub->person;
   subExerciseLabel->setText(QString::fromUtf8(sub->label));
-  const int last = state.extended ? extendedLast : standardLast;
-  state.target = countInPlay(state.nouns, 0, last);
+  const int last = state.extended ? grammar::extendedLast : grammar::standardLast;
+  state.target = grammar::countInPlay(state.nouns, 0, last);
   showProgress();
   askNoun(0, last);
 }
@@ -243,8 +236,8 @@ void PossessiveWindow::beginRun() {
 // A run of the questions missed in the last one, in the order of its list of mistakes.
 void PossessiveWindow::practiseMissed() {
   const std::vector<int> missed = mistakes.missedQuestions();
-  if (missed.empty() || possessionOf(codeOf(chosen)) == Possession::none) return;
-  std::vector<Question> queue;
+  if (missed.empty() || possessionOf(chosen) == grammar::Possession::none) return;
+  std::vector<grammar::Question> queue;
   for (const int number : missed) queue.push_back(loggedQuestion(number));
   showRulePractice(std::nullopt);
   beginQueuedRun(std::move(queue));
@@ -253,11 +246,12 @@ void PossessiveWindow::practiseMissed() {
 // The nouns of the run just ended stay out of it; the sub-exercise gives the kind of possession
 // and the person, as far as the rule leaves them.
 void PossessiveWindow::practiseRule(int rule) {
-  const auto kind = static_cast<MistakeKind>(rule);
+  const auto kind = static_cast<grammar::MistakeKind>(rule);
   const SubExercise* sub = subExercise();
-  if (!sub || !isPractisable(kind)) return;
-  const PracticeSetting setting{possessionOf(sub->code), sub->person};
-  std::vector<Question> queue = chooseRulePractice(kind, setting, askedNouns, ui::pick);
+  if (!sub || !grammar::isPractisable(kind)) return;
+  const grammar::PracticeSetting setting{sub->kind, sub->person};
+  std::vector<grammar::Question> queue =
+      grammar::chooseRulePractice(kind, setting, askedNouns, ui::pick);
   if (queue.empty()) return;
   showRulePractice(kind);
   beginQueuedRun(std::move(queue));
@@ -265,21 +259,21 @@ void PossessiveWindow::practiseRule(int rule) {
 
 // The whole bank is in play, so that each question can be asked, and nothing leaves play: a noun
 // may come again for another person.
-void PossessiveWindow::beginQueuedRun(std::vector<Question> questions) {
+void PossessiveWindow::beginQueuedRun(std::vector<grammar::Question> questions) {
   beginRun();
   questionQueue = std::move(questions);
-  fillNounBank(state.nouns);
+  grammar::fillNounBank(state.nouns);
   state.rightFirstTry = 0;
   state.target = static_cast<int>(questionQueue.size());
   showProgress();
   askQueuedQuestion();
 }
 
-void PossessiveWindow::showRulePractice(std::optional<MistakeKind> rule) {
+void PossessiveWindow::showRulePractice(std::optional<grammar::MistakeKind> rule) {
   const bool wasPractising = practisedRule.has_value();
   practisedRule = rule;
   if (rule) {
-    ui::showNamedText(ruleLine, meaning::rule, ruleSentence(*rule, possessionOf(codeOf(chosen))));
+    ui::showNamedText(ruleLine, meaning::rule, grammar::ruleSentence(*rule, possessionOf(chosen)));
     ruleLine->show();
     return;
   }
@@ -289,13 +283,14 @@ void PossessiveWindow::showRulePractice(std::optional<MistakeKind> rule) {
   if (wasPractising && sub) instruction->setText(QString::fromUtf8(sub->instruction));
 }
 
-QString PossessiveWindow::rulePracticeInstruction(Possession kind) const {
+QString PossessiveWindow::rulePracticeInstruction(grammar::Possession kind) const {
   const SubExercise* sub = subExercise();
-  const bool fixedPerson = sub && sub->person != 0 && practisedRule != MistakeKind::otherPerson;
+  const bool fixedPerson =
+      sub && sub->person != 0 && practisedRule != grammar::MistakeKind::otherPerson;
   const QString possessor =
-      fixedPerson ? meaning::personName(sub->person) : QStringLiteral("as the picture shows");
+      fixedPerson ? grammar::personName(sub->person) : QStringLiteral("as the picture shows");
   const QString asked =
-      kind == Possession::singular
+      kind == grammar::Possession::singular
           ? QStringLiteral("One thing owned: put in the correct singular possessive suffixes.")
           : QStringLiteral("Several things owned: put in the correct plural possessive suffixes.");
   return QStringLiteral("Rule practice on new nouns. %1 (Possessor: %2)").arg(asked, possessor);
@@ -306,12 +301,13 @@ void PossessiveWindow::drawPerson(int lowest, int highest) {
 }
 
 void PossessiveWindow::askNextNoun() {
-  askNoun(0, state.extended ? extendedLast : standardLast);
+  askNoun(0, state.extended ? grammar::extendedLast : grammar::standardLast);
 }
 
 void PossessiveWindow::askNoun(int lowest, int highest) {
-  const std::optional<int> drawn =
-      state.rightFirstTry < state.target ? drawInPlay(state.nouns, lowest, highest) : std::nullopt;
+  const std::optional<int> drawn = state.rightFirstTry < state.target
+                                       ? grammar::drawInPlay(state.nouns, lowest, highest, ui::pick)
+                                       : std::nullopt;
   if (!drawn) {
     completeRun();
     return;
@@ -319,8 +315,8 @@ void PossessiveWindow::askNoun(int lowest, int highest) {
   state.nounIndex = *drawn;
   const SubExercise* sub = subExercise();
   if (sub && sub->person == 0) drawPerson(1, 6);
-  kindAsked = possessionOf(codeOf(chosen));
-  buildAnswer(state, codeOf(chosen));
+  kindAsked = possessionOf(chosen);
+  grammar::buildAnswer(state, kindAsked);
   showQuestion();
 }
 
@@ -329,17 +325,17 @@ void PossessiveWindow::askQueuedQuestion() {
     completeRun();
     return;
   }
-  const Question question = questionQueue.at(queuePosition);
+  const grammar::Question question = questionQueue.at(queuePosition);
   state.nounIndex = question.nounIndex;
   state.person = question.person;
   kindAsked = question.kind;
-  buildAnswer(state, exerciseCodeOf(kindAsked));
+  grammar::buildAnswer(state, kindAsked);
   if (practisedRule) instruction->setText(rulePracticeInstruction(kindAsked));
   showQuestion();
 }
 
 void PossessiveWindow::showQuestion() {
-  const QString noun = nounAt(state.nouns, state.nounIndex);
+  const QString noun = grammar::nounAt(state.nouns, state.nounIndex);
   askedNouns.insert(state.nounIndex);
   answerBox->setText(QStringLiteral(" ") + noun);
   ui::showNamedText(nounLabel, meaning::noun, QStringLiteral("  ") + noun);
@@ -368,12 +364,14 @@ void PossessiveWindow::completeRun() {
 std::vector<framework::MistakePanel::RuleOffer> PossessiveWindow::ruleOffers() const {
   std::vector<framework::MistakePanel::RuleOffer> offers;
   for (const framework::MistakeLog::RuleCount& missed : mistakes.ruleCounts())
-    offers.push_back({missed.rule, ruleLabel(static_cast<MistakeKind>(missed.rule)), missed.count});
+    offers.push_back({missed.rule,
+                      grammar::ruleLabel(static_cast<grammar::MistakeKind>(missed.rule)),
+                      missed.count});
   return offers;
 }
 
 void PossessiveWindow::judgeAnswer() {
-  if (checkAnswer(state, answerBox->text(), exerciseCodeOf(kindAsked))) {
+  if (grammar::checkAnswer(state, answerBox->text(), kindAsked)) {
     speech::speak(state.answer);
     answeredRight();
   } else {
@@ -382,27 +380,27 @@ void PossessiveWindow::judgeAnswer() {
 }
 
 void PossessiveWindow::answeredWrong() {
-  const Question question = currentQuestion();
+  const grammar::Question question = currentQuestion();
   state.answeredWrongOnce = true;
-  const Mistake mistake = classifyAnswer(question, state.answer);
-  const int rule =
-      isPractisable(mistake.kind) ? static_cast<int>(mistake.kind) : framework::MistakeLog::noRule;
+  const grammar::Mistake mistake = grammar::classifyAnswer(question, state.answer);
+  const int rule = grammar::isPractisable(mistake.kind) ? static_cast<int>(mistake.kind)
+                                                        : framework::MistakeLog::noRule;
   mistakes.wrong(logNumber(question), askedText(question), state.solution, state.answer, rule);
   showProgress();
   wrongAnswerMessage();
   // The answer stays; what goes wrong in it is selected for retyping.
-  framework::selectWrongPart(answerBox, acceptedAnswers(state, exerciseCodeOf(kindAsked)));
-  mistakeLine->say(possessive::mistakeLine(question, mistake));
+  framework::selectWrongPart(answerBox, grammar::acceptedAnswers(state, kindAsked));
+  mistakeLine->say(grammar::mistakeLine(question, mistake));
 }
 
 // A queued question right only after a mistake is asked again at the end of the queue; right at
 // the first try it is done. In an ordinary run the noun then leaves play.
 void PossessiveWindow::answeredRight() {
-  const Question question = currentQuestion();
+  const grammar::Question question = currentQuestion();
   mistakes.right(logNumber(question));
   if (!state.answeredWrongOnce) {
     appendRecord(state.answer + QStringLiteral("; "));
-    if (questionQueue.empty()) blank(state.nouns, state.nounIndex);
+    if (questionQueue.empty()) grammar::blank(state.nouns, state.nounIndex);
     queuedToRepeat.erase(logNumber(question));
     ++state.rightFirstTry;
     ui::showNamedText(rightCount, meaning::rightCount, QString::number(state.rightFirstTry));
@@ -436,9 +434,9 @@ void PossessiveWindow::answeredRight() {
 void PossessiveWindow::showProgress() {
   int toRepeat = 0;
   if (questionQueue.empty())
-    toRepeat =
-        static_cast<int>(std::count_if(nounsToRepeat.begin(), nounsToRepeat.end(),
-                                       [this](int noun) { return inPlay(state.nouns, noun); }));
+    toRepeat = static_cast<int>(
+        std::count_if(nounsToRepeat.begin(), nounsToRepeat.end(),
+                      [this](int noun) { return grammar::inPlay(state.nouns, noun); }));
   else
     toRepeat = static_cast<int>(queuedToRepeat.size());
   progressLine->setText(
@@ -451,19 +449,20 @@ void PossessiveWindow::setQuestionShown(bool shown) {
   howButton->setEnabled(shown);
 }
 
-Question PossessiveWindow::currentQuestion() const {
+grammar::Question PossessiveWindow::currentQuestion() const {
   return {state.nounIndex, state.person, kindAsked};
 }
 
 void PossessiveWindow::solution() {
-  const QStringList others = solutionQuestion ? alsoRight(*solutionQuestion) : QStringList{};
+  const QStringList others =
+      solutionQuestion ? grammar::alsoRight(*solutionQuestion) : QStringList{};
   // However Solution was pressed, the learner goes on typing in the answer box.
   solutionCommand(state.solution, ui::MessageIcon::warning, answerBox, others);
 }
 
 // Like Solution, it counts nothing against the question.
 void PossessiveWindow::showHowItIsBuilt() {
-  ui::msgbox(howIsItBuilt(currentQuestion()), ui::MessageIcon::information,
+  ui::msgbox(grammar::howIsItBuilt(currentQuestion()), ui::MessageIcon::information,
              framework::programTitle);
   answerBox->setFocus();
 }
@@ -482,7 +481,7 @@ void PossessiveWindow::showPicture(int person) {
   else
     picture->clear();
   picture->setAccessibleName(meaning::picture(person));
-  ui::showNamedText(pictureCaption, meaning::caption, framework::progress::personCaption(person));
+  ui::showNamedText(pictureCaption, meaning::caption, grammar::personCaption(person));
 }
 
 void PossessiveWindow::appendRecord(const QString& entry) {

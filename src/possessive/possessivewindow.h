@@ -9,9 +9,9 @@
 #include "framework/gotorow.h"
 #include "framework/mistakelog.h"
 #include "framework/mistakepanel.h"
-#include "possessive/formbuilder.h"
-#include "possessive/mistakes.h"
-#include "possessive/question.h"
+#include "grammar/mistakes.h"
+#include "grammar/question.h"
+#include "possessive/possessivestate.h"
 #include "possessive/subexercises.h"
 
 class QFrame;
@@ -93,12 +93,12 @@ class PossessiveWindow : public framework::ExerciseWindow {
   // Starts a run: an empty record, Start spent, the answer box takes the keys.
   void beginRun();
   // Starts a run of the given questions, in their order; the whole bank is in play for it.
-  void beginQueuedRun(std::vector<Question> questions);
+  void beginQueuedRun(std::vector<grammar::Question> questions);
   // Shows the rule of a rule practice run above the question, and what the run asks; the empty
   // rule ends it.
-  void showRulePractice(std::optional<MistakeKind> rule);
+  void showRulePractice(std::optional<grammar::MistakeKind> rule);
   // What the instruction says for the question of a rule practice run.
-  QString rulePracticeInstruction(Possession kind) const;
+  QString rulePracticeInstruction(grammar::Possession kind) const;
   void completeRun();
   // The rules that the mistakes of the run missed, each with how often.
   std::vector<framework::MistakePanel::RuleOffer> ruleOffers() const;
@@ -108,7 +108,7 @@ class PossessiveWindow : public framework::ExerciseWindow {
   // Whether a question is on screen: Next, How is it built? and the wrong-answer line work.
   void setQuestionShown(bool shown);
   // The question on screen, of the kind that the sub-exercise asks.
-  Question currentQuestion() const;
+  grammar::Question currentQuestion() const;
   // The picture of person 1 to 6, or the empty picture for any other value.
   void showPicture(int person);
   void appendRecord(const QString& entry);
@@ -122,14 +122,15 @@ class PossessiveWindow : public framework::ExerciseWindow {
   std::set<int> askedNouns;        // the nouns that this run has asked
   // A practise run and a rule practice run ask these questions, in this order; a question right
   // only after a mistake is asked again at the end. Empty in an ordinary run.
-  std::vector<Question> questionQueue;
+  std::vector<grammar::Question> questionQueue;
   std::size_t queuePosition = 0;  // the question of the queue on screen
   std::set<int> queuedToRepeat;   // queued questions right only after a mistake, not yet again
   // The rule that a rule practice run practises; none in the other runs.
-  std::optional<MistakeKind> practisedRule;
-  Possession kindAsked = Possession::none;  // the kind of possession of the question on screen
+  std::optional<grammar::MistakeKind> practisedRule;
+  grammar::Possession kindAsked =
+      grammar::Possession::none;  // the kind of possession of the question on screen
   // The question whose solution Solution shows; none before the first question of the visit.
-  std::optional<Question> solutionQuestion;
+  std::optional<grammar::Question> solutionQuestion;
 
   QLabel* subExerciseLabel;  // "1a." to "1+."
   QLabel* instruction;

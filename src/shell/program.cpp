@@ -4,7 +4,6 @@
 #include "phrases/phrasewindow.h"
 #include "possessive/possessivewindow.h"
 #include "shell/aboutwindow.h"
-#include "shell/app.h"
 #include "shell/backgroundwindow.h"
 #include "shell/chooser.h"
 #include "ui/guard.h"
@@ -12,9 +11,7 @@
 
 namespace shell {
 
-Program::Program() {
-  installPhraseMistakeNamer();
-}
+Program::Program() = default;
 
 AboutWindow* Program::showAbout() {
   if (AboutWindow* window = about()) {

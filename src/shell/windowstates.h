@@ -2,7 +2,7 @@
 
 #include "gaptext/gaptextwindow.h"
 #include "phrases/phrasewindow.h"
-#include "possessive/formbuilder.h"
+#include "possessive/possessivestate.h"
 #include "shell/aboutwindow.h"
 
 namespace shell {

@@ -20,6 +20,7 @@
 #include "support/exercisewindows.h"
 #include "support/messageboxes.h"
 #include "support/recorder.h"
+#include "support/slipnamer.h"
 #include "support/windows.h"
 #include "support/windowtest.h"
 #include "ui/answerbox.h"
@@ -109,7 +110,6 @@ void GapTextWindowTest::init() {
 }
 
 void GapTextWindowTest::cleanup() {
-  framework::setPhraseMistakeNamer({});
   ui::Windows::unloadAll();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   recorder.reset();
@@ -118,6 +118,7 @@ void GapTextWindowTest::cleanup() {
 
 bool GapTextWindowTest::open() {
   auto* built = new gaptext::GapTextWindow(gapTextState());
+  built->setMistakeNamer(testsupport::nameSlipsOnly);
   testsupport::openExerciseWindow(built);
   if (!take(built)) return false;
   letQueuedRoutinesRun();
@@ -783,16 +784,15 @@ void GapTextWindowTest::mistakesAndPractiseRun() {
 // the answer that first missed it. An answer named by no rule adds to no count.
 void GapTextWindowTest::rulesMissedAreOfferedForPractice() {
   const QHash<QString, framework::MissedRule> rules{
-      {"stem, one owned", {4, "Stem", 7}},
-      {"stem, several owned", {4, "Stem", 8}},
-      {"j", {6, "-j-", 8}},
+      {"stem, one owned", {4, "Stem", Exercise::exercise1Plus}},
+      {"stem, several owned", {4, "Stem", Exercise::exercise1Mixed}},
+      {"j", {6, "-j-", Exercise::exercise1Mixed}},
   };
-  framework::setPhraseMistakeNamer(
+  QVERIFY(open());
+  qobject_cast<gaptext::GapTextWindow*>(window)->setMistakeNamer(
       [&rules](const QStringList&, const QString& answer) {
         return framework::PhraseMistakeName{QStringLiteral("named"), rules.value(answer)};
-      },
-      {"Stem", "-j-"});
-  QVERIFY(open());
+      });
   clickStart();
   answer(0, QStringLiteral("j"));
   answer(2, QStringLiteral("stem, one owned"));
@@ -870,9 +870,10 @@ void GapTextWindowTest::nothingMovesWhileTextsChange() {
   auto* panel = window->findChild<QWidget*>("mistakePanel");
   // A sentence that takes two lines of the mistake line.
   const QString sentence = sentenceOfTwoRows(line);
-  framework::setPhraseMistakeNamer([&sentence](const QStringList&, const QString&) {
-    return framework::PhraseMistakeName{sentence, {}};
-  });
+  qobject_cast<gaptext::GapTextWindow*>(window.data())
+      ->setMistakeNamer([&sentence](const QStringList&, const QString&) {
+        return framework::PhraseMistakeName{sentence, {}};
+      });
   QVERIFY(caption->isVisible());
   QVERIFY(!caption->text().isEmpty());
   const testsupport::Places atOpening = placesOfControls();

@@ -21,6 +21,7 @@
 #include "support/exercisewindows.h"
 #include "support/messageboxes.h"
 #include "support/recorder.h"
+#include "support/slipnamer.h"
 #include "support/windows.h"
 #include "support/windowtest.h"
 #include "ui/answerbox.h"
@@ -133,7 +134,6 @@ void PhraseWindowTest::init() {
 }
 
 void PhraseWindowTest::cleanup() {
-  framework::setPhraseMistakeNamer({});
   ui::Windows::unloadAll();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   window = nullptr;
@@ -142,6 +142,7 @@ void PhraseWindowTest::cleanup() {
 QWidget* PhraseWindowTest::open(int number) {
   auto* built = new phrases::PhraseWindow(phraseState(),
                                           number == 3 ? Exercise::exercise3 : Exercise::exercise4);
+  built->setMistakeNamer(testsupport::nameSlipsOnly);
   testsupport::openExerciseWindow(built);
   return take(built) ? window : nullptr;
 }
@@ -869,6 +870,7 @@ void PhraseWindowTest::openingForAnExercise() {
   QFETCH(Exercise, current);
   QFETCH(QString, instruction);
   auto* opened = new phrases::PhraseWindow(phraseState(), current);
+  opened->setMistakeNamer(testsupport::nameSlipsOnly);
   window = opened;
   testsupport::openExerciseWindow(opened);
   opened->showExercise(current);
@@ -1226,9 +1228,10 @@ void PhraseWindowTest::nothingMovesWhileTextsChange() {
   auto* panel = child<QWidget>("mistakePanel");
   // A sentence that takes two lines of the mistake line.
   const QString sentence = sentenceOfTwoRows(line);
-  framework::setPhraseMistakeNamer([&sentence](const QStringList&, const QString&) {
-    return framework::PhraseMistakeName{sentence, {}};
-  });
+  qobject_cast<phrases::PhraseWindow*>(window.data())
+      ->setMistakeNamer([&sentence](const QStringList&, const QString&) {
+        return framework::PhraseMistakeName{sentence, {}};
+      });
   QVERIFY(caption->isVisible());
   QVERIFY(!caption->text().isEmpty());
   const testsupport::Places atOpening = placesOfControls();

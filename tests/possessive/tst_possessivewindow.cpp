@@ -14,11 +14,11 @@
 #include "framework/mistakeline.h"
 #include "framework/mistakepanel.h"
 #include "framework/programtexts.h"
+#include "grammar/explanation.h"
+#include "grammar/mistakes.h"
+#include "grammar/rulepractice.h"
 #include "keymap/keymap.h"
-#include "possessive/explanation.h"
-#include "possessive/mistakes.h"
 #include "possessive/possessivewindow.h"
-#include "possessive/rulepractice.h"
 #include "support/exercisewindows.h"
 #include "support/messageboxes.h"
 #include "support/recorder.h"
@@ -31,6 +31,7 @@
 #include "ui/windows.h"
 
 using namespace possessive;
+using namespace grammar;
 
 namespace {
 
@@ -51,7 +52,7 @@ QString wrongFormOf(const Question& question, MistakeKind kind) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(possessive::MistakeKind)
+Q_DECLARE_METATYPE(grammar::MistakeKind)
 
 class PossessiveWindowTest : public testsupport::WindowTest {
   Q_OBJECT
@@ -1048,7 +1049,7 @@ bool PossessiveWindowTest::runWithOneMistakeOf(MistakeKind kind, Possession aske
     if (!wrong.isEmpty()) {
       answer(wrong);
       missed = true;
-      if (mistakeText() != possessive::mistakeLine(question, classifyAnswer(question, wrong)))
+      if (mistakeText() != grammar::mistakeLine(question, classifyAnswer(question, wrong)))
         return false;
     }
     answerRight();
@@ -1238,7 +1239,7 @@ void PossessiveWindowTest::everySentenceFitsItsRoom() {
       mistake.kind = kindOf(wrong.rule);
       mistake.answer = wrong.form;
       mistake.rule = wrong.rule;
-      sentences.insert(possessive::mistakeLine(question, mistake));
+      sentences.insert(grammar::mistakeLine(question, mistake));
     }
     for (int person = 1; person <= 6; ++person) {
       Mistake mistake;
@@ -1248,7 +1249,7 @@ void PossessiveWindowTest::everySentenceFitsItsRoom() {
                               : question.kind == Possession::plural ? Possession::singular
                                                                     : Possession::plural;
       mistake.answer = acceptedAnswers(Question{question.nounIndex, person, kind}).value(0);
-      sentences.insert(possessive::mistakeLine(question, mistake));
+      sentences.insert(grammar::mistakeLine(question, mistake));
     }
   }
   const auto fits = [](const QLabel* label, const QString& sentence) {

@@ -385,7 +385,7 @@ class AccessibilityTest : public QObject {
       const QString pictureName = accessibleText(picture, QAccessible::Name);
       QVERIFY2(pictureName.contains(personWords.at(s.person - 1)), qPrintable(pictureName));
       const QString nounName = accessibleText(noun, QAccessible::Name);
-      QVERIFY2(nounName.contains(possessive::nounAt(s.nouns, s.nounIndex)), qPrintable(nounName));
+      QVERIFY2(nounName.contains(grammar::nounAt(s.nouns, s.nounIndex)), qPrintable(nounName));
       QVERIFY(perform(program, QStringLiteral("answer")));
     }
     QVERIFY(recorder.messages.isEmpty());

@@ -81,7 +81,7 @@ void checkKeptRight(shell::Program& program, const QString& kind, ui::AnswerBox*
   if (kind == "possessiveWindow") {
     QCOMPARE(added, answer + (afterMistake ? QStringLiteral("*; ") : QStringLiteral("; ")));
     const possessive::PossessiveState& next = program.states().possessive;
-    QCOMPARE(box->text(), QStringLiteral(" ") + possessive::nounAt(next.nouns, next.nounIndex));
+    QCOMPARE(box->text(), QStringLiteral(" ") + grammar::nounAt(next.nouns, next.nounIndex));
   } else {
     QVERIFY2(added.contains(answer), qPrintable(added + " lacks " + answer));
     QCOMPARE(box->text(), QString());

@@ -274,17 +274,18 @@ class KeyboardTest : public QObject {
   void everyAcceptedAnswerCanBeTyped() {
     QStringList answers;
     possessive::PossessiveState s;
-    possessive::fillNounBank(s.nouns);
-    possessive::takeOutExcluded(s.nouns);
-    QVERIFY(possessive::countInPlay(s.nouns, 0, possessive::extendedLast) > 0);
-    for (const int code : {7, 8}) {  // singular (1+) and plural (1a-f) possession
-      for (int noun = 0; noun < possessive::nounCount; ++noun) {
-        if (!possessive::inPlay(s.nouns, noun)) continue;
+    grammar::fillNounBank(s.nouns);
+    grammar::takeOutExcluded(s.nouns);
+    QVERIFY(grammar::countInPlay(s.nouns, 0, grammar::extendedLast) > 0);
+    for (const grammar::Possession kind :
+         {grammar::Possession::singular, grammar::Possession::plural}) {
+      for (int noun = 0; noun < grammar::nounCount; ++noun) {
+        if (!grammar::inPlay(s.nouns, noun)) continue;
         for (int person = 1; person <= 6; ++person) {
           s.nounIndex = noun;
           s.person = person;
-          possessive::buildAnswer(s, code);
-          answers += possessive::acceptedAnswers(s, code);
+          grammar::buildAnswer(s, kind);
+          answers += grammar::acceptedAnswers(s, kind);
         }
       }
     }

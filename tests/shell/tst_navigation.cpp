@@ -11,9 +11,9 @@
 #include "framework/programtexts.h"
 #include "gaptext/gapcontent.h"
 #include "gaptext/gaptextwindow.h"
+#include "grammar/rulepractice.h"
 #include "phrases/phrasewindow.h"
 #include "possessive/possessivewindow.h"
-#include "possessive/rulepractice.h"
 #include "shell/aboutwindow.h"
 #include "shell/program.h"
 #include "shell/programstate.h"
@@ -381,9 +381,8 @@ class NavigationTest : public QObject {
     QCOMPARE(openMainWindows(), QStringList{"possessiveWindow"});
     QCOMPARE(exerciseOf("possessiveWindow"), std::optional(Exercise::exercise1Plus));
     QCOMPARE(caption("possessiveWindow", "subExerciseLabel"), QStringLiteral("1+."));
-    QCOMPARE(
-        caption("possessiveWindow", "ruleLine"),
-        possessive::ruleSentence(possessive::MistakeKind::stem, possessive::Possession::singular));
+    QCOMPARE(caption("possessiveWindow", "ruleLine"),
+             grammar::ruleSentence(grammar::MistakeKind::stem, grammar::Possession::singular));
     QVERIFY(
         testsupport::loadedWindow("possessiveWindow")->findChild<QLabel*>("ruleLine")->isVisible());
     QVERIFY(caption("possessiveWindow", "instruction").startsWith("Rule practice on new nouns."));

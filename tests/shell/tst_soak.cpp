@@ -213,8 +213,8 @@ class Soak {
           possessiveWindow->findChild<QAbstractButton*>(QStringLiteral("nextButton"));
       const possessive::PossessiveState& s = program.states().possessive;
       if (start && next && !start->isEnabled() && next->isEnabled()) {
-        const int last = s.extended ? possessive::extendedLast : possessive::standardLast;
-        const int inPlay = possessive::countInPlay(s.nouns, 0, last);
+        const int last = s.extended ? grammar::extendedLast : grammar::standardLast;
+        const int inPlay = grammar::countInPlay(s.nouns, 0, last);
         if (inPlay != s.target - s.rightFirstTry)
           return QStringLiteral(
                      "exercise 1: %1 nouns in play, target %2, right at the first try %3")

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QStringList>
+#include <vector>
+
+#include "grammar/formbuilder.h"
+#include "grammar/possession.h"
+
+namespace grammar {
+
+// One question of exercise 1: a noun of the bank, the possessor person 1 to 6 and the kind of
+// possession asked.
+struct Question {
+  int nounIndex = 0;
+  int person = 1;
+  Possession kind = Possession::singular;
+};
+
+// Every question of the bank: each noun, kind and person.
+std::vector<Question> everyQuestion();
+// The same over every noun that the grammar knows: the bank's, then the lexicon's (nounbank.h).
+std::vector<Question> everyGrammarQuestion();
+
+// The builder's state after building the question on the whole bank, nouns out of play included;
+// the variation changes one rule of the build.
+BuilderState builtState(const Question& question, const RuleVariation& variation = {});
+
+// Every answer that the check accepts for the question, in composed form; the one that Solution
+// shows comes first. Built the first time a question asks for them; empty for a question outside
+// the grammar's nouns.
+QStringList acceptedAnswers(const Question& question);
+
+// The noun of the question, whether or not it is in play; the lexicon's nouns too.
+QString nounOf(const Question& question);
+
+}  // namespace grammar
