@@ -18,9 +18,9 @@ cd "$(dirname "$0")"
 
 # The Debian packages each command needs; a command's list is the union of the groups it names.
 declare -A PACKAGES=(
-  # Compiler, Qt and the libraries the build looks for (xkbcommon keeps configure quiet); Ninja
-  # and ccache make builds faster, and ccache keeps compiled files across clean builds.
-  [build]="cmake g++ make ninja-build ccache pkgconf qt6-base-dev qt6-base-dev-tools
+  # Compiler, Qt and the libraries the build looks for (xkbcommon keeps configure quiet); Ninja,
+  # lld and ccache make builds faster, and ccache keeps compiled files across clean builds.
+  [build]="cmake g++ make ninja-build lld ccache pkgconf qt6-base-dev qt6-base-dev-tools
            qt6-qpa-plugins libgl-dev libxkbcommon-dev fonts-dejavu-core libespeak-ng-dev
            espeak-ng-data"
   # Qt's own linter.
@@ -100,23 +100,27 @@ make_package() {
   (cd $PKG_BUILD && cpack)
 }
 
-# The sanitizer build of ./zumbo.sh test, with the desktop tests.
+# The sanitizer build of ./zumbo.sh test, with the desktop tests. The test builds keep line tables
+# only (-g1): the sanitizers' reports still name file and line, and compiling and linking take
+# less time than with full debugging information.
 configure_test_build() {
-  configure $TEST_BUILD -DCMAKE_BUILD_TYPE=Debug -DZUMBO_SANITIZE=ON -DZUMBO_WERROR=ON \
-    -DZUMBO_DESKTOP_TESTS=ON -DZUMBO_PACKAGE_DIR="$PWD/$PKG_BUILD"
+  configure $TEST_BUILD -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DZUMBO_SANITIZE=ON \
+    -DZUMBO_WERROR=ON -DZUMBO_DESKTOP_TESTS=ON -DZUMBO_PACKAGE_DIR="$PWD/$PKG_BUILD"
 }
 
-# clazy at its default level over src/: the program built with clazy (clang with Qt's own checks)
-# instead of g++, warnings as errors. The Qt headers are precompiled here too, so a missing
-# include shows only in the other builds' warnings, not here.
+# clazy at its default level over every source file of src/, warnings as errors. clazy only reads
+# the code: build-lint is configured for clang (through clazy) and builds nothing but the
+# precompiled Qt headers that its compile commands name.
 lint() {
   configure $LINT_BUILD -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_COMPILER=clazy -DZUMBO_TESTS=OFF \
     -DZUMBO_WERROR=ON >/dev/null
-  if ! cmake --build $LINT_BUILD -j "$JOBS" --target zumbo -- -k 0; then
+  cmake --build $LINT_BUILD -j "$JOBS" --target zumbo_qtheaders_core zumbo_qtheaders_widgets
+  if ! find "$PWD/src" -name '*.cpp' -print0 | sort -z |
+    xargs -0 -n 4 -P "$JOBS" clazy-standalone -p $LINT_BUILD; then
     echo "zumbo.sh lint: clazy or the compiler warns (above)" >&2
     return 1
   fi
-  echo "clazy: no warnings"
+  echo "clazy: no warnings in src/"
 }
 
 case ${1:-} in
@@ -138,8 +142,8 @@ case ${1:-} in
     cmake --build $TEST_BUILD -j "$JOBS"
     (cd $TEST_BUILD && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS") || status=1
     # The speech runs on a thread of its own: its tests again with ThreadSanitizer.
-    configure $TSAN_BUILD -DCMAKE_BUILD_TYPE=Debug -DZUMBO_TSAN=ON -DZUMBO_WERROR=ON \
-      -DZUMBO_DESKTOP_TESTS=OFF
+    configure $TSAN_BUILD -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DZUMBO_TSAN=ON \
+      -DZUMBO_WERROR=ON -DZUMBO_DESKTOP_TESTS=OFF
     cmake --build $TSAN_BUILD -j "$JOBS" --target tests_speech
     (cd $TSAN_BUILD && ctest -L speech --output-on-failure) || status=1
     exit $status
