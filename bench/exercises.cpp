@@ -23,9 +23,9 @@
 #include <functional>
 #include <vector>
 
-#include "gaptext/d5window.h"
-#include "phrases/d4window.h"
-#include "possessive/d1window.h"
+#include "gaptext/gaptextwindow.h"
+#include "phrases/phrasewindow.h"
+#include "possessive/possessivewindow.h"
 #include "possessive/formbuilder.h"
 #include "shell/aboutwindow.h"
 #include "shell/app.h"

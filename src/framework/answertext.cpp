@@ -24,21 +24,52 @@ bool isBlank(QChar character) {
   }
 }
 
+bool isInvisible(char32_t character) {
+  const QChar::Category category = QChar::category(character);
+  if (category == QChar::Other_Format) return true;
+  // Control characters all lie below U+00A0.
+  return category == QChar::Other_Control && !isBlank(QChar(static_cast<char16_t>(character)));
+}
+
+QString withoutInvisibles(const QString& text) {
+  QString kept;
+  bool dropped = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar unit = text.at(i);
+    // A character beyond the first plane comes as a pair of surrogates.
+    const qsizetype length =
+        unit.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+    const char32_t character =
+        length == 2 ? QChar::surrogateToUcs4(unit, text.at(i + 1)) : unit.unicode();
+    if (isInvisible(character)) {
+      // The first one dropped: what came before it is kept.
+      if (!dropped) kept = text.first(i);
+      dropped = true;
+    } else if (dropped) {
+      kept.append(text.sliced(i, length));
+    }
+    i += length - 1;
+  }
+  return dropped ? kept : text;
+}
+
 QString trimSpaces(const QString& text) {
+  const QString visible = withoutInvisibles(text);
   qsizetype first = 0;
-  qsizetype last = text.size();
-  while (first < last && isBlank(text.at(first))) ++first;
-  while (last > first && isBlank(text.at(last - 1))) --last;
-  return text.sliced(first, last - first);
+  qsizetype last = visible.size();
+  while (first < last && isBlank(visible.at(first))) ++first;
+  while (last > first && isBlank(visible.at(last - 1))) --last;
+  return visible.sliced(first, last - first);
 }
 
-QString blanksToSpaces(QString text) {
-  for (QChar& character : text)
+QString blanksToSpaces(const QString& text) {
+  QString spaced = withoutInvisibles(text);
+  for (QChar& character : spaced)
     if (isBlank(character)) character = u' ';
-  return text;
+  return spaced;
 }
 
-QString sp(QString text, const QString& search) {
+QString replaceRepeatedlyBySpace(QString text, const QString& search) {
   if (search.isEmpty() || search == QStringLiteral(" ")) return text;
   // Each replacement shortens the text or removes one occurrence of a one-character search, so the
   // text's length bounds the rounds. A new occurrence can only overlap the replaced place, so the
@@ -54,7 +85,7 @@ QString sp(QString text, const QString& search) {
 }
 
 QString composed(const QString& text) {
-  return text.normalized(QString::NormalizationForm_C);
+  return withoutInvisibles(text).normalized(QString::NormalizationForm_C);
 }
 
 }  // namespace framework

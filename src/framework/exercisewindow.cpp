@@ -12,7 +12,9 @@
 #include "framework/feedbacktexts.h"
 #include "framework/shared.h"
 #include "speech/speech.h"
+#include "ui/answerbox.h"
 #include "ui/clickguard.h"
+#include "ui/describedby.h"
 #include "ui/guard.h"
 #include "ui/msgbox.h"
 #include "ui/placement.h"
@@ -29,7 +31,7 @@ bool isEnter(const QKeyEvent* event) {
 
 constexpr QStringView helpSecondParagraph(
     u"If you want to see how to type the special Hungarian characters (á, é etc.) on an English "
-    "keyboard, click the \"Char\" button. If you want that information to desappear, click again.");
+    "keyboard, click the \"Char\" button. If you want that information to disappear, click again.");
 
 }  // namespace
 
@@ -78,13 +80,13 @@ void ExerciseWindow::connectSpeakItem() {
   speakAction->setCheckable(true);
   speakAction->setChecked(speech.isOn());
   ui::connectGuarded(speakAction, &QAction::toggled, &speech, &speech::SpeechSwitch::setOn,
-                     "speak item");
+                     "SpeechSwitch::setOn (speak item)");
   connect(&speech, &speech::SpeechSwitch::switched, speakAction, &QAction::setChecked);
 }
 
 void ExerciseWindow::openingSteps(const QString& titleSuffix) {
   adjustSize();
-  ui::centerOnScreen(this);
+  ui::fitOnScreen(this);
   onTop();
   setWindowTitle(framework::appTitle + titleSuffix);
   ui::ignoreSecondClickOfOpening(this);
@@ -108,7 +110,7 @@ void ExerciseWindow::charCommand(QLabel* hint, QWidget* focusBox) {
 
 void ExerciseWindow::helpCommand(const QString& firstParagraph) {
   ui::msgbox(firstParagraph + QStringLiteral("\r\n\r\n") + helpSecondParagraph.toString(),
-             ui::Information, framework::appTitle);
+             ui::MessageIcon::information, framework::appTitle);
 }
 
 void ExerciseWindow::exitCommand() {
@@ -117,24 +119,31 @@ void ExerciseWindow::exitCommand() {
   ui::Windows::unload(this);
 }
 
-void ExerciseWindow::solutionCommand(const QString& solution, ui::MsgStyle style,
+void ExerciseWindow::solutionCommand(const QString& solution, ui::MessageIcon icon,
                                      QWidget* focusAfter, const QStringList& alsoRight) {
   speech::speak(solution);
   QString prompt = QStringLiteral("The correct solution is: ") + solution;
   if (!alsoRight.isEmpty()) prompt += u'\n' + feedback::alsoRightLine(alsoRight);
-  ui::msgbox(prompt, style, framework::appTitle);
+  ui::msgbox(prompt, icon, framework::appTitle);
   if (focusAfter) focusAfter->setFocus();
 }
 
 void ExerciseWindow::wrongAnswerMessage() {
   ui::beep();
-  ui::msgbox(framework::wrongAnswerMessage, ui::Exclamation, framework::appTitle);
+  ui::msgbox(framework::wrongAnswerMessage, ui::MessageIcon::warning, framework::appTitle);
 }
 
 void ExerciseWindow::preferToOptionsMenu(QPushButton* command) {
   menuRival = command;
   menuBar->installEventFilter(this);
   command->installEventFilter(this);
+}
+
+void ExerciseWindow::tieLinesToAnswerBoxes(QLabel* mistakeLine, QLabel* progressLine) {
+  const auto boxes = findChildren<ui::AnswerBox*>();
+  auto* tie = new ui::DescribedBy(QList<QWidget*>(boxes.begin(), boxes.end()),
+                                  {mistakeLine, progressLine}, this);
+  tie->announceChangesOf(progressLine);
 }
 
 void ExerciseWindow::setStartButton(QPushButton* start) {

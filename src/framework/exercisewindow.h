@@ -33,8 +33,9 @@ class ExerciseWindow : public QDialog, public ui::Form {
   // The menu item "&Speak Hungarian"; checked while right answers and solutions are spoken.
   QAction* speakItem() const { return speakAction; }
 
-  // Centre the window, run On Top once and set the title to appTitle + suffix. The second click of
-  // a double-click that opened the window does nothing in it.
+  // Centre the window (its content scrolls where the screen is too small for it), run On Top once
+  // and set the title to appTitle + suffix. The second click of a double-click that opened the
+  // window does nothing in it.
   void openingSteps(const QString& titleSuffix);
 
   // On Top: keep the window above all others or release it, and flip the check mark.
@@ -53,7 +54,7 @@ class ExerciseWindow : public QDialog, public ui::Form {
   // Solution: speaks the solution and shows it in a message box with the icon of the window's
   // style, with a line that names the other accepted answers when there are any; then focusAfter
   // gets the focus.
-  void solutionCommand(const QString& solution, ui::MsgStyle style, QWidget* focusAfter,
+  void solutionCommand(const QString& solution, ui::MessageIcon icon, QWidget* focusAfter,
                        const QStringList& alsoRight = {});
 
   // The message of a wrong answer, after a beep.
@@ -63,6 +64,12 @@ class ExerciseWindow : public QDialog, public ui::Form {
   // clicks it; while it is disabled the key opens the menu. F10 always opens the menu.
   void preferToOptionsMenu(QPushButton* command);
 
+  // Ties the what-went-wrong line and the progress line to every answer box of the window: a
+  // screen reader reads them with the box that the focus comes to, after a message box for one.
+  // The progress line is announced when it changes (the what-went-wrong line announces itself).
+  // For the end of the window's construction, when its answer boxes are there.
+  void tieLinesToAnswerBoxes(QLabel* mistakeLine, QLabel* progressLine);
+
   // The window's Start button. While the default button is disabled (before Start, after a
   // completed run) Enter presses Start when it has the focus, and its focus is always drawn.
   void setStartButton(QPushButton* start);
@@ -70,6 +77,9 @@ class ExerciseWindow : public QDialog, public ui::Form {
  signals:
   // A go-to button asks for an exercise that another window serves.
   void goToRequested(framework::Destination destination);
+  // A rule command of the list of mistakes asks exercise 1 to practise the rule (its number) in
+  // the sub-exercise of the code.
+  void rulePracticeRequested(int exerciseCode, int rule);
 
  protected:
   // The layout under the menu bar; the window's own controls go here.

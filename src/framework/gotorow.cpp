@@ -80,7 +80,7 @@ QPushButton* GoToRow::addButton(Destination destination, const QString& caption)
   buttons[destination] = button;
   ui::connectGuarded(
       button, &QPushButton::clicked, this, [this, destination] { emit goTo(destination); },
-      "a go-to button");
+      "GoToRow button");
   return button;
 }
 

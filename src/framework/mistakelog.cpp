@@ -12,7 +12,8 @@ MistakeLog::Entry* MistakeLog::find(int question) {
 }
 
 void MistakeLog::wrong(int question, const QString& asked, const QString& rightForm,
-                       const QString& typed) {
+                       const QString& typed, int rule) {
+  if (rule != noRule) ++missedRules[rule];
   Entry* entry = find(question);
   if (!entry) {
     entries.push_back(Entry{question, asked, rightForm, {}, 0});
@@ -50,6 +51,12 @@ QString MistakeLog::text() const {
             .arg(entry.asked, entry.wrongTyped.join(QStringLiteral(", ")), entry.rightForm, tries));
   }
   return lines.join(u'\n');
+}
+
+std::vector<MistakeLog::RuleCount> MistakeLog::ruleCounts() const {
+  std::vector<RuleCount> counts;
+  for (const auto& [rule, count] : missedRules) counts.push_back({rule, count});
+  return counts;
 }
 
 }  // namespace framework

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <vector>
 
 namespace framework {
@@ -19,11 +20,23 @@ class MistakeLog {
     int tries = 0;           // answers given to the question, wrong and right
   };
 
-  // A wrong answer to a question; asked and rightForm describe it for the list.
-  void wrong(int question, const QString& asked, const QString& rightForm, const QString& typed);
+  // The rule of the window that a wrong answer missed, when it names one.
+  static constexpr int noRule = -1;
+  struct RuleCount {
+    int rule = noRule;  // the window's own number for the rule
+    int count = 0;      // wrong answers that missed it
+  };
+
+  // A wrong answer to a question; asked and rightForm describe it for the list, rule is the rule
+  // it missed or noRule.
+  void wrong(int question, const QString& asked, const QString& rightForm, const QString& typed,
+             int rule = noRule);
   // A right answer: it counts as a try of a question that was missed before, and of no other.
   void right(int question);
-  void clear() { entries.clear(); }
+  void clear() {
+    entries.clear();
+    missedRules.clear();
+  }
 
   bool isEmpty() const { return entries.empty(); }
   // The missed questions, most tries first; equal tries keep the order of the first miss.
@@ -32,11 +45,14 @@ class MistakeLog {
   std::vector<int> missedQuestions() const;
   // One line per missed question: "asked: wrong, wrong → right, n tries".
   QString text() const;
+  // The rules that the wrong answers missed, by rule number.
+  std::vector<RuleCount> ruleCounts() const;
 
  private:
   Entry* find(int question);
 
-  std::vector<Entry> entries;  // in the order of the first miss
+  std::vector<Entry> entries;      // in the order of the first miss
+  std::map<int, int> missedRules;  // wrong answers by the rule they missed
 };
 
 }  // namespace framework

@@ -24,8 +24,8 @@ QString personCaption(int person) {
   return QString::fromUtf8(captions.at(static_cast<std::size_t>(person - 1)));
 }
 
-QString firstPersonSign(const QString& verb) {
-  return QStringLiteral("1st person: ") + verb;
+QString firstPersonSign() {
+  return QStringLiteral("én: I, 1st person");
 }
 
 }  // namespace framework::progress

@@ -15,7 +15,7 @@ QString phrasesLine(int current, int total);
 
 // The caption of a possessor picture, person 1 to 6: "te: your", "ők: their".
 QString personCaption(int person);
-// Exercise 3's first-person sign: "1st person: maradok".
-QString firstPersonSign(const QString& verb);
+// Exercise 3's first-person sign names the person that the verb takes: "én: I, 1st person".
+QString firstPersonSign();
 
 }  // namespace framework::progress

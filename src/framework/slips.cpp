@@ -26,6 +26,20 @@ std::optional<int> onlyDifference(const QString& answer, const QString& form, Sa
   return first;
 }
 
+// The slip at the index of the answer, with the word around it.
+Slip slipAt(Slip::Kind kind, const QString& answer, qsizetype at, QChar expected) {
+  Slip slip{kind, static_cast<int>(at) + 1, expected, answer.at(at), {}, 0, 0};
+  qsizetype start = at;
+  while (start > 0 && !isBlank(answer.at(start - 1))) --start;
+  qsizetype end = at;
+  while (end < answer.size() && !isBlank(answer.at(end))) ++end;
+  slip.word = answer.mid(start, end - start);
+  const QString before = answer.mid(start, at - start + 1);
+  slip.occurrence = static_cast<int>(before.count(slip.given));
+  slip.occurrences = static_cast<int>(slip.word.count(slip.given));
+  return slip;
+}
+
 }  // namespace
 
 std::optional<Slip> surfaceSlip(const QString& answer, const QStringList& accepted) {
@@ -41,9 +55,9 @@ std::optional<Slip> surfaceSlip(const QString& answer, const QStringList& accept
     };
     const auto sameButCase = [](QChar a, QChar b) { return a.toLower() == b.toLower(); };
     if (const auto at = onlyDifference(given, form, sameButAccent))
-      return Slip{Slip::Kind::accent, *at + 1, form.at(*at)};
+      return slipAt(Slip::Kind::accent, given, *at, form.at(*at));
     if (const auto at = onlyDifference(given, form, sameButCase))
-      return Slip{Slip::Kind::capital, *at + 1, form.at(*at)};
+      return slipAt(Slip::Kind::capital, given, *at, form.at(*at));
   }
   return std::nullopt;
 }

@@ -13,8 +13,12 @@ struct Slip {
     capital,  // only capital and small letters differ
   };
   Kind kind = Kind::accent;
-  int position = 0;  // the letter, counted from 1, where the answer first goes wrong
-  QChar expected;    // the letter that the accepted answer has there
+  int position = 0;     // the letter, counted from 1, where the answer first goes wrong
+  QChar expected;       // the letter that the accepted answer has there
+  QChar given;          // the letter that the answer has there
+  QString word;         // the word of the answer that holds that letter, as the learner wrote it
+  int occurrence = 0;   // which of the word's letters equal to given it is, counted from 1
+  int occurrences = 0;  // how many letters of the word equal given
 };
 
 // The slip that parts the answer from the first accepted answer that differs from it in nothing

@@ -30,7 +30,7 @@ std::span<const Piece> pieces();
 // The text of fixed piece i, or an empty text for an index out of range.
 QString fixedText(int index);
 
-using framework::sp;
+using framework::replaceRepeatedlyBySpace;
 
 // The 29 base words, indexed like the answer boxes.
 QStringList baseWordList();

@@ -179,6 +179,32 @@ QStringList acceptedAnswers(int index, const Lists& lists) {
   return accepted;
 }
 
+QString repeatedParentInLawLine(int index, const QString& answer, const Lists& lists) {
+  if (!isParentInLawEntry(index)) return {};
+  const QString taken = pairedAnswer(index, lists);
+  if (taken.isEmpty() || framework::composed(answer) != taken) return {};
+  const QString meaning = taken == motherInLaw ? QStringLiteral("my mother-in-law")
+                                               : QStringLiteral("my father-in-law");
+  return QStringLiteral("%1 (%2) is given already; here the other parent-in-law is asked.")
+      .arg(taken, meaning);
+}
+
+QStringList wordBankWords(RunKind kind, const std::vector<int>& practised, const List& kept) {
+  const auto isPractised = [&practised](int index) {
+    return std::find(practised.begin(), practised.end(), index) != practised.end();
+  };
+  Lists lists;
+  lists.load();
+  const RunRange range = runRange(kind);
+  QStringList words;
+  for (int i = range.first; i <= range.last; ++i)
+    if (!practised.empty() && !isPractised(i)) lists.answered.at(i) = kept.at(i);
+  for (int i = range.first; i <= range.last; ++i)
+    if (practised.empty() || isPractised(i)) words.append(solutionOf(i, lists));
+  words.removeDuplicates();
+  return words;
+}
+
 bool isRightAnswer(int index, const QString& answer, const Lists& lists) {
   using framework::composed;
   const QString given = composed(answer);

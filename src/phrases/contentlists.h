@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "framework/answertext.h"
 
@@ -55,7 +56,7 @@ const std::array<QString, verbCount>& verbCaptions();
 // the two "tart" and the two "marad" entries.
 std::optional<int> verbToMark(int index, bool& tartAnswered, bool& maradAnswered);
 
-using framework::sp;
+using framework::replaceRepeatedlyBySpace;
 using framework::trimSpaces;
 
 // The answer that Solution shows for entry index: its solutions entry, except that the second of
@@ -67,6 +68,17 @@ QString solutionOf(int index, const Lists& lists);
 // only the other word), entry 18 any of four relatives, entries 21 and 24 the formal pronoun as
 // well; every other entry its solutions entry alone. An entry without an answer accepts nothing.
 QStringList acceptedAnswers(int index, const Lists& lists);
+
+// What went wrong when answer names again the parent-in-law that the other entry of the pair took
+// (entries 16 and 17): "apósom (my father-in-law) is given already; here the other
+// parent-in-law is asked." The empty text for any other answer and entry.
+QString repeatedParentInLawLine(int index, const QString& answer, const Lists& lists);
+
+// The words of the word bank of a run, each once, unsorted: the answer each entry of the run takes.
+// A run that practises some entries (practised not empty) offers those alone, as they stand beside
+// the answers that the other entries kept from the run before (kept): the second parent-in-law is
+// offered the word that the first did not take.
+QStringList wordBankWords(RunKind kind, const std::vector<int>& practised, const List& kept);
 
 // Whether answer (already trimmed) is one of the accepted answers of entry index, both sides
 // compared in composed Unicode form.

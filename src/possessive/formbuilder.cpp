@@ -13,9 +13,8 @@ constexpr int viragRow = 77;
 constexpr int fotelRow = 81;
 constexpr int karRow = 82;
 constexpr int puloverRow = 109;
-constexpr int ocsRow = 185;
 
-enum class When { always, singularPerson3or6, singularPerson1245 };
+enum class When { always, singularPerson3or6, singularPerson1245, exceptSingularPerson3or6 };
 
 struct StemChange {
   const char16_t* noun;
@@ -24,7 +23,7 @@ struct StemChange {
   StemChangeKind kind;
 };
 
-constexpr std::array<StemChange, 22> stemChanges{{
+constexpr std::array<StemChange, 25> stemChanges{{
     {u"ajtó", u"ajta", When::singularPerson3or6, StemChangeKind::finalVowelChanged},
     {u"pohár", u"pohar", When::always, StemChangeKind::longVowelShortened},
     {u"kanál", u"kanal", When::always, StemChangeKind::longVowelShortened},
@@ -47,10 +46,40 @@ constexpr std::array<StemChange, 22> stemChanges{{
     {u"levél", u"level", When::always, StemChangeKind::longVowelShortened},
     {u"tér", u"ter", When::always, StemChangeKind::longVowelShortened},
     {u"víz", u"viz", When::always, StemChangeKind::longVowelShortened},
+    // Family words of the other exercises, outside the bank.
+    {u"nagybátya", u"nagybáty", When::singularPerson3or6, StemChangeKind::finalVowelDropped},
+    {u"báty", u"bátyá", When::exceptSingularPerson3or6, StemChangeKind::vowelAdded},
+    {u"fiú", u"fi", When::always, StemChangeKind::ownStem},
 }};
 
-constexpr std::array<const char16_t*, 6> ocsForms{u"öcsém",  u"öcséd",   u"öccse",
-                                                  u"öcsénk", u"öcsétek", u"öccsük"};
+// The nouns whose possessive forms no rule of the builder makes (code 55): the six singular
+// forms, the base of the plural possession with a second base that is right too, and the stem
+// of the third persons of the singular possession.
+struct Irregular {
+  const char16_t* noun;
+  std::array<const char16_t*, 6> singular;
+  const char16_t* pluralBase;
+  const char16_t* alsoPluralBase;
+  const char16_t* thirdPersonStem;
+};
+
+constexpr std::array<Irregular, 3> irregulars{{
+    {u"öcs",
+     {u"öcsém", u"öcséd", u"öccse", u"öcsénk", u"öcsétek", u"öccsük"},
+     u"öcsé",
+     u"öccse",
+     u"öccs"},
+    {u"unokaöcs",
+     {u"unokaöcsém", u"unokaöcséd", u"unokaöccse", u"unokaöcsénk", u"unokaöcsétek", u"unokaöccsük"},
+     u"unokaöcsé",
+     u"unokaöccse",
+     u"unokaöccs"},
+    {u"nagynéni",
+     {u"nagynéném", u"nagynénéd", u"nagynénje", u"nagynénénk", u"nagynénétek", u"nagynénjük"},
+     u"nagynéné",
+     nullptr,
+     u"nagynén"},
+}};
 
 using Forms = std::array<const char16_t*, 3>;
 
@@ -110,6 +139,8 @@ bool applies(When when, const PossessiveState& s, Possession kind) {
     case When::singularPerson1245:
       return kind == Possession::singular && !isPerson3or6(s.person) && s.person >= 1 &&
              s.person <= 6;
+    case When::exceptSingularPerson3or6:
+      return kind == Possession::plural || !isPerson3or6(s.person);
   }
   return false;
 }
@@ -117,6 +148,12 @@ bool applies(When when, const PossessiveState& s, Possession kind) {
 const StemChange* stemChangeOf(const QString& noun) {
   for (const StemChange& change : stemChanges)
     if (noun == QStringView(change.noun)) return &change;
+  return nullptr;
+}
+
+const Irregular* irregularOf(const QString& noun) {
+  for (const Irregular& irregular : irregulars)
+    if (noun == QStringView(irregular.noun)) return &irregular;
   return nullptr;
 }
 
@@ -139,7 +176,9 @@ QStringList pluralAnswers(const PossessiveState& s) {
   }
   QStringList list{s.solution};
   // öcs also builds its plural possession on the stem of "öccse", for every person (öccseim).
-  if (s.nounIndex == ocsRow) list.append(QStringLiteral("öccse") + u'i' + s.pluralEnding);
+  if (const Irregular* irregular = irregularOf(nounAt(s.nouns, s.nounIndex));
+      irregular && irregular->alsoPluralBase)
+    list.append(text(irregular->alsoPluralBase) + u'i' + s.pluralEnding);
   // A vowel-final noun that takes j in the plural possession (biciklijeim) may also go without.
   if (const auto rules = rulesOf(s); rules && rules->jPlural && !rules->linkingVowel)
     list.append(s.stem + u'i' + s.pluralEnding);
@@ -161,10 +200,23 @@ StemChangeKind stemChangeKind(const QString& noun) {
   return change ? change->kind : StemChangeKind::none;
 }
 
+QString changedStem(const QString& noun) {
+  const StemChange* change = stemChangeOf(noun);
+  return change ? text(change->stem) : QString();
+}
+
+std::optional<IrregularStems> irregularStems(const QString& noun) {
+  const Irregular* irregular = irregularOf(noun);
+  if (!irregular) return std::nullopt;
+  return IrregularStems{text(irregular->pluralBase), text(irregular->thirdPersonStem)};
+}
+
 void lengthenFinalVowel(PossessiveState& s, const RuleVariation& variation) {
   const QString noun = nounAt(s.nouns, s.nounIndex);
   s.stem = noun;
-  if (variation.stem == RuleVariation::Stem::notLengthened) return;
+  if (variation.stem == RuleVariation::Stem::notLengthened ||
+      variation.stem == RuleVariation::Stem::bareNoun)
+    return;
   if (noun.endsWith(u'a'))
     s.stem = noun.left(noun.size() - 1) + u'á';
   else if (noun.endsWith(u'e'))
@@ -178,7 +230,9 @@ void readClassDigits(PossessiveState& s, int digits) {
 }
 
 void applyStemChange(PossessiveState& s, int exercise, const RuleVariation& variation) {
-  if (variation.stem == RuleVariation::Stem::notChanged) return;
+  if (variation.stem == RuleVariation::Stem::notChanged ||
+      variation.stem == RuleVariation::Stem::bareNoun)
+    return;
   const StemChange* change = stemChangeOf(nounAt(s.nouns, s.nounIndex));
   if (!change) return;
   if (variation.stem == RuleVariation::Stem::alwaysChanged ||
@@ -190,25 +244,33 @@ void loadSuffixes(PossessiveState& s, const RuleVariation& variation) {
   const std::optional<SuffixRules> rules = rulesOf(s);
   if (!rules) return;
   const SuffixRules used = varied(*rules, variation);
-  for (int person = 1; person <= 6; ++person)
-    s.suffixes.at(static_cast<std::size_t>(person - 1)) = singularSuffix(used, person).joined();
+  for (int person = 1; person <= 6; ++person) {
+    SuffixParts parts = singularSuffix(used, person);
+    // The vowel of -tok, -tek, -tök alone may follow another vowel class than the rest.
+    if (person == 5 && variation.endingVowelClass != 0)
+      parts.ending = tokEnding(variation.endingVowelClass);
+    s.suffixes.at(static_cast<std::size_t>(person - 1)) = parts.joined();
+  }
 }
 
 void buildSingular(PossessiveState& s) {
   s.suffix = s.suffixes.at(s.person - 1);
   s.solution = s.stem + s.suffix;
-  if (s.nounIndex == ocsRow) s.solution = text(ocsForms.at(s.person - 1));
+  if (const Irregular* irregular = irregularOf(nounAt(s.nouns, s.nounIndex)))
+    s.solution = text(irregular->singular.at(static_cast<std::size_t>(s.person - 1)));
 }
 
 void choosePluralEnding(PossessiveState& s, const RuleVariation& variation) {
   const std::optional<SuffixRules> rules = rulesOf(s);
-  int vowelClass = rules ? varied(*rules, variation).vowelClass : s.vowelClass;
-  if (variation.endingVowelClass != 0) vowelClass = variation.endingVowelClass;
+  const int vowelClass = rules ? varied(*rules, variation).vowelClass : s.vowelClass;
   s.pluralEnding = endingAfterPluralMarker(vowelClass, s.person);
+  if (s.person == 5 && variation.endingVowelClass != 0)
+    s.pluralEnding = tokEnding(variation.endingVowelClass);
 }
 
 void applyPluralBase(PossessiveState& s) {
-  if (s.nounIndex == ocsRow) s.solution = QStringLiteral("öcsé");
+  if (const Irregular* irregular = irregularOf(nounAt(s.nouns, s.nounIndex)))
+    s.solution = text(irregular->pluralBase);
 }
 
 void buildAnswer(PossessiveState& s, int exercise, const RuleVariation& variation) {

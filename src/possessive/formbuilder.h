@@ -3,14 +3,15 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 #include "possessive/nounbank.h"
 #include "possessive/suffixrules.h"
 
 namespace possessive {
 
-// The variables of the exercise-1 window. They outlive its widgets: one instance lives for the whole run
-// (see possessiveState()). Texts start empty and numbers at 0.
+// The variables of the exercise-1 window. They outlive its widgets: one instance lives for the
+// whole run (see possessiveState()). Texts start empty and numbers at 0.
 struct PossessiveState {
   NounTable nouns;                  // the noun bank
   int nounIndex = 0;                // index of the current noun
@@ -38,20 +39,31 @@ enum class StemChangeKind {
   shortBeforeLinkingVowel,  // út: ut in the singular possession of persons 1, 2, 4 and 5
   finalVowelChanged,        // ajtó: ajta in the singular possession of persons 3 and 6
   finalVowelDropped,        // anya: any in the singular possession of persons 3 and 6
+  vowelAdded,               // báty: bátyá but in the singular possession of persons 3 and 6
+  ownStem,                  // fiú: fi in every possessive form
 };
 
 StemChangeKind stemChangeKind(const QString& noun);
+// The stem that the noun's own change gives (dolg, ut, any); empty for a noun without one.
+QString changedStem(const QString& noun);
+// The two stems of a noun whose forms the builder takes from a list, not from rules: the one
+// before most endings (öcsé) and the one of persons 3 and 6 of a singular possession (öccs).
+struct IrregularStems {
+  QString usual;
+  QString thirdPerson;
+};
+std::optional<IrregularStems> irregularStems(const QString& noun);
 
-// The steps of building the expected answer. Each reads and writes the variables of d1;
-// exercise is the current exercise code. A variation changes one rule of the build, so that the
-// same steps make a form that a learner who gets that rule wrong would write.
+// The steps of building the expected answer. Each reads and writes the variables of the possessive
+// window; exercise is the current exercise code. A variation changes one rule of the build, so that
+// the same steps make a form that a learner who gets that rule wrong would write.
 
 // stem becomes the current noun, a final "a" or "e" lengthened to "á" or "é" (óra: órá).
 void lengthenFinalVowel(PossessiveState& s, const RuleVariation& variation = {});
 // digits = 1: vowelClass from the first digit of the code; digits = 2: suffixClass from the first
 // two digits.
 void readClassDigits(PossessiveState& s, int digits);
-// The stems that change before a suffix (pohár: pohar, dolog: dolg...).
+// The stems that change before a possessive suffix (pohár: pohar, dolog: dolg...).
 void applyStemChange(PossessiveState& s, int exercise, const RuleVariation& variation = {});
 // suffixes becomes the six suffixes that the rules give suffixClass; a class without rules (öcs)
 // leaves them unchanged.
@@ -60,7 +72,7 @@ void loadSuffixes(PossessiveState& s, const RuleVariation& variation = {});
 void buildSingular(PossessiveState& s);
 // pluralEnding becomes the ending of person after the plural marker.
 void choosePluralEnding(PossessiveState& s, const RuleVariation& variation = {});
-// öcs builds its plural possession on a base of its own (öcsé).
+// The irregular nouns build their plural possession on a base of their own (öcs: öcsé).
 void applyPluralBase(PossessiveState& s);
 
 // Builds solution for the current noun and person, from that noun alone.

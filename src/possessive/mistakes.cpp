@@ -4,6 +4,7 @@
 
 #include "framework/answertext.h"
 #include "framework/feedbacktexts.h"
+#include "possessive/harmony.h"
 
 namespace possessive {
 
@@ -24,12 +25,12 @@ bool holds(const QStringList& forms, const QString& form) {
 // The variations of the build, one rule each, in the order of MistakeKind.
 std::vector<Variant> variantsOf(const Question& question, const SuffixRules& rules) {
   std::vector<Variant> variants;
-  for (Stem stem : {Stem::notLengthened, Stem::notChanged, Stem::alwaysChanged}) {
+  for (Stem stem : {Stem::notLengthened, Stem::notChanged, Stem::alwaysChanged, Stem::bareNoun}) {
     RuleVariation variation;
     variation.stem = stem;
-    const RuleSlip rule = stem == Stem::notLengthened ? RuleSlip::stemNotLengthened
-                          : stem == Stem::notChanged  ? RuleSlip::stemNotChanged
-                                                      : RuleSlip::stemChangedWrongly;
+    const RuleSlip rule = stem == Stem::notLengthened   ? RuleSlip::stemNotLengthened
+                          : stem == Stem::alwaysChanged ? RuleSlip::stemChangedWrongly
+                                                        : RuleSlip::stemNotChanged;
     variants.push_back({variation, rule});
   }
   RuleVariation flipLinking;
@@ -45,14 +46,17 @@ std::vector<Variant> variantsOf(const Question& question, const SuffixRules& rul
   flipJ.flipJ = true;
   const bool takesJ = question.kind == Possession::plural ? rules.jPlural : rules.jSingular;
   variants.push_back({flipJ, takesJ ? RuleSlip::jMissing : RuleSlip::jExtra});
-  for (int vowelClass = firstVowelClass; vowelClass <= lastVowelClass; ++vowelClass) {
-    if (vowelGroup(vowelClass) == vowelGroup(rules.vowelClass)) continue;
-    RuleVariation harmony;
-    harmony.vowelClass = vowelClass;
-    variants.push_back({harmony, RuleSlip::vowelHarmony});
-    RuleVariation endingOnly;
-    endingOnly.endingVowelClass = vowelClass;
-    variants.push_back({endingOnly, RuleSlip::vowelHarmony});
+  // Vowel harmony: the vowels of the suffix from another group, and the vowel of -tok, -tek,
+  // -tök alone from another class (házatök, tükrötok), even where an accent mark parts them.
+  for (int vowelClass = 0; vowelClass <= lastVowelClass; ++vowelClass) {
+    if (vowelClass != 0 && vowelGroup(vowelClass) == vowelGroup(rules.vowelClass)) continue;
+    for (int endingClass : {0, 1, 3, 4}) {
+      if (vowelClass == 0 && endingClass == 0) continue;
+      RuleVariation harmony;
+      harmony.vowelClass = vowelClass;
+      harmony.endingVowelClass = endingClass;
+      variants.push_back({harmony, RuleSlip::vowelHarmony});
+    }
   }
   return variants;
 }
@@ -69,6 +73,22 @@ std::optional<int> otherPersonOf(const Question& question, const QString& answer
 
 Possession otherKind(Possession kind) {
   return kind == Possession::plural ? Possession::singular : Possession::plural;
+}
+
+// The harmony line as finely as the asked form tells the endings apart: o, e and ö in the
+// linking vowels of én and te and in -tok, -tek, -tök of a singular possession; back and front
+// elsewhere. After the plural marker, every front noun takes -tek.
+QString harmonyLine(const Question& question, const QString& answer) {
+  const PossessiveState built = builtState(question);
+  const QString noun = nounOf(question);
+  const std::optional<SuffixRules> rules = suffixRules(noun, built.suffixClass);
+  const bool front = rules && vowelGroup(rules->vowelClass) != VowelGroup::back;
+  const bool plural = question.kind == Possession::plural;
+  if (plural && front && question.person == 5 && answer.endsWith(QStringLiteral("tök")))
+    return framework::feedback::pluralTekLine();
+  const bool linking = rules && rules->linkingVowel && question.person <= 2;
+  const bool threeWay = !plural && (question.person == 5 || linking);
+  return framework::feedback::vowelHarmonyLine(harmonyNote(noun, built.suffixClass, threeWay));
 }
 
 }  // namespace
@@ -145,9 +165,11 @@ Mistake classifyAnswer(const Question& question, const QString& answer) {
   return mistake;
 }
 
-QString mistakeLine(const Question& question, const Mistake& mistake) {
+QString mistakeLine(const Question& question, const Mistake& mistake,
+                    framework::feedback::Asker asker) {
   namespace feedback = framework::feedback;
   const QString noun = nounOf(question);
+  const bool plural = question.kind == Possession::plural;
   switch (mistake.kind) {
     case MistakeKind::none:
       return {};
@@ -156,10 +178,9 @@ QString mistakeLine(const Question& question, const Mistake& mistake) {
       return mistake.slip ? feedback::slipLine(*mistake.slip) : QString();
     case MistakeKind::otherPerson:
       return feedback::otherPersonLine(mistake.answer, mistake.answerPerson, question.person,
-                                       feedback::Asker::picture);
+                                       asker);
     case MistakeKind::otherKind:
-      return feedback::otherKindLine(mistake.answer, question.kind == Possession::singular,
-                                     feedback::Asker::picture);
+      return feedback::otherKindLine(mistake.answer, question.kind == Possession::singular, asker);
     case MistakeKind::stem:
     case MistakeKind::linkingVowel:
     case MistakeKind::jMarker:
@@ -174,9 +195,11 @@ QString mistakeLine(const Question& question, const Mistake& mistake) {
     case RuleSlip::stemChangedWrongly:
       return feedback::stemChangedWronglyLine(noun);
     case RuleSlip::linkingVowelMissing:
-      return feedback::linkingVowelMissingLine(noun);
+      return plural ? feedback::pluralLinkingVowelMissingLine(noun)
+                    : feedback::linkingVowelMissingLine(noun);
     case RuleSlip::linkingVowelExtra:
-      return feedback::linkingVowelExtraLine(noun);
+      return plural ? feedback::pluralLinkingVowelExtraLine(noun)
+                    : feedback::linkingVowelExtraLine(noun);
     case RuleSlip::linkingVowelOther:
       return feedback::linkingVowelOtherLine(noun);
     case RuleSlip::jMissing:
@@ -184,7 +207,7 @@ QString mistakeLine(const Question& question, const Mistake& mistake) {
     case RuleSlip::jExtra:
       return feedback::jExtraLine(noun);
     case RuleSlip::vowelHarmony:
-      return feedback::vowelHarmonyLine(noun);
+      return harmonyLine(question, mistake.answer);
     case RuleSlip::none:
       break;
   }

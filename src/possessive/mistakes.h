@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/feedbacktexts.h"
 #include "framework/slips.h"
 #include "possessive/question.h"
 
@@ -70,8 +71,11 @@ std::vector<WrongForm> ruleWrongForms(const Question& question);
 // cannot tell.
 Mistake classifyAnswer(const Question& question, const QString& answer);
 
-// The sentence that names the mistake to the learner; empty for none.
-QString mistakeLine(const Question& question, const Mistake& mistake);
+// The sentence that names the mistake to the learner; empty for none. The asker is what asks for
+// the person and the kind: the picture and the question in exercise 1, the sentence in a gap or
+// phrase.
+QString mistakeLine(const Question& question, const Mistake& mistake,
+                    framework::feedback::Asker asker = framework::feedback::Asker::picture);
 
 // The accepted answers other than the one that Solution shows (bicikliim beside biciklijeim).
 QStringList alsoRight(const Question& question);

@@ -258,6 +258,28 @@ constexpr std::array<Entry, nounCount> entries{{
     {u"vörösbor", u"1121"},
 }};
 
+// Codes as in the bank. báty, nagybátya and fiú change their stems by name (formbuilder.cpp);
+// nagynéni and unokaöcs have irregular forms (code 55, as öcs).
+constexpr std::array<Entry, lexiconCount> lexicon{{
+    {u"igazgatónő", u"4321"},
+    {u"testvér", u"3111"},
+    {u"báty", u"1721"},
+    {u"gyerek", u"3111"},
+    {u"fiú", u"2111"},
+    {u"kislány", u"1121"},
+    {u"haj", u"2111"},
+    {u"nagybátya", u"1721"},
+    {u"nagynéni", u"5555"},
+    {u"unokatestvér", u"3111"},
+    {u"unokaöcs", u"5555"},
+    {u"unokahúg", u"1111"},
+    {u"unoka", u"1421"},
+    {u"anyós", u"1121"},
+    {u"após", u"1121"},
+    {u"fivér", u"3111"},
+    {u"vizsga", u"1421"},
+}};
+
 // Mass, abstract and one-per-person nouns that no run asks for.
 constexpr std::array<int, 34> excluded{27,  36,  60,  63,  64,  66,  71,  72,  79,  85,  89,  90,
                                        91,  101, 105, 110, 117, 138, 144, 146, 161, 174, 178, 179,
@@ -274,6 +296,13 @@ void fillNounBank(NounTable& bank) {
   bank.reserve(entries.size());
   for (const Entry& entry : entries)
     bank.push_back({QString::fromUtf16(entry.noun), QString::fromUtf16(entry.code)});
+}
+
+void fillGrammarNouns(NounTable& nouns) {
+  fillNounBank(nouns);
+  nouns.reserve(grammarNounCount);
+  for (const Entry& entry : lexicon)
+    nouns.push_back({QString::fromUtf16(entry.noun), QString::fromUtf16(entry.code)});
 }
 
 void takeOutExcluded(NounTable& bank) {

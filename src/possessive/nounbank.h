@@ -23,6 +23,14 @@ inline constexpr int extendedLast = 218;
 
 // Fills all 219 rows, overwriting earlier content (blanked nouns included).
 void fillNounBank(NounTable& bank);
+
+// The nouns that the gap text and the phrases ask possessive forms of and the bank lacks: family
+// words and a few others. They follow the bank's rows, from index nounCount on, in the table that
+// the grammar reads alone; exercise 1 never draws them.
+inline constexpr int lexiconCount = 17;
+inline constexpr int grammarNounCount = nounCount + lexiconCount;
+// Fills the grammar's table: the 219 rows of the bank, then the lexicon, each with its code.
+void fillGrammarNouns(NounTable& nouns);
 // Takes the 34 excluded nouns out of play; their codes stay.
 void takeOutExcluded(NounTable& bank);
 

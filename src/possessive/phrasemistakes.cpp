@@ -10,7 +10,7 @@ namespace possessive {
 namespace {
 
 // The first letter of a word without its accent, in small letters: every possessive form of a noun
-// of the bank begins with the noun's first letter, though a stem may shorten it (út: utam).
+// the grammar knows begins with the noun's first letter, though a stem may shorten it (út: utam).
 QChar initialOf(const QString& word) {
   const QString decomposed = word.normalized(QString::NormalizationForm_D);
   return decomposed.isEmpty() ? QChar() : decomposed.front().toLower();
@@ -36,23 +36,21 @@ std::optional<std::pair<QString, QString>> oneWordApart(const QString& expected,
   return apart;
 }
 
-// The form of another person (first) or of the other kind of the same noun.
-PhraseMistake otherForm(const QString& expectedWord, const QString& answerWord) {
-  const QList<Question> asked = questionsOfForm(expectedWord);
-  const QList<Question> answered = questionsOfForm(answerWord);
-  for (PhraseMistake::Kind kind :
-       {PhraseMistake::Kind::otherPerson, PhraseMistake::Kind::otherKind}) {
-    for (const Question& a : asked) {
-      for (const Question& b : answered) {
-        if (a.nounIndex != b.nounIndex) continue;
-        const bool fits = kind == PhraseMistake::Kind::otherPerson
-                              ? a.kind == b.kind && a.person != b.person
-                              : a.kind != b.kind && a.person == b.person;
-        if (fits) return PhraseMistake{kind, std::nullopt, answerWord, a, b};
-      }
-    }
+// A word kind of exercise 1: a form of another person or kind, or a rule of the build.
+bool isWordKind(MistakeKind kind) {
+  return kind != MistakeKind::none && kind != MistakeKind::capital && kind != MistakeKind::accent;
+}
+
+// The answer's word named as exercise 1 names it, for each question whose form the expected word
+// is; the kind that comes first wins.
+std::optional<PhraseMistake> wordMistake(const QString& expectedWord, const QString& answerWord) {
+  std::optional<PhraseMistake> best;
+  for (const Question& asked : questionsOfForm(expectedWord)) {
+    const Mistake mistake = classifyAnswer(asked, answerWord);
+    if (!isWordKind(mistake.kind)) continue;
+    if (!best || mistake.kind < best->mistake.kind) best = PhraseMistake{mistake, asked};
   }
-  return {};
+  return best;
 }
 
 }  // namespace
@@ -65,7 +63,7 @@ QList<Question> questionsOfForm(const QString& word) {
   if (const auto known = found.constFind(form); known != found.cend()) return *known;
   QList<Question> questions;
   const QChar initial = initialOf(form);
-  for (const Question& question : everyQuestion()) {
+  for (const Question& question : everyGrammarQuestion()) {
     if (initialOf(nounOf(question)) != initial) continue;
     if (acceptedAnswers(question).contains(form)) questions.append(question);
   }
@@ -77,36 +75,29 @@ PhraseMistake classifyPhraseAnswer(const QStringList& accepted, const QString& a
   const QString given = framework::composed(framework::trimSpaces(answer));
   for (const QString& form : accepted)
     if (framework::composed(framework::trimSpaces(form)) == given) return {};
-  const std::optional<framework::Slip> slip = framework::surfaceSlip(given, accepted);
-  if (slip && slip->kind == framework::Slip::Kind::capital)
-    return PhraseMistake{PhraseMistake::Kind::capital, slip, {}, {}, {}};
+  PhraseMistake surface;
+  surface.mistake.answer = given;
+  surface.mistake.slip = framework::surfaceSlip(given, accepted);
+  const bool capital =
+      surface.mistake.slip && surface.mistake.slip->kind == framework::Slip::Kind::capital;
+  if (capital) {
+    surface.mistake.kind = MistakeKind::capital;
+    return surface;
+  }
+  std::optional<PhraseMistake> best;
   for (const QString& form : accepted) {
     const auto apart = oneWordApart(form, given);
     if (!apart) continue;
-    const PhraseMistake other = otherForm(apart->first, apart->second);
-    if (other.kind != PhraseMistake::Kind::none) return other;
+    const std::optional<PhraseMistake> word = wordMistake(apart->first, apart->second);
+    if (word && (!best || word->mistake.kind < best->mistake.kind)) best = word;
   }
-  if (slip) return PhraseMistake{PhraseMistake::Kind::accent, slip, {}, {}, {}};
-  return {};
+  if (best) return *best;
+  if (surface.mistake.slip) surface.mistake.kind = MistakeKind::accent;
+  return surface.mistake.kind == MistakeKind::none ? PhraseMistake{} : surface;
 }
 
 QString phraseMistakeLine(const PhraseMistake& mistake) {
-  namespace feedback = framework::feedback;
-  switch (mistake.kind) {
-    case PhraseMistake::Kind::none:
-      return {};
-    case PhraseMistake::Kind::capital:
-    case PhraseMistake::Kind::accent:
-      return mistake.slip ? feedback::slipLine(*mistake.slip) : QString();
-    case PhraseMistake::Kind::otherPerson:
-      return feedback::otherPersonLine(mistake.answerWord, mistake.answered.person,
-                                       mistake.asked.person, feedback::Asker::sentence);
-    case PhraseMistake::Kind::otherKind:
-      return feedback::otherKindLine(mistake.answerWord,
-                                     mistake.answered.kind == Possession::plural,
-                                     feedback::Asker::sentence);
-  }
-  return {};
+  return mistakeLine(mistake.asked, mistake.mistake, framework::feedback::Asker::sentence);
 }
 
 }  // namespace possessive

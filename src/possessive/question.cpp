@@ -15,14 +15,14 @@ constexpr int kinds = 2;
 const PossessiveState& emptyState() {
   static const PossessiveState state = [] {
     PossessiveState filled;
-    fillNounBank(filled.nouns);
+    fillGrammarNouns(filled.nouns);
     return filled;
   }();
   return state;
 }
 
 bool isQuestion(const Question& question) {
-  return question.nounIndex >= 0 && question.nounIndex < nounCount && question.person >= 1 &&
+  return question.nounIndex >= 0 && question.nounIndex < grammarNounCount && question.person >= 1 &&
          question.person <= persons && question.kind != Possession::none;
 }
 
@@ -36,7 +36,7 @@ std::size_t slotOf(const Question& question) {
 // asked for: a wrong answer needs those of one noun only, so that nobody waits for the whole bank.
 const QStringList& acceptedForms(const Question& question) {
   static std::vector<std::optional<QStringList>> table(
-      static_cast<std::size_t>(nounCount * kinds * persons));
+      static_cast<std::size_t>(grammarNounCount * kinds * persons));
   std::optional<QStringList>& slot = table.at(slotOf(question));
   if (!slot) {
     QStringList forms = acceptedAnswers(builtState(question), exerciseCodeOf(question.kind));
@@ -48,13 +48,25 @@ const QStringList& acceptedForms(const Question& question) {
 
 }  // namespace
 
-std::vector<Question> everyQuestion() {
+namespace {
+
+std::vector<Question> questionsOfNouns(int count) {
   std::vector<Question> questions;
-  questions.reserve(static_cast<std::size_t>(nounCount * kinds * persons));
-  for (int noun = 0; noun < nounCount; ++noun)
+  questions.reserve(static_cast<std::size_t>(count * kinds * persons));
+  for (int noun = 0; noun < count; ++noun)
     for (Possession kind : {Possession::singular, Possession::plural})
       for (int person = 1; person <= persons; ++person) questions.push_back({noun, person, kind});
   return questions;
+}
+
+}  // namespace
+
+std::vector<Question> everyQuestion() {
+  return questionsOfNouns(nounCount);
+}
+
+std::vector<Question> everyGrammarQuestion() {
+  return questionsOfNouns(grammarNounCount);
 }
 
 PossessiveState builtState(const Question& question, const RuleVariation& variation) {

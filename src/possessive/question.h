@@ -18,6 +18,8 @@ struct Question {
 
 // Every question of the bank: each noun, kind and person.
 std::vector<Question> everyQuestion();
+// The same over every noun that the grammar knows: the bank's, then the lexicon's (nounbank.h).
+std::vector<Question> everyGrammarQuestion();
 
 // The builder's state after building the question on the whole bank, nouns out of play included;
 // the variation changes one rule of the build.
@@ -25,10 +27,10 @@ PossessiveState builtState(const Question& question, const RuleVariation& variat
 
 // Every answer that the check accepts for the question, in composed form; the one that Solution
 // shows comes first. Built the first time a question asks for them; empty for a question outside
-// the bank.
+// the grammar's nouns.
 QStringList acceptedAnswers(const Question& question);
 
-// The noun of the question, whether or not it is in play.
+// The noun of the question, whether or not it is in play; the lexicon's nouns too.
 QString nounOf(const Question& question);
 
 }  // namespace possessive

@@ -38,9 +38,9 @@ inline constexpr std::array<SubExercise, 8> subExercises{{
     {framework::Destination::exercise1f, "1f", 33, "1f.",
      "Put in the correct plural possessive suffixes. (Possessor: plural 3rd person)", 6},
     {framework::Destination::exercise1Mixed, "&1a-f", 8, "1a-f.",
-     "Put in the correct plural possessive suffixes. (Singluar and plural)", 0},
+     "Put in the correct plural possessive suffixes. (Singular and plural)", 0},
     {framework::Destination::exercise1Plus, "1 &+", 7, "1+.",
-     "Put in the correct (singular) possessive suffixes. (Possessor: singluar and plural)", 0},
+     "Put in the correct (singular) possessive suffixes. (Possessor: singular and plural)", 0},
 }};
 
 // The sub-exercise of an exercise code, or nullptr when the code is none of them.

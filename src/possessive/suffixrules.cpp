@@ -91,7 +91,7 @@ SuffixParts singularSuffix(const SuffixRules& rules, int person) {
     case 4:
       return {{}, rules.linkingVowel ? roundVowel(v) : QString(), QStringLiteral("nk")};
     case 5:
-      return {{}, linking, u't' + tokVowel(v) + u'k'};
+      return {{}, linking, tokEnding(v)};
     case 6:
       return {j, roundVowel(v), QStringLiteral("k")};
     default:
@@ -102,6 +102,10 @@ SuffixParts singularSuffix(const SuffixRules& rules, int person) {
 SuffixParts pluralBase(const SuffixRules& rules) {
   if (!rules.linkingVowel && !rules.jPlural) return {};
   return {rules.jPlural ? QStringLiteral("j") : QString(), markerVowel(rules.vowelClass), {}};
+}
+
+QString tokEnding(int vowelClass) {
+  return u't' + tokVowel(vowelClass) + u'k';
 }
 
 QString endingAfterPluralMarker(int vowelClass, int person) {

@@ -40,9 +40,10 @@ struct RuleVariation {
     notLengthened,  // a final a or e stays short (óram)
     notChanged,     // the noun's own stem change is left out (dologom)
     alwaysChanged,  // the noun's stem change is made where it does not belong (utja)
+    bareNoun,       // the noun as it stands, neither lengthened nor changed (anyaja)
   };
   int vowelClass = 0;             // build with this vowel class instead of the noun's; 0 keeps it
-  int endingVowelClass = 0;       // the same for the ending after the plural marker alone
+  int endingVowelClass = 0;       // the same for the vowel of -tok, -tek, -tök alone (házatök)
   bool flipLinkingVowel = false;  // a linking vowel where the noun takes none, or the reverse
   bool flipJ = false;             // j where the noun takes none, or the reverse
   Stem stem = Stem::asRuled;
@@ -67,5 +68,7 @@ SuffixParts pluralBase(const SuffixRules& rules);
 // The personal ending after the plural marker i for person 1 to 6: tok after back vowels, tek
 // after any other vowel class (öcs included).
 QString endingAfterPluralMarker(int vowelClass, int person);
+// The ending of ti (your, plural) after a consonant or a vowel by vowel class: tok, tek or tök.
+QString tokEnding(int vowelClass);
 
 }  // namespace possessive

@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "shell/aboutsettings.h"
-#include "ui/color.h"
 #include "ui/guard.h"
 #include "ui/image.h"
 #include "ui/msgbox.h"
@@ -37,7 +36,7 @@ AboutWindow::AboutWindow()
   // No control box: the frame offers no way to close the window.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   QPalette grey = palette();
-  grey.setColor(QPalette::Window, ui::bgr(0xC0C0C0));
+  grey.setColor(QPalette::Window, QColor(192, 192, 192));
   setPalette(grey);
   setAutoFillBackground(true);
   setCursor(Qt::WaitCursor);
@@ -73,20 +72,7 @@ AboutWindow::AboutWindow()
   textbookLine->setFont(smallItalic);
   creditLine->setFont(smallItalic);
 
-  for (int i = 0; i < 3; ++i) frames.at(i) = ui::logoFrame(i, logoSize, devicePixelRatioF());
-  logo->setObjectName(QStringLiteral("logo"));
-  logo->setFixedSize(logoSize, logoSize);
-  logo->setAccessibleName(QStringLiteral("Animated logo"));
-  book->setObjectName(QStringLiteral("book"));
-  book->setFixedSize(bookSize, bookSize);
-  book->setPixmap(ui::bookPicture(bookSize, devicePixelRatioF()));
-  book->setCursor(Qt::PointingHandCursor);
-  book->setToolTip(QStringLiteral("More information"));
-  book->setAccessibleName(QStringLiteral("Book: more information"));
-  book->setAccessibleDescription(QStringLiteral("Shows the information text"));
-  okButton->setObjectName(QStringLiteral("okButton"));
-  okButton->setDefault(true);
-  okButton->hide();
+  setUpPictures();
 
   auto* grid = new QGridLayout(panel);
   grid->setContentsMargins(14, 14, 14, 14);
@@ -104,23 +90,47 @@ AboutWindow::AboutWindow()
   bottom->addWidget(book);
   grid->addLayout(bottom, 5, 0, 1, 3);
 
-  startupTimer.setInterval(800);
-  animationTimer.setInterval(700);
-  connect(&startupTimer, &QTimer::timeout, this, [this] { ui::guarded([this] { endStartup(); }); });
-  connect(&animationTimer, &QTimer::timeout, this,
-          [this] { ui::guarded([this] { showNextFrame(); }); });
-  connect(okButton, &QPushButton::clicked, this, [this] { ui::Windows::unload(this); });
-  connect(book, &ui::Image::clicked, this, [] {
-    ui::guarded(
-        [] { ui::msgbox(informationText(), ui::Information, QStringLiteral("About Zumbó!")); });
-  });
+  connectCommands();
   startupTimer.start();
   animationTimer.start();
   setFixedSize(sizeHint());
 }
 
+// The animated logo, the book that opens the information text, and OK (shown in information mode).
+void AboutWindow::setUpPictures() {
+  for (int i = 0; i < 3; ++i) frames.at(i) = ui::logoFrame(i, logoSize, devicePixelRatioF());
+  logo->setObjectName(QStringLiteral("logo"));
+  logo->setFixedSize(logoSize, logoSize);
+  logo->setAccessibleName(QStringLiteral("Animated logo"));
+  book->setObjectName(QStringLiteral("book"));
+  book->setFixedSize(bookSize, bookSize);
+  book->setPixmap(ui::bookPicture(bookSize, devicePixelRatioF()));
+  book->setCursor(Qt::PointingHandCursor);
+  book->setToolTip(QStringLiteral("More information"));
+  book->setAccessibleName(QStringLiteral("Book: more information"));
+  book->setAccessibleDescription(QStringLiteral("Shows the information text"));
+  okButton->setObjectName(QStringLiteral("okButton"));
+  okButton->setDefault(true);
+  okButton->hide();
+}
+
+void AboutWindow::connectCommands() {
+  startupTimer.setInterval(800);
+  animationTimer.setInterval(700);
+  connect(&startupTimer, &QTimer::timeout, this,
+          [this] { ui::guarded("AboutWindow::endStartup", [this] { endStartup(); }); });
+  connect(&animationTimer, &QTimer::timeout, this,
+          [this] { ui::guarded("AboutWindow::showNextFrame", [this] { showNextFrame(); }); });
+  connect(okButton, &QPushButton::clicked, this, [this] { ui::Windows::unload(this); });
+  connect(book, &ui::Image::clicked, this, [] {
+    ui::guarded("AboutWindow book", [] {
+      ui::msgbox(informationText(), ui::MessageIcon::information, QStringLiteral("About Zumbó!"));
+    });
+  });
+}
+
 void AboutWindow::load() {
-  ui::centerOnScreen(this);
+  ui::fitOnScreen(this);
   ui::setTopmost(this, true);
   frame = 0;
   logo->setPixmap(frames.at(0));

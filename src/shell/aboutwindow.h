@@ -46,6 +46,8 @@ class AboutWindow : public QWidget, public ui::Form {
 
  private:
   // The start-up mode ends: the chooser opens and this window goes.
+  void setUpPictures();
+  void connectCommands();
   void endStartup();
   void showNextFrame();
 

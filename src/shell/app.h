@@ -11,7 +11,8 @@ void registerWindows();
 void setUpApplication();
 
 // Brings the learner's window to the front and activates it: an open message box, else the window
-// shown last (the chooser or an exercise), restored when it was minimised.
+// shown last (the chooser or an exercise), restored when it was minimised. When the program shows
+// neither the chooser nor an exercise window, the chooser opens again first.
 void bringCurrentWindowToFront();
 
 }  // namespace shell

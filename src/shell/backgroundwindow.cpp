@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <cstdint>
 
-#include "ui/color.h"
 #include "ui/windows.h"
 
 namespace shell {
@@ -52,7 +51,7 @@ const XServer& xServer() {
 BackgroundWindow::BackgroundWindow() : paintedByServer(xServer().connection != nullptr) {
   setWindowTitle(QStringLiteral("   Z U M B Ó  !"));
   QPalette light = palette();
-  light.setColor(QPalette::Window, ui::bgr(0xE0E0E0));
+  light.setColor(QPalette::Window, QColor(224, 224, 224));
   setPalette(light);
   setAutoFillBackground(true);
   if (paintedByServer) {

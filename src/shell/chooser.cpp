@@ -30,7 +30,7 @@ struct LaunchRow {
 // The launch buttons from top to bottom, each with the label beside it.
 constexpr LaunchRow launchRows[] = {
     {"exercise1MixedButton", "&1a-f", "exercise1MixedLabel",
-     "Put the correct plural possessiv suffixes.", framework::Destination::exercise1Mixed},
+     "Put the correct plural possessive suffixes.", framework::Destination::exercise1Mixed},
     {"exercise1PlusButton", "1 &+", "exercise1PlusLabel",
      "Put in the correct (singular) possessive suffixes. (possessor: singular and plural)",
      framework::Destination::exercise1Plus},
@@ -44,30 +44,8 @@ constexpr LaunchRow launchRows[] = {
 
 }  // namespace
 
-Chooser::Chooser() {
-  auto* menuBar = new QMenuBar(this);
-  menuBar->setObjectName(QStringLiteral("menuBar"));
-  QMenu* helpMenu = menuBar->addMenu(QStringLiteral("&Help"));
-  helpMenu->setObjectName(QStringLiteral("helpMenu"));
-  QAction* aboutItem = helpMenu->addAction(QStringLiteral("&About..."));
-  aboutItem->setObjectName(QStringLiteral("aboutItem"));
-  // Hidden, with no action.
-  QAction* howToItem = helpMenu->addAction(QStringLiteral("&How to ..."));
-  howToItem->setObjectName(QStringLiteral("howToItem"));
-  howToItem->setVisible(false);
-
-  auto* root = new QVBoxLayout(this);
-  root->setMenuBar(menuBar);
-  root->setContentsMargins(14, 10, 14, 14);
-  root->setSpacing(12);
-  auto* heading = new ui::Panel3D(QStringLiteral("Choose an exercise and click the icon"), this);
-  heading->setObjectName(QStringLiteral("heading"));
-  QFont headingFont = font();
-  headingFont.setPointSizeF(headingFont.pointSizeF() * 1.3);
-  headingFont.setBold(true);
-  heading->setFont(headingFont);
-  root->addWidget(heading);
-
+// One row for each exercise: its launch button and what it asks.
+QGridLayout* Chooser::buildLaunchGrid() {
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(14);
   grid->setVerticalSpacing(8);
@@ -99,12 +77,39 @@ Chooser::Chooser() {
     const framework::Destination destination = launch.destination;
     ui::connectGuarded(
         button, &ui::AnimatedButton::clicked, this,
-        [this, destination] { goTo(this, destination); }, "launch button");
+        [this, destination] { goTo(this, destination); }, "Chooser launch button");
     grid->addWidget(button, row, 0);
     ++row;
   }
   grid->setColumnStretch(1, 1);
-  root->addLayout(grid);
+  return grid;
+}
+
+Chooser::Chooser() {
+  auto* menuBar = new QMenuBar(this);
+  menuBar->setObjectName(QStringLiteral("menuBar"));
+  QMenu* helpMenu = menuBar->addMenu(QStringLiteral("&Help"));
+  helpMenu->setObjectName(QStringLiteral("helpMenu"));
+  QAction* aboutItem = helpMenu->addAction(QStringLiteral("&About..."));
+  aboutItem->setObjectName(QStringLiteral("aboutItem"));
+  // Hidden, with no action.
+  QAction* howToItem = helpMenu->addAction(QStringLiteral("&How to ..."));
+  howToItem->setObjectName(QStringLiteral("howToItem"));
+  howToItem->setVisible(false);
+
+  auto* root = new QVBoxLayout(this);
+  root->setMenuBar(menuBar);
+  root->setContentsMargins(14, 10, 14, 14);
+  root->setSpacing(12);
+  auto* heading = new ui::Panel3D(QStringLiteral("Choose an exercise and click the icon"), this);
+  heading->setObjectName(QStringLiteral("heading"));
+  QFont headingFont = font();
+  headingFont.setPointSizeF(headingFont.pointSizeF() * 1.3);
+  headingFont.setBold(true);
+  heading->setFont(headingFont);
+  root->addWidget(heading);
+
+  root->addLayout(buildLaunchGrid());
 
   auto* endButton = new QPushButton(QStringLiteral("&End"), this);
   endButton->setObjectName(QStringLiteral("endButton"));
@@ -114,13 +119,13 @@ Chooser::Chooser() {
   root->addLayout(endRow);
 
   connect(endButton, &QPushButton::clicked, this, [] {
-    ui::guarded([] {
+    ui::guarded("Chooser end button", [] {
       ui::Windows::unload(QStringLiteral("background"));
       ui::endProgram();
     });
   });
   connect(aboutItem, &QAction::triggered, this, [] {
-    ui::guarded([] {
+    ui::guarded("Chooser about item", [] {
       if (auto* about = qobject_cast<AboutWindow*>(ui::Windows::show(QStringLiteral("about"))))
         about->informationMode();
     });
@@ -130,7 +135,7 @@ Chooser::Chooser() {
 
 void Chooser::load() {
   ui::Windows::show(QStringLiteral("background"));
-  ui::centerOnScreen(this);
+  ui::fitOnScreen(this);
   framework::loadMessages();
   framework::appTitle += QStringLiteral(" ---  12. lecke");
   setWindowTitle(framework::appTitle);

@@ -4,6 +4,8 @@
 
 #include "ui/windows.h"
 
+class QGridLayout;
+
 namespace shell {
 
 // The chooser: five launch buttons, one per exercise, the Help menu and "&End".
@@ -13,6 +15,9 @@ class Chooser : public QWidget, public ui::Form {
  public:
   Chooser();
   void load() override;
+
+ private:
+  QGridLayout* buildLaunchGrid();
 };
 
 // Defines the window "chooser".

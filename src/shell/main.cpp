@@ -9,6 +9,7 @@
 int main(int argc, char* argv[]) {
   if (const auto status = shell::answerInfoOption(argc, argv, ZUMBO_VERSION)) return *status;
   shell::SingleInstance instance(argc, argv);
+  shell::preferX11(argc, argv);
   shell::watchDisplayOpening();
   QApplication app(argc, argv);
   shell::displayOpened();

@@ -1,8 +1,8 @@
 #include "shell/navigation.h"
 
-#include "gaptext/d5window.h"
-#include "phrases/d4window.h"
-#include "possessive/d1window.h"
+#include "gaptext/gaptextwindow.h"
+#include "phrases/phrasewindow.h"
+#include "possessive/possessivewindow.h"
 #include "ui/guard.h"
 #include "ui/windows.h"
 
@@ -29,7 +29,12 @@ QWidget* open(framework::Destination destination) {
 void connectRequests(framework::ExerciseWindow& window) {
   ui::connectGuarded(
       &window, &framework::ExerciseWindow::goToRequested, &window,
-      [&window](framework::Destination destination) { goTo(&window, destination); }, "navigation");
+      [&window](framework::Destination destination) { goTo(&window, destination); },
+      "navigation goTo");
+  ui::connectGuarded(
+      &window, &framework::ExerciseWindow::rulePracticeRequested, &window,
+      [&window](int exerciseCode, int rule) { practiseRule(&window, exerciseCode, rule); },
+      "navigation rule practice");
 }
 
 }  // namespace
@@ -43,6 +48,16 @@ void registerExerciseWindows() {
 void goTo(QWidget* from, framework::Destination destination) {
   if (!ui::Windows::isLoaded(from)) return;
   if (!open(destination)) return;
+  ui::Windows::unload(from);
+}
+
+void practiseRule(QWidget* from, int exerciseCode, int rule) {
+  if (!ui::Windows::isLoaded(from)) return;
+  const possessive::SubExercise* sub = possessive::subExerciseOf(exerciseCode);
+  possessive::PossessiveWindow* window =
+      sub ? possessive::PossessiveWindow::openFor(*sub) : nullptr;
+  if (!window) return;
+  window->startRulePractice(rule);
   ui::Windows::unload(from);
 }
 

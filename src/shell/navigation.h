@@ -15,4 +15,9 @@ void registerExerciseWindows();
 // longer loaded (a second quick press) or the target cannot open.
 void goTo(QWidget* from, framework::Destination destination);
 
+// The step of a rule command in the list of mistakes of window from: opens exercise 1 in the
+// sub-exercise of the code, starts there a rule practice run of the rule (exercise 1's number),
+// then unloads from. Nothing happens when from is no longer loaded or exercise 1 cannot open.
+void practiseRule(QWidget* from, int exerciseCode, int rule);
+
 }  // namespace shell

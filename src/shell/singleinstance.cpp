@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -13,8 +14,10 @@
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <thread>
 
@@ -32,6 +35,20 @@ constexpr auto answerTimeout = 1s;
 constexpr auto lockTimeout = 1s;
 // What the running program answers once it has brought its window to the front.
 constexpr char broughtForward = '!';
+// How long the running program waits for the request of a start that has connected; the start
+// sends it at once.
+constexpr auto requestWait = 100ms;
+// A request older than this is dropped: its start stops waiting at answerTimeout and opens its own
+// window, which the running program must not cover. Half the time-out leaves room for the answer.
+constexpr auto requestLifetime = std::chrono::milliseconds(answerTimeout) / 2;
+
+// Now on the system's monotonic clock, which every process of the machine shares and which a
+// stopped process does not stop, in nanoseconds. A request carries its time of sending.
+std::int64_t monotonicNow() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
 
 // The display this program shows on, as part of a file name: letters, digits and "-._~" stay and
 // every other byte becomes %XX, so that no display name leads out of the folder. Empty on a
@@ -40,7 +57,7 @@ QByteArray displayKey(const QByteArray& xDisplayOption) {
   const QString platform = QGuiApplication::platformName();
   QByteArray display;
   if (platform == QLatin1String("xcb")) {
-    display = xDisplayOption.isEmpty() ? qgetenv("DISPLAY") : xDisplayOption;
+    display = canonicalDisplay(xDisplayOption.isEmpty() ? qgetenv("DISPLAY") : xDisplayOption);
   } else if (platform.startsWith(QLatin1String("wayland"))) {
     display = qgetenv("WAYLAND_DISPLAY");
     // The Wayland client library's own default.
@@ -117,8 +134,10 @@ Reply askRunningProgram(const QByteArray& path) {
   }
   Reply reply = Reply::none;
   if (connectTo(socket, path) == 0) {
+    const std::int64_t request = monotonicNow();
     char answer = 0;
-    if (waitForAnswer(socket) && recv(socket, &answer, 1, 0) == 1 && answer == broughtForward)
+    if (send(socket, &request, sizeof request, MSG_NOSIGNAL) == sizeof request &&
+        waitForAnswer(socket) && recv(socket, &answer, 1, 0) == 1 && answer == broughtForward)
       reply = Reply::tookOver;
     else
       qWarning("zumbo: the program running on this display did not answer; starting another");
@@ -153,8 +172,25 @@ int listenAt(const QByteArray& path) {
   return -1;
 }
 
-// Takes the waiting connections of later starts: for each, the window comes to the front and the
-// start is told so.
+// Whether the start on the connection still waits for its answer: it has sent its request, the
+// request is recent, and the start has not hung up. A program that was stopped, or hung, finds the
+// requests of the starts made meanwhile old; those starts have opened windows of their own.
+bool startStillWaits(int connection) {
+  pollfd entry{connection, POLLIN | POLLRDHUP, 0};
+  int ready = 0;
+  do {
+    ready = poll(&entry, 1, static_cast<int>(requestWait.count()));
+  } while (ready < 0 && errno == EINTR);
+  std::int64_t request = 0;
+  if (ready <= 0 || recv(connection, &request, sizeof request, 0) != sizeof request) return false;
+  const auto age = std::chrono::nanoseconds(monotonicNow() - request);
+  if (age < 0ns || age > requestLifetime) return false;
+  entry.revents = 0;
+  return poll(&entry, 1, 0) == 0 || !(entry.revents & (POLLRDHUP | POLLHUP | POLLERR));
+}
+
+// Takes the waiting connections of later starts: for each start that still waits, the window
+// comes to the front and the start is told so.
 void answerLaterStarts(int listener, QSocketNotifier* notifier,
                        const std::function<void()>& bringToFront) {
   while (true) {
@@ -167,14 +203,37 @@ void answerLaterStarts(int listener, QSocketNotifier* notifier,
       }
       return;
     }
-    ui::guarded(bringToFront);
-    // A start that gave up waiting has gone; the answer is then lost, without a signal.
-    send(connection, &broughtForward, 1, MSG_NOSIGNAL);
+    if (startStillWaits(connection)) {
+      ui::guarded("SingleInstance bringToFront", bringToFront);
+      // A start that gave up waiting just now has gone; the answer is then lost, without a signal.
+      send(connection, &broughtForward, 1, MSG_NOSIGNAL);
+    }
     close(connection);
   }
 }
 
 }  // namespace
+
+QByteArray canonicalDisplay(const QByteArray& display) {
+  QByteArray rest = display;
+  bool local = false;
+  // "protocol/host:number.screen"
+  if (const qsizetype slash = rest.indexOf('/'); slash >= 0 && slash < rest.lastIndexOf(':')) {
+    const QByteArray protocol = rest.first(slash).toLower();
+    local = protocol == "unix" || protocol == "local";
+    rest = rest.sliced(slash + 1);
+  }
+  const qsizetype colon = rest.lastIndexOf(':');
+  if (colon < 0) return display;
+  QByteArray number = rest.sliced(colon + 1);
+  if (const qsizetype dot = number.indexOf('.'); dot >= 0) number.truncate(dot);
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  if (number.isEmpty() || number.size() > 9 || !std::all_of(number.begin(), number.end(), isDigit))
+    return display;
+  QByteArray host = rest.first(colon).toLower();
+  if (local || host == "unix") host.clear();
+  return host + ':' + QByteArray::number(number.toInt());
+}
 
 SingleInstance::SingleInstance(int argc, char* argv[]) {
   for (int i = 1; i + 1 < argc; ++i)

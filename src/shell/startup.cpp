@@ -88,6 +88,16 @@ std::optional<int> answerInfoOption(int argc, char* argv[], const char* version)
   return std::nullopt;
 }
 
+void preferX11(int argc, char* argv[]) {
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("DISPLAY"))
+    return;
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) return;
+  qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                                 ? QByteArrayLiteral("xcb")
+                                 : QByteArrayLiteral("xcb;wayland"));
+}
+
 void watchDisplayOpening() {
   handlerBefore = qInstallMessageHandler(holdOrStop);
 }

@@ -1,6 +1,9 @@
 #include "speech/speech.h"
 
 #include <QCoreApplication>
+#include <atomic>
+#include <cstdlib>
+#include <exception>
 #include <memory>
 #include <utility>
 
@@ -10,12 +13,31 @@ namespace speech {
 
 namespace {
 
-// Speech never gets in the way of the exercise: a failure here is dropped.
+// Whether a failure of speech has been logged in this run.
+std::atomic<bool>& failureLogged() {
+  static std::atomic<bool> logged{false};
+  return logged;
+}
+
+// Logs the first failure of speech with the step that failed (where); a voice that fails on
+// every word would otherwise fill the log. The environment of the tests turns it into an abort,
+// as for the windows' guards, so that a test sees it.
+void failed(const char* where, const char* what) noexcept {
+  const bool aborts = qEnvironmentVariableIntValue("ZUMBO_ABORT_ON_CONTAINED_FAULT") == 1;
+  if (failureLogged().exchange(true) && !aborts) return;
+  qCritical("Contained fault in %s: %s (later failures of speech are not logged)", where, what);
+  if (aborts) std::abort();
+}
+
+// Speech never gets in the way of the exercise: a failure ends the step and the program goes on.
 template <typename Step>
-void quietly(Step&& step) noexcept {
+void quietly(const char* where, Step&& step) noexcept {
   try {
     std::forward<Step>(step)();
+  } catch (const std::exception& failure) {
+    failed(where, failure.what());
   } catch (...) {
+    failed(where, "unknown exception");
   }
 }
 
@@ -53,13 +75,13 @@ SpeechSwitch& SpeechSwitch::instance() {
 void SpeechSwitch::setOn(bool on) {
   if (on == on_) return;
   on_ = on;
-  if (on_ && !hooks().say) quietly([] { speaker(); });
+  if (on_ && !hooks().say) quietly("speech::SpeechSwitch::setOn", [] { speaker(); });
   if (!on_) stopSpeech();
   emit switched(on_);
 }
 
 void speak(const QString& text) {
-  quietly([&text] {
+  quietly("speech::speak", [&text] {
     if (!SpeechSwitch::instance().isOn()) return;
     const QString spoken = text.simplified();
     if (spoken.isEmpty()) return;
@@ -71,7 +93,7 @@ void speak(const QString& text) {
 }
 
 void stopSpeech() {
-  quietly([] {
+  quietly("speech::stopSpeech", [] {
     if (hooks().stop)
       hooks().stop();
     else if (speakerSlot())

@@ -7,9 +7,8 @@ namespace ui {
 
 void containedFault(const char* where, const char* what) noexcept {
   qCritical("Contained fault in %s: %s", where, what);
-#ifdef ZUMBO_ABORT_ON_CONTAINED_FAULT
-  std::abort();
-#endif
+  // Read at each fault, so that a test can run both ways in one process.
+  if (qEnvironmentVariableIntValue(abortOnContainedFaultVariable) == 1) std::abort();
 }
 
 }  // namespace ui

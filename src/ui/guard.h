@@ -9,12 +9,16 @@
 
 namespace ui {
 
-// Reports a failure that a guard contained: logs what failed and where with qCritical. A build
-// with ZUMBO_ABORT_ON_CONTAINED_FAULT (the sanitizer build) aborts here, so that tests see it.
+// The environment variable that turns a contained failure into an abort: set to 1 by the test
+// build for every test, so that a test sees the failure; the program as shipped logs and goes on.
+inline constexpr char abortOnContainedFaultVariable[] = "ZUMBO_ABORT_ON_CONTAINED_FAULT";
+
+// Reports a failure that a guard contained: logs the routine that failed (where) and what failed
+// with qCritical, then aborts when the environment asks for it, else returns.
 void containedFault(const char* where, const char* what) noexcept;
 
-// Runs one event routine; a failure inside it ends the routine, is reported with the name of
-// the routine (where), and the program goes on.
+// Runs one event routine; a failure inside it ends the routine and is reported with the name of
+// the routine (where), which every guard gives.
 template <typename Routine>
 void guarded(const char* where, Routine&& routine) noexcept {
   try {
@@ -24,12 +28,6 @@ void guarded(const char* where, Routine&& routine) noexcept {
   } catch (...) {
     containedFault(where, "unknown exception");
   }
-}
-
-// The same for a routine that has not named itself.
-template <typename Routine>
-void guarded(Routine&& routine) noexcept {
-  guarded("an unnamed routine", std::forward<Routine>(routine));
 }
 
 namespace detail {
@@ -42,25 +40,29 @@ struct SignalArguments<void (Sender::*)(Arguments...)> {
 };
 
 // The guarded slot: it takes the signal's arguments and hands them on when the slot takes them,
-// else calls the slot without them.
+// else calls the slot without them. A member function is called on the receiver; a function
+// object does not keep it.
 template <typename Receiver, typename Slot, typename... Arguments>
 auto guardedSlot(Receiver* receiver, Slot slot, const char* where, std::tuple<Arguments...>*) {
-  return [receiver, slot, where](Arguments... arguments) {
-    guarded(where, [&] {
-      if constexpr (std::is_member_function_pointer_v<Slot>) {
+  if constexpr (std::is_member_function_pointer_v<Slot>) {
+    return [receiver, slot, where](Arguments... arguments) {
+      guarded(where, [&] {
         if constexpr (std::is_invocable_v<Slot&, Receiver*, Arguments...>)
           std::invoke(slot, receiver, arguments...);
         else
           std::invoke(slot, receiver);
-      } else {
-        static_cast<void>(receiver);  // a slot that is no member function has no receiver
+      });
+    };
+  } else {
+    return [slot, where](Arguments... arguments) {
+      guarded(where, [&] {
         if constexpr (std::is_invocable_v<Slot&, Arguments...>)
           std::invoke(slot, arguments...);
         else
           std::invoke(slot);
-      }
-    });
-  };
+      });
+    };
+  }
 }
 
 }  // namespace detail

@@ -1,7 +1,10 @@
 #include "ui/msgbox.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+
+#include "ui/placement.h"
 
 namespace ui {
 
@@ -17,27 +20,40 @@ std::function<void()>& beepHook() {
   return hook;
 }
 
-QMessageBox::Icon iconOf(int style) {
-  switch (style) {
-    case Critical:
+QMessageBox::Icon iconOf(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::critical:
       return QMessageBox::Critical;
-    case Exclamation:
+    case MessageIcon::warning:
       return QMessageBox::Warning;
-    case Information:
-      return QMessageBox::Information;
-    default:
-      return QMessageBox::NoIcon;
+    case MessageIcon::information:
+      break;
   }
+  return QMessageBox::Information;
 }
+
+// A message box that fits its screen: a text too long for it scrolls.
+class FittingMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    // The box takes the size of its text here, as it shows.
+    QMessageBox::showEvent(event);
+    if (auto* text = findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+      fitTextOnScreen(this, text);
+  }
+};
 
 }  // namespace
 
-void msgbox(const QString& prompt, int style, const QString& title) {
+void msgbox(const QString& prompt, MessageIcon icon, const QString& title) {
   if (messageHook()) {
-    messageHook()(prompt, style, title);
+    messageHook()(prompt, icon, title);
     return;
   }
-  QMessageBox box(iconOf(style), title, prompt, QMessageBox::Ok, QApplication::activeWindow());
+  FittingMessageBox box(iconOf(icon), title, prompt, QMessageBox::Ok, QApplication::activeWindow());
   // The program's windows stay above all others; the box must not hide behind them.
   box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   box.exec();

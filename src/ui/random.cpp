@@ -15,14 +15,14 @@ std::mt19937& generator() {
 }
 
 // A uniform number in [0, 1).
-double rnd() {
+double uniformFraction() {
   return std::generate_canonical<double, 32>(generator()) * (1.0 - 1e-12);
 }
 
 }  // namespace
 
 int pick(int lo, int hi) {
-  return static_cast<int>(std::floor(static_cast<double>(hi - lo + 1) * rnd() + lo));
+  return static_cast<int>(std::floor(static_cast<double>(hi - lo + 1) * uniformFraction() + lo));
 }
 
 void seedRandom(std::uint32_t seed) {

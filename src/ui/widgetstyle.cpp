@@ -2,23 +2,21 @@
 
 #include <QWidget>
 
-#include "ui/color.h"
-
 namespace ui {
 
-void setColour(QWidget* widget, QPalette::ColorRole role, std::uint32_t value) {
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
   QPalette palette = widget->palette();
-  palette.setColor(role, bgr(value));  // in every colour group
+  palette.setColor(role, colour);  // in every colour group
   widget->setPalette(palette);
 }
 
-void setLabelColours(QWidget* widget, std::uint32_t text, std::uint32_t background) {
+void setLabelColours(QWidget* widget, const QColor& text, const QColor& background) {
   setColour(widget, QPalette::WindowText, text);
   setColour(widget, QPalette::Window, background);
   widget->setAutoFillBackground(true);
 }
 
-void setBoxColours(QWidget* box, std::uint32_t text, std::uint32_t background) {
+void setBoxColours(QWidget* box, const QColor& text, const QColor& background) {
   setColour(box, QPalette::Text, text);
   setColour(box, QPalette::Base, background);
 }

@@ -59,8 +59,10 @@ LaterStart startAgain(const XSession& session, const QProcessEnvironment& enviro
   return run;
 }
 
-Program::Program(XSession& xsession) : session(xsession) {
-  process.setProcessEnvironment(session.programEnvironment());
+Program::Program(XSession& xsession) : Program(xsession, xsession.programEnvironment()) {}
+
+Program::Program(XSession& xsession, const QProcessEnvironment& environment) : session(xsession) {
+  process.setProcessEnvironment(environment);
   process.setStandardOutputFile(QProcess::nullDevice());
   process.setStandardErrorFile(folder.filePath(QStringLiteral("stderr")));
   process.start(programBinary(), {});

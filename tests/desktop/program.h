@@ -25,8 +25,10 @@ inline QString exercise(int number) {
 // The program under test, started on the session's display with its standard error kept.
 class Program {
  public:
-  // Starts the program and waits until its chooser is mapped and has the focus.
+  // Starts the program and waits until its chooser is mapped and has the focus; with an
+  // environment of its own instead of the session's program environment.
   explicit Program(XSession& session);
+  Program(XSession& session, const QProcessEnvironment& environment);
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;

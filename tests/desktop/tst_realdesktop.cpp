@@ -88,7 +88,7 @@ class RealDesktop : public QObject {
     if (action == u"Char") {
       // The gap text window has a fixed layout: Char in the button row, gap 1 at the top left.
       const QImage before = session->grab(gapText.id);
-      session->click(gapText.id, 449, 336);
+      session->click(gapText.id, 504, 358);
       QVERIFY2(session->waitUntil([&] { return showsANewLine(before, session->grab(gapText.id)); }),
                "Char showed no key hint; the layout has changed");
       session->click(gapText.id, 96, 64);
@@ -229,9 +229,10 @@ class RealDesktop : public QObject {
     Program& program = start();
     const WindowInfo possessive = openExercise(program, QStringLiteral("alt+1"), 1);
     program.pressByKey(QStringLiteral("alt+s"));
-    // Solution closes the question row at the right edge of the window.
+    // Solution closes the question row at the right edge of the window, under the room of the
+    // rule line.
     const XSession::Rect area = session->geometry(possessive.id);
-    session->click(possessive.id, area.width - 53, 114);
+    session->click(possessive.id, area.width - 53, 150);
     QVERIFY2(program.waitForMessageBox(), "the spot is not over Solution; the layout has changed");
     QVERIFY(program.answerMessageBox());
     program.settle();
@@ -309,7 +310,7 @@ class RealDesktop : public QObject {
     // Start button of the exercise window that opens centred on the same screen.
     const XSession::Rect area = session->geometry(chooser->id);
     const int spotX = area.x + 48;
-    const int spotY = area.y + 272;
+    const int spotY = area.y + 260;
     session->clickAt(spotX, spotY, 2);
     const std::optional<WindowInfo> phrases = program.waitForWindow(titles::exercise(3));
     QVERIFY(phrases);
@@ -325,6 +326,26 @@ class RealDesktop : public QObject {
     program.settle();
     session->key(QStringLiteral("alt+l"));
     QVERIFY2(program.waitForMessageBox(), "the spot is not over Start; the layout has changed");
+  }
+
+  // A desktop that offers Wayland and X11 both: the program runs on X11, where it can centre its
+  // windows and keep them on top, unless the user chose a platform. The Wayland display here serves
+  // nobody, so a program that took it would not come up.
+  void onADesktopWithWaylandAndX11TheProgramTakesX11() {
+    QProcessEnvironment environment = session->programEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP"})
+      environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-nobody-serves"));
+    // Throws unless the chooser comes up on this X display with the focus.
+    current = std::make_unique<Program>(*session, environment);
+    QVERIFY(current->window(titles::chooser));
+
+    // The user's own choice stands, even when it cannot be served.
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    const LaterStart chosen = startAgain(*session, environment);
+    QVERIFY(chosen.ended && !chosen.showedWindow);
+    QCOMPARE(chosen.exitCode, std::optional<int>(1));
   }
 
   void cleanup() {

@@ -1,11 +1,14 @@
-// One program per display: a later start on the display hands over to the running program, which
-// brings the learner's window forward, and ends without a window. A program that died or hangs
-// does not stop a start, and programs on other displays never meet.
+// One program per display, whatever name the display goes by: a later start on the display hands
+// over to the running program, which brings the learner's window forward (the chooser, when only
+// the background was left), and ends without a window. A program that died or hangs does not stop a
+// start, one that resumes does not act on the starts it missed, and programs on other displays
+// never meet.
 
 #include <signal.h>
 
 #include <QDir>
 #include <QTest>
+#include <QThread>
 #include <memory>
 
 #include "desktop/program.h"
@@ -111,15 +114,77 @@ class SingleInstance : public QObject {
     }
     Program next(*session);  // throws unless its chooser comes up with the focus
     if (signal == SIGSTOP) {
+      const std::optional<WindowInfo> newer = next.window(titles::chooser);
+      QVERIFY(newer);
       QVERIFY(::kill(static_cast<pid_t>(first.pid()), SIGCONT) == 0);
       first.settle();
+      QThread::msleep(300);
+      first.settle();
       QVERIFY2(first.running(), "the program ended on a start that had stopped waiting for it");
+      // That start opened a window of its own long ago: the resumed program raises nothing over it.
+      QVERIFY2(session->focusedWindow() == newer->id,
+               "the resumed program took the focus from the newer one");
     }
     const LaterStart run = startAgain(*session, session->programEnvironment());
     const QString fault = handOverFault(run);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(first.sanitizerReport(), QString());
     QCOMPARE(next.sanitizerReport(), QString());
+  }
+
+  // The display named with its screen, or as the local socket by name, is the same display.
+  void aLaterStartHandsOverWhateverTheDisplayIsCalled_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("with the screen number") << "%1.0";
+    QTest::newRow("unix, then the number") << "unix%1";
+    QTest::newRow("unix, the number and the screen") << "unix%1.0";
+    QTest::newRow("the unix protocol") << "unix/%1";
+  }
+  void aLaterStartHandsOverWhateverTheDisplayIsCalled() {
+    QFETCH(QString, name);
+    Program program(*session);
+    const std::optional<WindowInfo> chooser = program.window(titles::chooser);
+    QVERIFY(chooser);
+    turnToAnotherProgram(*session);
+    QProcessEnvironment environment = session->programEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), name.arg(session->displayName()));
+    const LaterStart run = startAgain(*session, environment);
+    const QString fault = handOverFault(run);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY(session->waitUntil([&] { return session->focusedWindow() == chooser->id; }));
+    QCOMPARE(program.sanitizerReport(), QString());
+  }
+
+  // The learner closed the exercise window by its frame, which leaves the background alone: a
+  // start brings the chooser back, in front.
+  void aStartBringsTheChooserBackToTheLoneBackground_data() {
+    QTest::addColumn<QString>("altKey");
+    QTest::addColumn<int>("exercise");
+    QTest::newRow("gap text") << "alt+2" << 2;
+    QTest::newRow("phrases") << "alt+4" << 4;
+  }
+  void aStartBringsTheChooserBackToTheLoneBackground() {
+    QFETCH(QString, altKey);
+    QFETCH(int, exercise);
+    Program program(*session);
+    session->key(altKey);
+    const std::optional<WindowInfo> opened = program.waitForWindow(titles::exercise(exercise));
+    QVERIFY(opened);
+    QVERIFY(program.focus(*opened));
+    session->closeByFrame(opened->id);
+    QVERIFY(program.waitUntilGone(titles::exercise(exercise)));
+    program.settle();
+    QVERIFY(program.window(titles::background));
+    QVERIFY(!program.window(titles::chooser));
+    turnToAnotherProgram(*session);
+
+    const LaterStart run = startAgain(*session, session->programEnvironment());
+    const QString fault = handOverFault(run);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    const std::optional<WindowInfo> chooser = program.waitForWindow(titles::chooser);
+    QVERIFY2(chooser, "the chooser did not come back");
+    QVERIFY(session->waitUntil([&] { return session->focusedWindow() == chooser->id; }));
+    QCOMPARE(program.sanitizerReport(), QString());
   }
 
   // A program on another display, and one offscreen as the tests run it, start as programs of

@@ -90,12 +90,12 @@ QString XSession::missingTools() {
   return {};
 }
 
-XSession::XSession() {
+XSession::XSession(int width, int height) {
   // Xvfb picks a free display and writes its number to the descriptor given (its stdout here).
   startProcess(server, QStringLiteral("Xvfb"),
                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                QStringLiteral("tcp"), QStringLiteral("-noreset")});
+                QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(width).arg(height),
+                QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
   while (!server.canReadLine() && server.waitForReadyRead(10000)) {
   }
   const QByteArray number = server.readLine().trimmed();
@@ -251,6 +251,31 @@ XSession::Rect XSession::geometry(XWindow window) const {
   area.width = attributes.width;
   area.height = attributes.height;
   return area;
+}
+
+XSession::Rect XSession::frameGeometry(XWindow window) const {
+  Rect frame = geometry(window);
+  // Left, right, top and bottom, as the window manager tells them.
+  const auto extents = property<long>(x, window, atom(x, "_NET_FRAME_EXTENTS"), XA_CARDINAL);
+  if (extents.size() == 4) {
+    frame.x -= static_cast<int>(extents.at(0));
+    frame.y -= static_cast<int>(extents.at(2));
+    frame.width += static_cast<int>(extents.at(0) + extents.at(1));
+    frame.height += static_cast<int>(extents.at(2) + extents.at(3));
+  }
+  return frame;
+}
+
+XSession::Rect XSession::workArea() const {
+  // One desktop: its x, y, width and height.
+  const auto area = property<long>(x, root, atom(x, "_NET_WORKAREA"), XA_CARDINAL);
+  if (area.size() < 4) {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(x, root, &attributes);
+    return {0, 0, attributes.width, attributes.height};
+  }
+  return {static_cast<int>(area.at(0)), static_cast<int>(area.at(1)), static_cast<int>(area.at(2)),
+          static_cast<int>(area.at(3))};
 }
 
 QImage XSession::grab(XWindow window) const {

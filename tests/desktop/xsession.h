@@ -35,8 +35,8 @@ struct WindowInfo {
 // Waits follow what X shows, each with a timeout; nothing is posted into the program's toolkit.
 class XSession {
  public:
-  // Starts both; throws when they cannot start.
-  XSession();
+  // Starts both, on a screen of that size in pixels; throws when they cannot start.
+  explicit XSession(int width = 1280, int height = 1024);
   ~XSession();
 
   // Empty when Xvfb and openbox are installed, else what to do about it.
@@ -70,6 +70,11 @@ class XSession {
     int x = 0, y = 0, width = 0, height = 0;
   };
   Rect geometry(XWindow window) const;
+  // The window with the frame that the window manager has put round it, in root coordinates; the
+  // client area alone while it has none.
+  Rect frameGeometry(XWindow window) const;
+  // The part of the screen that the window manager gives to windows (without panels and docks).
+  Rect workArea() const;
   // The window's client area as the X server shows it now; null when the window is gone.
   QImage grab(XWindow window) const;
 

@@ -109,12 +109,12 @@ class ExerciseWindowTest : public QObject {
     FixtureWindow* window = openFixture(true);
     window->helpCommand(QStringLiteral("First."));
     QCOMPARE(recorder.messages.size(), 1);
-    QCOMPARE(recorder.last().style, 64);
+    QCOMPARE(recorder.last().icon, ui::MessageIcon::information);
     QCOMPARE(recorder.last().title, framework::appTitle);
     QCOMPARE(recorder.last().prompt,
              QStringLiteral("First.\r\n\r\nIf you want to see how to type the special Hungarian "
                             "characters (á, é etc.) on an English keyboard, click the \"Char\" "
-                            "button. If you want that information to desappear, click again."));
+                            "button. If you want that information to disappear, click again."));
   }
 
   void enterPressesTheDefaultButtonAndEscapeClosesNothing() {

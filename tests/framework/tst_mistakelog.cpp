@@ -47,6 +47,27 @@ class MistakeLogTest : public QObject {
     QVERIFY(log.isEmpty());
     QCOMPARE(log.text(), QString());
   }
+
+  // Each wrong answer that names a rule counts for it; the rules come by their numbers.
+  void rulesMissedAreCounted() {
+    MistakeLog log;
+    const QString haz = QStringLiteral("ház, én (my), plural possession");
+    log.wrong(16, haz, QStringLiteral("házaim"), QStringLiteral("házim"), 5);
+    log.wrong(16, haz, QStringLiteral("házaim"), QStringLiteral("házeim"), 7);
+    log.wrong(28, QStringLiteral("kert"), QStringLiteral("kertjeim"), QStringLiteral("kertim"), 5);
+    log.wrong(30, QStringLiteral("tükör"), QStringLiteral("tükreim"), QStringLiteral("xyz"));
+    log.right(16);
+    const std::vector<MistakeLog::RuleCount> counts = log.ruleCounts();
+    QCOMPARE(counts.size(), std::size_t{2});
+    QCOMPARE(counts.at(0).rule, 5);
+    QCOMPARE(counts.at(0).count, 2);
+    QCOMPARE(counts.at(1).rule, 7);
+    QCOMPARE(counts.at(1).count, 1);
+    // The list of questions is the same as without rules.
+    QCOMPARE(log.missedQuestions(), std::vector<int>({16, 28, 30}));
+    log.clear();
+    QVERIFY(log.ruleCounts().empty());
+  }
 };
 
 QTEST_APPLESS_MAIN(MistakeLogTest)

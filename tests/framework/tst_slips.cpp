@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "framework/feedbacktexts.h"
 #include "framework/slips.h"
 
 using framework::Slip;
@@ -10,6 +11,8 @@ class TestSlips : public QObject {
  private slots:
   void namesTheSlip_data();
   void namesTheSlip();
+  void pointsAtTheWordAndItsLetter_data();
+  void pointsAtTheWordAndItsLetter();
 };
 
 void TestSlips::namesTheSlip_data() {
@@ -100,6 +103,53 @@ void TestSlips::namesTheSlip() {
   QCOMPARE(slip->kind == Slip::Kind::accent ? "accent" : "capital", kind);
   QCOMPARE(slip->position, position);
   QCOMPARE(QString(slip->expected), expected);
+}
+
+// The line names the learner's word and the letter in it, the same in a single word of exercise 1
+// as in a gap or a phrase; a letter that the word holds more than once is told by its place.
+void TestSlips::pointsAtTheWordAndItsLetter_data() {
+  QTest::addColumn<QString>("accepted");
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<QString>("line");
+  QTest::newRow("a single word") << "kertünk"
+                                 << "kertunk"
+                                 << "Accent in kertunk: u → ü.";
+  QTest::newRow("the second of a word's two") << "folyóm"
+                                              << "folyom"
+                                              << "Accent in folyom: the second o → ó.";
+  QTest::newRow("the letter twice") << "házam"
+                                    << "hazam"
+                                    << "Accent in hazam: the first a → á.";
+  QTest::newRow("the second of two") << "Az anyám"
+                                     << "Az anyam"
+                                     << "Accent in anyam: the second a → á.";
+  QTest::newRow("the last word of a phrase") << "Hány percig áll"
+                                             << "Hány percig all"
+                                             << "Accent in all: a → á.";
+  QTest::newRow("not counted across the phrase") << "néhány napig ágyban marad"
+                                                 << "néhány napig agyban marad"
+                                                 << "Accent in agyban: the first a → á.";
+  QTest::newRow("blanks around") << "egy húgom"
+                                 << "  egy hugom "
+                                 << "Accent in hugom: u → ú.";
+  QTest::newRow("capital") << "Az apám"
+                           << "az apám"
+                           << "Capital letter in az: a → A.";
+  QTest::newRow("capital written") << "dolgom"
+                                   << "Dolgom"
+                                   << "Capital letter in Dolgom: D → d.";
+  QTest::newRow("a long word") << "fájdalomcsillapítóm"
+                               << "fajdalomcsillapítóm"
+                               << "Accent in fajdalomcsillapítóm: the first a → á.";
+}
+
+void TestSlips::pointsAtTheWordAndItsLetter() {
+  QFETCH(QString, accepted);
+  QFETCH(QString, answer);
+  QFETCH(QString, line);
+  const std::optional<Slip> slip = framework::surfaceSlip(answer, {accepted});
+  QVERIFY(slip);
+  QCOMPARE(framework::feedback::slipLine(*slip), line);
 }
 
 QTEST_APPLESS_MAIN(TestSlips)

@@ -11,8 +11,8 @@ class GapContentTest : public QObject {
   void textHasNineLinesWithEveryPieceOnce();
   void boxLists_data();
   void boxLists();
-  void sp_data();
-  void sp();
+  void repeatedReplacementBySpace_data();
+  void repeatedReplacementBySpace();
   void isRight_data();
   void isRight();
 };
@@ -72,7 +72,7 @@ void GapContentTest::boxLists() {
   QCOMPARE(solutions.at(box), solution);
 }
 
-void GapContentTest::sp_data() {
+void GapContentTest::repeatedReplacementBySpace_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("search");
   QTest::addColumn<QString>("expected");
@@ -103,11 +103,11 @@ void GapContentTest::sp_data() {
 }
 
 // Every search ends: those that one space would match again leave the text alone.
-void GapContentTest::sp() {
+void GapContentTest::repeatedReplacementBySpace() {
   QFETCH(QString, text);
   QFETCH(QString, search);
   QFETCH(QString, expected);
-  QCOMPARE(gaptext::sp(text, search), expected);
+  QCOMPARE(gaptext::replaceRepeatedlyBySpace(text, search), expected);
 }
 
 void GapContentTest::isRight_data() {

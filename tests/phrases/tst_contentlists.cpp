@@ -236,7 +236,7 @@ void ContentListsTest::collapsingSpaces() {
   QFETCH(QString, text);
   QFETCH(QString, search);
   QFETCH(QString, result);
-  QCOMPARE(phrases::sp(text, search), result);
+  QCOMPARE(phrases::replaceRepeatedlyBySpace(text, search), result);
 }
 
 void ContentListsTest::recordEntries_data() {

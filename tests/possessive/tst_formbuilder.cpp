@@ -2,6 +2,7 @@
 
 #include "possessive/formbuilder.h"
 #include "possessive/formtable.h"
+#include "possessive/question.h"
 
 using namespace possessive;
 
@@ -40,6 +41,11 @@ class TestFormBuilder : public QObject {
   void nothingCarriesOverFromThePreviousQuestion_data();
   void nothingCarriesOverFromThePreviousQuestion();
   void formTableListsEveryQuestion();
+  void buildsTheLexiconsForms_data();
+  void buildsTheLexiconsForms();
+  void explainsEveryForm();
+  void namesAnswersReadFromOutside_data();
+  void namesAnswersReadFromOutside();
 };
 
 void TestFormBuilder::rulesGiveTheSuffixesOfEachClass_data() {
@@ -280,6 +286,153 @@ void TestFormBuilder::formTableListsEveryQuestion() {
              qPrintable(line));
     QVERIFY2(fields.mid(5).contains(fields.at(4)), qPrintable(line));
   }
+}
+
+// The family words and other nouns of the gap text and the phrases, outside the bank, are built
+// by the same rules: stems by name (báty, nagybátya, fiú), irregular forms (nagynéni, unokaöcs).
+void TestFormBuilder::buildsTheLexiconsForms_data() {
+  QTest::addColumn<QString>("noun");
+  QTest::addColumn<QString>("singularForms");  // persons 1 to 6
+  QTest::addColumn<QString>("pluralForms");
+  QTest::newRow("báty") << "báty"
+                        << "bátyám bátyád bátyja bátyánk bátyátok bátyjuk"
+                        << "bátyáim bátyáid bátyái bátyáink bátyáitok bátyáik";
+  QTest::newRow("nagybátya") << "nagybátya"
+                             << "nagybátyám nagybátyád nagybátyja nagybátyánk nagybátyátok "
+                                "nagybátyjuk"
+                             << "nagybátyáim nagybátyáid nagybátyái nagybátyáink nagybátyáitok "
+                                "nagybátyáik";
+  QTest::newRow("fiú") << "fiú"
+                       << "fiam fiad fia fiunk fiatok fiuk"
+                       << "fiaim fiaid fiai fiaink fiaitok fiaik";
+  QTest::newRow("nagynéni") << "nagynéni"
+                            << "nagynéném nagynénéd nagynénje nagynénénk nagynénétek nagynénjük"
+                            << "nagynénéim nagynénéid nagynénéi nagynénéink nagynénéitek "
+                               "nagynénéik";
+  QTest::newRow("unokaöcs") << "unokaöcs"
+                            << "unokaöcsém unokaöcséd unokaöccse unokaöcsénk unokaöcsétek "
+                               "unokaöccsük"
+                            << "unokaöcséim unokaöcséid unokaöcséi unokaöcséink unokaöcséitek "
+                               "unokaöcséik";
+  QTest::newRow("unoka") << "unoka"
+                         << "unokám unokád unokája unokánk unokátok unokájuk"
+                         << "unokáim unokáid unokái unokáink unokáitok unokáik";
+  QTest::newRow("unokahúg") << "unokahúg"
+                            << "unokahúgom unokahúgod unokahúga unokahúgunk unokahúgotok "
+                               "unokahúguk"
+                            << "unokahúgaim unokahúgaid unokahúgai unokahúgaink unokahúgaitok "
+                               "unokahúgaik";
+  QTest::newRow("unokatestvér")
+      << "unokatestvér"
+      << "unokatestvérem unokatestvéred unokatestvére unokatestvérünk unokatestvéretek "
+         "unokatestvérük"
+      << "unokatestvéreim unokatestvéreid unokatestvérei unokatestvéreink unokatestvéreitek "
+         "unokatestvéreik";
+  QTest::newRow("igazgatónő") << "igazgatónő"
+                              << "igazgatónőm igazgatónőd igazgatónője igazgatónőnk "
+                                 "igazgatónőtök igazgatónőjük"
+                              << "igazgatónőim igazgatónőid igazgatónői igazgatónőink "
+                                 "igazgatónőitek igazgatónőik";
+  QTest::newRow("gyerek") << "gyerek"
+                          << "gyerekem gyereked gyereke gyerekünk gyereketek gyerekük"
+                          << "gyerekeim gyerekeid gyerekei gyerekeink gyerekeitek gyerekeik";
+  QTest::newRow("haj") << "haj"
+                       << "hajam hajad haja hajunk hajatok hajuk"
+                       << "hajaim hajaid hajai hajaink hajaitok hajaik";
+  QTest::newRow("anyós") << "anyós"
+                         << "anyósom anyósod anyósa anyósunk anyósotok anyósuk"
+                         << "anyósaim anyósaid anyósai anyósaink anyósaitok anyósaik";
+  QTest::newRow("vizsga") << "vizsga"
+                          << "vizsgám vizsgád vizsgája vizsgánk vizsgátok vizsgájuk"
+                          << "vizsgáim vizsgáid vizsgái vizsgáink vizsgáitok vizsgáik";
+}
+
+void TestFormBuilder::buildsTheLexiconsForms() {
+  QFETCH(QString, noun);
+  QFETCH(QString, singularForms);
+  QFETCH(QString, pluralForms);
+  int index = -1;
+  for (const Question& question : everyGrammarQuestion())
+    if (nounOf(question) == noun) index = question.nounIndex;
+  QVERIFY(index >= nounCount);
+  for (const auto& [kind, forms] : {std::pair{Possession::singular, singularForms},
+                                    std::pair{Possession::plural, pluralForms}}) {
+    QStringList built;
+    for (int person = 1; person <= 6; ++person)
+      built << acceptedAnswers(Question{index, person, kind}).value(0);
+    QCOMPARE(built.join(u' '), forms);
+  }
+}
+
+void TestFormBuilder::explainsEveryForm() {
+  const QStringList lines = explanationLines();
+  QCOMPARE(lines.size(), nounCount * 2 * 6);
+  for (const QString& line : lines) {
+    const QStringList fields = line.split(u'\t');
+    QVERIFY2(fields.size() == 4, qPrintable(line));
+    QVERIFY2(fields.at(3).startsWith(fields.at(0) + u':'), qPrintable(line));
+  }
+  QCOMPARE(lines.first(),
+           QStringLiteral("bútor\t1\tsingular\tbútor: the stem stays as it is. bútor has back "
+                          "vowels, so it takes back endings. Linking vowel o. Singular "
+                          "possession, én (my): bútor + o + m."));
+  QVERIFY(lines.contains(QStringLiteral(
+      "taxi\t3\tplural\ttaxi: the stem stays as it is. taxi takes back endings: its back vowel "
+      "a decides, since i is neutral. The plural possession builds on the ő (his/her) form: "
+      "taxija. Plural possession, ő (his/her): taxija + i (i marks several things owned).")));
+}
+
+void TestFormBuilder::namesAnswersReadFromOutside_data() {
+  QTest::addColumn<QString>("line");
+  QTest::addColumn<QString>("named");  // the two fields added, or the error
+  QTest::newRow("harmony") << "ház\t5\tplural\tházaitök"
+                           << "vowelHarmony\tVowel harmony: ház has a back vowel, so it takes "
+                              "back endings.";
+  QTest::newRow("stem") << "anya\t3\tsingular\tanyaja"
+                        << "stem\tStem: anya changes its stem before this ending.";
+  QTest::newRow("right") << "ház\t1\tsingular\t házam "
+                         << "none\t";
+  QTest::newRow("accent") << "óra\t1\tsingular\torám"
+                          << "accent\tAccent in orám: o → ó.";
+  QTest::newRow("capital") << "dolog\t1\tsingular\tDolgom"
+                           << "capital\tCapital letter in Dolgom: D → d.";
+  QTest::newRow("other person") << "ház\t1\tsingular\tházad"
+                                << "otherPerson\tházad is the form for te (your); the picture "
+                                   "asks for én (my).";
+  QTest::newRow("other kind") << "ház\t1\tplural\tházam"
+                              << "otherKind\tházam: one thing owned; the question asks for "
+                                 "several: plural possession.";
+  QTest::newRow("linking vowel") << "ház\t1\tsingular\tházm"
+                                 << "linkingVowel\tLinking vowel: ház ends in a consonant, so a "
+                                    "linking vowel comes before the ending.";
+  QTest::newRow("-j-") << "bank\t3\tsingular\tbanka"
+                       << "jMarker\t-j-: bank takes j before this ending.";
+  QTest::newRow("a word of the lexicon") << "fiú\t3\tsingular\tfiam"
+                                         << "otherPerson\tfiam is the form for én (my); the "
+                                            "picture asks for ő (his/her).";
+  QTest::newRow("unknown noun") << "xyz\t1\tsingular\tx"
+                                << "error: unknown noun \"xyz\"";
+  QTest::newRow("no such person") << "ház\t7\tsingular\tx"
+                                  << "error: the person must be 1 to 6, not \"7\"";
+  QTest::newRow("no such kind") << "ház\t1\tdual\tx"
+                                << "error: the kind must be singular or plural, not \"dual\"";
+  QTest::newRow("too few fields") << "ház\t1"
+                                  << "error: expected noun, person, kind and answer, separated "
+                                     "by tabs";
+}
+
+void TestFormBuilder::namesAnswersReadFromOutside() {
+  QFETCH(QString, line);
+  QFETCH(QString, named);
+  QString error;
+  const std::optional<QString> result = namedLine(line, &error);
+  if (named.startsWith(QStringLiteral("error: "))) {
+    QVERIFY(!result);
+    QCOMPARE(error, named.mid(7));
+    return;
+  }
+  QVERIFY(result);
+  QCOMPARE(*result, line + u'\t' + named);
 }
 
 QTEST_APPLESS_MAIN(TestFormBuilder)

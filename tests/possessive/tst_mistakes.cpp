@@ -37,22 +37,6 @@ const char* nameOf(MistakeKind kind) {
   return "?";
 }
 
-const char* nameOf(PhraseMistake::Kind kind) {
-  switch (kind) {
-    case PhraseMistake::Kind::none:
-      return "none";
-    case PhraseMistake::Kind::capital:
-      return "capital";
-    case PhraseMistake::Kind::otherPerson:
-      return "other person";
-    case PhraseMistake::Kind::otherKind:
-      return "other kind";
-    case PhraseMistake::Kind::accent:
-      return "accent";
-  }
-  return "?";
-}
-
 Possession kindNamed(const QString& name) {
   return name == QLatin1String("plural") ? Possession::plural : Possession::singular;
 }
@@ -64,6 +48,36 @@ QString where(const Question& question) {
       .arg(question.kind == Possession::plural ? "plural" : "singular");
 }
 
+void addNamingColumns() {
+  QTest::addColumn<int>("noun");      // bank index, or gap for a gap or phrase
+  QTest::addColumn<int>("person");    // exercise 1 only
+  QTest::addColumn<QString>("kind");  // exercise 1: "singular" or "plural"; else the accepted
+                                      // answers of the gap or phrase, split at '|'
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<QString>("named");
+  QTest::addColumn<QString>("line");
+}
+
+// The kind and the line of the row's answer, in exercise 1 or in a gap or phrase.
+void checkNamed() {
+  QFETCH(int, noun);
+  QFETCH(int, person);
+  QFETCH(QString, kind);
+  QFETCH(QString, answer);
+  QFETCH(QString, named);
+  QFETCH(QString, line);
+  if (noun == gap) {
+    const PhraseMistake mistake = classifyPhraseAnswer(kind.split(u'|'), answer);
+    QCOMPARE(nameOf(mistake.mistake.kind), named);
+    QCOMPARE(phraseMistakeLine(mistake), line);
+    return;
+  }
+  const Question question{noun, person, kindNamed(kind)};
+  const Mistake mistake = classifyAnswer(question, answer);
+  QCOMPARE(nameOf(mistake.kind), named);
+  QCOMPARE(mistakeLine(question, mistake), line);
+}
+
 }  // namespace
 
 class TestMistakes : public QObject {
@@ -72,6 +86,10 @@ class TestMistakes : public QObject {
  private slots:
   void namesTheMistake_data();
   void namesTheMistake();
+  void namesHarmonyExceptionsAndStems_data();
+  void namesHarmonyExceptionsAndStems();
+  void namesGapAndPhraseMistakes_data();
+  void namesGapAndPhraseMistakes();
   void everyWrongFormIsRefusedAndNamedByItsKind();
   void showsHowAFormIsBuilt_data();
   void showsHowAFormIsBuilt();
@@ -81,23 +99,17 @@ class TestMistakes : public QObject {
 };
 
 void TestMistakes::namesTheMistake_data() {
-  QTest::addColumn<int>("noun");      // bank index, or gap for a gap or phrase
-  QTest::addColumn<int>("person");    // exercise 1 only
-  QTest::addColumn<QString>("kind");  // exercise 1: "singular" or "plural"; else the accepted
-                                      // answers of the gap or phrase, split at '|'
-  QTest::addColumn<QString>("answer");
-  QTest::addColumn<QString>("named");
-  QTest::addColumn<QString>("line");
+  addNamingColumns();
 
   // Surface slips.
   QTest::newRow("accent") << 16 << 1 << "singular"
                           << "házám"
                           << "accent"
-                          << "Accent: check the letter 4 (a).";
+                          << "Accent in házám: the second á → a.";
   QTest::newRow("capital") << 3 << 1 << "singular"
                            << "Dolgom"
                            << "capital"
-                           << "Capital letter: check the letter 1 (d).";
+                           << "Capital letter in Dolgom: D → d.";
   // The right form for something else.
   QTest::newRow("other person") << 11 << 2 << "singular"
                                 << "telefonom"
@@ -120,25 +132,27 @@ void TestMistakes::namesTheMistake_data() {
       << "other kind"
       << "házaim: several things owned; the question asks for one: singular possession.";
   // One rule of the build left out or applied wrongly.
-  QTest::newRow("vowel harmony") << 16 << 1 << "singular"
-                                 << "házem"
-                                 << "vowel harmony"
-                                 << "Vowel harmony: the ending must match the vowels of ház.";
+  QTest::newRow("vowel harmony")
+      << 16 << 1 << "singular"
+      << "házem"
+      << "vowel harmony"
+      << "Vowel harmony: ház has a back vowel, so it takes back endings.";
   QTest::newRow("vowel harmony plural tok") << 16 << 5 << "plural"
                                             << "házaitek"
                                             << "vowel harmony"
-                                            << "Vowel harmony: the ending must match the vowels "
-                                               "of ház.";
+                                            << "Vowel harmony: ház has a back vowel, so it takes "
+                                               "back endings.";
   QTest::newRow("linking vowel missing")
       << 16 << 1 << "singular"
       << "házm"
       << "linking vowel"
       << "Linking vowel: ház ends in a consonant, so a linking vowel comes before the ending.";
-  QTest::newRow("linking vowel missing plural") << 16 << 1 << "plural"
-                                                << "házim"
-                                                << "linking vowel"
-                                                << "Linking vowel: ház ends in a consonant, so a "
-                                                   "linking vowel comes before the ending.";
+  QTest::newRow("linking vowel missing plural")
+      << 16 << 1 << "plural"
+      << "házim"
+      << "linking vowel"
+      << "Linking vowel: ház ends in a consonant, so a "
+         "vowel comes between it and the i of the plural.";
   QTest::newRow("linking vowel extra")
       << 33 << 2 << "singular"
       << "autóod"
@@ -184,12 +198,12 @@ void TestMistakes::namesTheMistake_data() {
   QTest::newRow("stem before accent") << 44 << 1 << "singular"
                                       << "óram"
                                       << "stem"
-                                      << "Stem: the final a of óra becomes á before a suffix.";
+                                      << "Stem: the final a of óra becomes á before this ending.";
   QTest::newRow("harmony before accent") << 0 << 1 << "singular"
                                          << "bútoröm"
                                          << "vowel harmony"
-                                         << "Vowel harmony: the ending must match the vowels of "
-                                            "bútor.";
+                                         << "Vowel harmony: bútor has back vowels, so it takes "
+                                            "back endings.";
   // Nothing the program can tell, or nothing wrong.
   QTest::newRow("random word") << 16 << 1 << "singular"
                                << "asztal"
@@ -219,7 +233,101 @@ void TestMistakes::namesTheMistake_data() {
                              << "öcsöm"
                              << "none"
                              << "";
+  QTest::newRow("accent, the letter that repeats") << 16 << 1 << "singular"
+                                                   << "hazam"
+                                                   << "accent"
+                                                   << "Accent in hazam: the first a → á.";
+  QTest::newRow("linking vowel extra plural") << 33 << 1 << "plural"
+                                              << "autóaim"
+                                              << "linking vowel"
+                                              << "Linking vowel: autó ends in a vowel, so the i of "
+                                                 "the plural follows it directly.";
+}
 
+void TestMistakes::namesHarmonyExceptionsAndStems_data() {
+  addNamingColumns();
+  // A vowel of the other harmony group is a harmony slip, even where an accent mark alone tells
+  // the two apart (o and ö).
+  const QString back = QStringLiteral("Vowel harmony: %1 has %2, so it takes back endings.");
+  QTest::newRow("-tök for -tok, plural") << 16 << 5 << "plural"
+                                         << "házaitök"
+                                         << "vowel harmony" << back.arg("ház", "a back vowel");
+  QTest::newRow("-tök for -tok after a vowel")
+      << 33 << 5 << "plural"
+      << "autóitök"
+      << "vowel harmony" << back.arg("autó", "back vowels");
+  QTest::newRow("ö linking -tok") << 1 << 5 << "singular"
+                                  << "ablakötok"
+                                  << "vowel harmony" << back.arg("ablak", "back vowels");
+  QTest::newRow("-tök after dolg") << 3 << 5 << "singular"
+                                   << "dolgotök"
+                                   << "vowel harmony" << back.arg("dolog", "back vowels");
+  QTest::newRow("-tök after a linking a") << 16 << 5 << "singular"
+                                          << "házatök"
+                                          << "vowel harmony" << back.arg("ház", "a back vowel");
+  QTest::newRow("mirror: -tok on a front rounded noun")
+      << 30 << 5 << "singular"
+      << "tükrötok"
+      << "vowel harmony"
+      << "Vowel harmony: tükör has front rounded vowels, so it takes front rounded endings.";
+  QTest::newRow("mirror: -tok after a vowel")
+      << 147 << 5 << "singular"
+      << "cipőtok"
+      << "vowel harmony"
+      << "Vowel harmony: cipő has front vowels; the last one, ő, is rounded, so it takes front "
+         "rounded endings.";
+  QTest::newRow("-tök after the plural i") << 30 << 5 << "plural"
+                                           << "tükreitök"
+                                           << "vowel harmony"
+                                           << "Vowel harmony: after the i of the plural the ending "
+                                              "is tek, not tök.";
+  QTest::newRow("compound") << 40 << 5 << "singular"
+                            << "barátnőtok"
+                            << "vowel harmony"
+                            << "Vowel harmony: in the compound barátnő the last part, nő, decides: "
+                               "nő takes front rounded endings.";
+  // Nouns whose endings break the plain rule: the line names the exception.
+  QTest::newRow("könyvöm") << 123 << 1 << "singular"
+                           << "könyvöm"
+                           << "vowel harmony"
+                           << "Vowel harmony: könyv takes front unrounded endings although its "
+                              "vowel, ö, is rounded: an exception.";
+  QTest::newRow("földötök") << 128 << 5 << "singular"
+                            << "földötök"
+                            << "vowel harmony"
+                            << "Vowel harmony: föld takes front unrounded endings although its "
+                               "vowel, ö, is rounded: an exception.";
+  QTest::newRow("fülöm") << 118 << 1 << "singular"
+                         << "fülöm"
+                         << "vowel harmony"
+                         << "Vowel harmony: fül takes front unrounded endings although its vowel, "
+                            "ü, is rounded: an exception.";
+  QTest::newRow("hidem") << 97 << 1 << "singular"
+                         << "hidem"
+                         << "vowel harmony"
+                         << "Vowel harmony: híd takes back endings although its vowel, í, is "
+                            "front: an exception.";
+  // anya and apa keep neither their a nor an á before j.
+  const QString anyaStem = QStringLiteral("Stem: %1 changes its stem before this ending.");
+  QTest::newRow("anyaja") << 164 << 3 << "singular"
+                          << "anyaja"
+                          << "stem" << anyaStem.arg("anya");
+  QTest::newRow("apaja") << 171 << 3 << "singular"
+                         << "apaja"
+                         << "stem" << anyaStem.arg("apa");
+  QTest::newRow("anyajuk") << 164 << 6 << "singular"
+                           << "anyajuk"
+                           << "stem" << anyaStem.arg("anya");
+  QTest::newRow("apajuk") << 171 << 6 << "singular"
+                          << "apajuk"
+                          << "stem" << anyaStem.arg("apa");
+  QTest::newRow("anyája") << 164 << 3 << "singular"
+                          << "anyája"
+                          << "stem" << anyaStem.arg("anya");
+}
+
+void TestMistakes::namesGapAndPhraseMistakes_data() {
+  addNamingColumns();
   // Gaps and phrases of the other exercises.
   QTest::newRow("gap other person") << gap << 0 << "Az apám"
                                     << "Az apja"
@@ -239,11 +347,11 @@ void TestMistakes::namesTheMistake_data() {
   QTest::newRow("gap capital") << gap << 0 << "Az apám"
                                << "az apám"
                                << "capital"
-                               << "Capital letter: check the letter 1 (A).";
+                               << "Capital letter in az: a → A.";
   QTest::newRow("gap accent") << gap << 0 << "egy húgom"
                               << "egy hugom"
                               << "accent"
-                              << "Accent: check the letter 6 (ú).";
+                              << "Accent in hugom: u → ú.";
   QTest::newRow("gap no bank form") << gap << 0 << "egy kórházban"
                                     << "egy kórházam"
                                     << "none"
@@ -252,6 +360,50 @@ void TestMistakes::namesTheMistake_data() {
                                        << "A apja"
                                        << "none"
                                        << "";
+  // By exercise 1's kinds and rules, the lexicon's family words too.
+  QTest::newRow("gap 14 stem") << gap << 0 << "dolgom"
+                               << "dologom"
+                               << "stem"
+                               << "Stem: dolog changes its stem before this ending.";
+  QTest::newRow("gap stem, not accent") << gap << 0 << "Az apám"
+                                        << "Az apam"
+                                        << "stem"
+                                        << "Stem: the final a of apa becomes á before this ending.";
+  QTest::newRow("exercise 4 fiam") << gap << 0 << "fia|gyereke"
+                                   << "fiam"
+                                   << "other person"
+                                   << "fiam is the form for én (my); the sentence asks for ő "
+                                      "(his/her).";
+  QTest::newRow("exercise 4 nagybátyád") << gap << 0 << "nagybátyám"
+                                         << "nagybátyád"
+                                         << "other person"
+                                         << "nagybátyád is the form for te (your); the sentence "
+                                            "asks for én (my).";
+  QTest::newRow("exercise 4 unokatestvérem")
+      << gap << 0 << "unokatestvéreim"
+      << "unokatestvérem"
+      << "other kind"
+      << "unokatestvérem: one thing owned; the sentence asks for several: plural possession.";
+  QTest::newRow("exercise 4 any of the accepted") << gap << 0 << "testvére|bátyja|öccse|fivére"
+                                                  << "bátyám"
+                                                  << "other person"
+                                                  << "bátyám is the form for én (my); the "
+                                                     "sentence asks for ő (his/her).";
+  QTest::newRow("phrase harmony") << gap << 0 << "dolgotok"
+                                  << "dolgotök"
+                                  << "vowel harmony"
+                                  << "Vowel harmony: dolog has back vowels, so it takes back "
+                                     "endings.";
+  QTest::newRow("gap compound harmony")
+      << gap << 0 << "igazgatónője"
+      << "igazgatónőja"
+      << "vowel harmony"
+      << "Vowel harmony: in the compound igazgatónő the last part, nő, decides: nő takes front "
+         "endings.";
+  QTest::newRow("phrase accent points at the word") << gap << 0 << "Hány percig áll"
+                                                    << "Hány percig all"
+                                                    << "accent"
+                                                    << "Accent in all: a → á.";
   QTest::newRow("gap second accepted") << gap << 0 << "A kislánynak|A kislányuknak"
                                        << "A kislányuknak"
                                        << "none"
@@ -259,22 +411,15 @@ void TestMistakes::namesTheMistake_data() {
 }
 
 void TestMistakes::namesTheMistake() {
-  QFETCH(int, noun);
-  QFETCH(int, person);
-  QFETCH(QString, kind);
-  QFETCH(QString, answer);
-  QFETCH(QString, named);
-  QFETCH(QString, line);
-  if (noun == gap) {
-    const PhraseMistake mistake = classifyPhraseAnswer(kind.split(u'|'), answer);
-    QCOMPARE(nameOf(mistake.kind), named);
-    QCOMPARE(phraseMistakeLine(mistake), line);
-    return;
-  }
-  const Question question{noun, person, kindNamed(kind)};
-  const Mistake mistake = classifyAnswer(question, answer);
-  QCOMPARE(nameOf(mistake.kind), named);
-  QCOMPARE(mistakeLine(question, mistake), line);
+  checkNamed();
+}
+
+void TestMistakes::namesHarmonyExceptionsAndStems() {
+  checkNamed();
+}
+
+void TestMistakes::namesGapAndPhraseMistakes() {
+  checkNamed();
 }
 
 void TestMistakes::everyWrongFormIsRefusedAndNamedByItsKind() {
@@ -336,51 +481,58 @@ void TestMistakes::showsHowAFormIsBuilt_data() {
   QTest::addColumn<QString>("kind");
   QTest::addColumn<QString>("text");
   QTest::newRow("ház") << 16 << 1 << "singular"
-                       << "ház: the stem stays as it is. Back vowels, linking vowel a. Singular "
-                          "possession, én (my): ház + a + m.";
-  QTest::newRow("kert third person") << 28 << 3 << "singular"
-                                     << "kert: the stem stays as it is. Front vowels, j before the "
-                                        "ending. Singular possession, ő (his/her): kert + j + e.";
+                       << "ház: the stem stays as it is. ház has a back vowel, so it takes back "
+                          "endings. Linking vowel a. Singular possession, én (my): ház + a + m.";
+  QTest::newRow("kert third person")
+      << 28 << 3 << "singular"
+      << "kert: the stem stays as it is. kert has a front vowel, so it takes front endings. A j "
+         "comes before the ending. Singular possession, ő (his/her): kert + j + e.";
   QTest::newRow("dolog plural")
       << 3 << 4 << "plural"
-      << "dolog: the stem drops its last vowel before a suffix (dolg). "
-         "Back vowels, linking vowel a. The plural possession builds on "
-         "the ő (his/her) form: dolga. Plural possession, mi (our): dolga "
-         "+ i + nk (i marks several things owned).";
-  QTest::newRow("tükör") << 30 << 2 << "singular"
-                         << "tükör: the stem drops its last vowel before a suffix (tükr). Front "
-                            "rounded vowels, linking vowel ö. Singular possession, te (your): "
-                            "tükr + ö + d.";
-  QTest::newRow("kéz plural") << 122 << 1 << "plural"
-                              << "kéz: the long vowel of the stem gets short before a suffix "
-                                 "(kez). Front vowels, linking vowel e. The plural possession "
-                                 "builds on the ő (his/her) form: keze. Plural possession, én "
-                                 "(my): keze + i + m (i marks several things owned).";
-  QTest::newRow("óra plural") << 44 << 5 << "plural"
-                              << "óra: the final a becomes á before a suffix (órá). Back vowels, "
-                                 "no linking vowel after the final vowel. Plural possession, ti "
-                                 "(your, plural): órá + i + tok (i marks several things owned).";
+      << "dolog: the vowel of the last syllable drops before every possessive suffix (dolg). dolog "
+         "has back vowels, so it takes back endings. The plural possession builds on the ő "
+         "(his/her) form: dolga. Plural possession, mi (our): dolga + i + nk (i marks several "
+         "things owned).";
+  QTest::newRow("tükör")
+      << 30 << 2 << "singular"
+      << "tükör: the vowel of the last syllable drops before every possessive suffix (tükr). tükör "
+         "has front rounded vowels, so it takes front rounded endings. Linking vowel ö. Singular "
+         "possession, te (your): tükr + ö + d.";
+  QTest::newRow("kéz plural")
+      << 122 << 1 << "plural"
+      << "kéz: the long é becomes e before every possessive suffix (kez). kéz has a front vowel, "
+         "so it takes front endings. The plural possession builds on the ő (his/her) form: keze. "
+         "Plural possession, én (my): keze + i + m (i marks several things owned).";
+  QTest::newRow("óra plural")
+      << 44 << 5 << "plural"
+      << "óra: the final a becomes á before every possessive suffix (órá). óra has back vowels, so "
+         "it takes back endings. Plural possession, ti (your, plural): órá + i + tok (i marks "
+         "several things owned).";
   QTest::newRow("út before a linking vowel")
       << 96 << 4 << "singular"
-      << "út: the long vowel gets short before a linking vowel (ut). Back vowels, linking vowel "
-         "u. Singular possession, mi (our): ut + u + nk.";
-  QTest::newRow("út third person") << 96 << 6 << "singular"
-                                   << "út: the stem stays as it is in this form; it changes in "
-                                      "some others. Back vowels, j before the ending. Singular "
-                                      "possession, ők (their): út + j + u + k.";
+      << "út: the long ú becomes u before a linking vowel (ut) and stays long before j. út has a "
+         "back vowel, so it takes back endings. Linking vowel u. Singular possession, mi (our): ut "
+         "+ u + nk.";
+  QTest::newRow("út third person")
+      << 96 << 6 << "singular"
+      << "út: the long ú becomes u before a linking vowel (ut) and stays long before j. út has a "
+         "back vowel, so it takes back endings. A j comes before the ending. Singular possession, "
+         "ők (their): út + j + u + k.";
   QTest::newRow("ajtó") << 32 << 3 << "singular"
-                        << "ajtó: the final ó becomes a before j (ajta). Back vowels, no linking "
-                           "vowel after the final vowel, j before the ending. Singular "
-                           "possession, ő (his/her): ajta + j + a.";
-  QTest::newRow("anya") << 164 << 6 << "singular"
-                        << "anya: the final a drops before j (any). Back vowels, no linking vowel "
-                           "after the final vowel, j before the ending. Singular possession, ők "
-                           "(their): any + j + u + k.";
-  QTest::newRow("bicikli plural") << 42 << 3 << "plural"
-                                  << "bicikli: the stem stays as it is. Front vowels, linking "
-                                     "vowel e, j before the ending. The plural possession builds "
-                                     "on the ő (his/her) form: biciklije. Plural possession, ő "
-                                     "(his/her): biciklije + i (i marks several things owned).";
+                        << "ajtó: the final ó becomes a before j (ajta) and stays ó before the "
+                           "other possessive suffixes. ajtó has back vowels, so it takes back "
+                           "endings. No linking vowel after the final vowel; a j comes before the "
+                           "ending. Singular possession, ő (his/her): ajta + j + a.";
+  QTest::newRow("anya")
+      << 164 << 6 << "singular"
+      << "anya: the final a drops before j (any) and becomes á before the other possessive "
+         "suffixes (anyá). anya has back vowels, so it takes back endings. A j comes before the "
+         "ending. Singular possession, ők (their): any + j + u + k.";
+  QTest::newRow("bicikli plural")
+      << 42 << 3 << "plural"
+      << "bicikli: the stem stays as it is. bicikli has front vowels, so it takes front endings. "
+         "The plural possession builds on the ő (his/her) form: biciklije. Plural possession, ő "
+         "(his/her): biciklije + i (i marks several things owned).";
   QTest::newRow("öcs") << 185 << 6 << "singular"
                        << "öcs: an irregular noun; here its stem is öccs. Singular possession, ők "
                           "(their): öccs + ük.";

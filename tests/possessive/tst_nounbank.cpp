@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "possessive/nounbank.h"
+#include "possessive/phrasemistakes.h"
 #include "ui/random.h"
 
 using namespace possessive;
@@ -20,6 +21,9 @@ class TestNounBank : public QObject {
   void refillBringsBlankedNounsBack();
   void emptyOrMissingRowsAreOutOfPlay();
   void drawPicksOnlyRowsInPlayOfTheRange();
+  void lexiconFollowsTheBankUnchanged();
+  void grammarKnowsTheOtherExercisesForms_data();
+  void grammarKnowsTheOtherExercisesForms();
 };
 
 void TestNounBank::fillPutsEveryRowInPlay() {
@@ -154,6 +158,95 @@ void TestNounBank::drawPicksOnlyRowsInPlayOfTheRange() {
   blank(bank, 44);
   QVERIFY(!drawInPlay(bank, 0, standardLast));
   QVERIFY(drawInPlay(bank, 0, extendedLast));
+}
+
+// The grammar's table is the bank, row for row, and then the lexicon's nouns, none of them a
+// bank noun again; exercise 1's own fill stays the 219 rows.
+void TestNounBank::lexiconFollowsTheBankUnchanged() {
+  NounTable bank;
+  fillNounBank(bank);
+  NounTable grammar;
+  fillGrammarNouns(grammar);
+  QCOMPARE(static_cast<int>(bank.size()), nounCount);
+  QCOMPARE(static_cast<int>(grammar.size()), grammarNounCount);
+  QSet<QString> distinct;
+  for (int index = 0; index < grammarNounCount; ++index) {
+    if (index < nounCount) {
+      QCOMPARE(nounAt(grammar, index), nounAt(bank, index));
+      QCOMPARE(codeAt(grammar, index), codeAt(bank, index));
+    }
+    QCOMPARE(codeAt(grammar, index).size(), 4);
+    distinct.insert(nounAt(grammar, index));
+  }
+  QCOMPARE(distinct.size(), grammarNounCount);
+}
+
+// Every possessive form that the gap text and the phrases ask for is the form of a noun that the
+// grammar knows, for the person and kind that the sentence asks.
+void TestNounBank::grammarKnowsTheOtherExercisesForms_data() {
+  QTest::addColumn<QString>("form");
+  QTest::addColumn<QString>("noun");
+  QTest::addColumn<int>("person");
+  QTest::addColumn<bool>("plural");
+  const auto row = [](const char* form, const char* noun, int person, bool plural = false) {
+    QTest::newRow(form) << QString::fromUtf8(form) << QString::fromUtf8(noun) << person << plural;
+  };
+  // The gap text.
+  row("családom", "család", 1);
+  row("apám", "apa", 1);
+  row("anyám", "anya", 1);
+  row("igazgatónője", "igazgatónő", 3);
+  row("testvérem", "testvér", 1);
+  row("húgom", "húg", 1);
+  row("bátyám", "báty", 1);
+  row("dolgom", "dolog", 1);
+  row("időm", "idő", 1);
+  row("felesége", "feleség", 3);
+  row("lakásuk", "lakás", 6);
+  row("gyerekük", "gyerek", 6);
+  row("lányuk", "lány", 6);
+  row("fiuk", "fiú", 6);
+  row("gyerekeik", "gyerek", 6, true);
+  row("haja", "haj", 3);
+  row("szeme", "szem", 3);
+  // Exercise 4.
+  row("fia", "fiú", 3);
+  row("gyereke", "gyerek", 3);
+  row("nagybátyám", "nagybátya", 1);
+  row("nagynéném", "nagynéni", 1);
+  row("unokatestvéreim", "unokatestvér", 1, true);
+  row("unokaöcsém", "unokaöcs", 1);
+  row("unokahúgom", "unokahúg", 1);
+  row("unokái", "unoka", 3, true);
+  row("anyósom", "anyós", 1);
+  row("apósom", "após", 1);
+  row("testvére", "testvér", 3);
+  row("bátyja", "báty", 3);
+  row("öccse", "öcs", 3);
+  row("fivére", "fivér", 3);
+  row("szükségünk", "szükség", 4);
+  row("erkélyetek", "erkély", 5);
+  row("kertjük", "kert", 6);
+  row("munkájuk", "munka", 6);
+  row("dolgotok", "dolog", 5);
+  row("vizsgánk", "vizsga", 4);
+  row("titkárnőjük", "titkárnő", 6);
+  row("vendégetek", "vendég", 5);
+}
+
+void TestNounBank::grammarKnowsTheOtherExercisesForms() {
+  QFETCH(QString, form);
+  QFETCH(QString, noun);
+  QFETCH(int, person);
+  QFETCH(bool, plural);
+  const QList<Question> questions = questionsOfForm(form);
+  const Possession kind = plural ? Possession::plural : Possession::singular;
+  QVERIFY2(std::any_of(questions.begin(), questions.end(),
+                       [&](const Question& question) {
+                         return nounOf(question) == noun && question.person == person &&
+                                question.kind == kind;
+                       }),
+           qPrintable(form));
 }
 
 QTEST_APPLESS_MAIN(TestNounBank)

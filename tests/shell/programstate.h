@@ -1,9 +1,9 @@
 #pragma once
 
 #include "framework/shared.h"
-#include "gaptext/d5window.h"
-#include "phrases/d4window.h"
-#include "possessive/d1window.h"
+#include "gaptext/gaptextwindow.h"
+#include "phrases/phrasewindow.h"
+#include "possessive/possessivewindow.h"
 #include "shell/aboutwindow.h"
 
 namespace testsupport {

@@ -7,17 +7,21 @@
 #include <QMenuBar>
 #include <QTest>
 #include <algorithm>
+#include <memory>
 
-#include "gaptext/d5window.h"
+#include "gaptext/gaptextwindow.h"
 #include "gaptext/gapcontent.h"
 #include "keymap/keymap.h"
-#include "phrases/d4window.h"
-#include "possessive/d1window.h"
+#include "phrases/phrasewindow.h"
+#include "possessive/possessivewindow.h"
 #include "shell/aboutwindow.h"
 #include "shell/app.h"
 #include "shell/programstate.h"
+#include "support/messageboxes.h"
+#include "support/paste.h"
 #include "support/recorder.h"
 #include "support/windows.h"
+#include "ui/answerbox.h"
 #include "ui/panel3d.h"
 #include "ui/random.h"
 #include "ui/windows.h"
@@ -74,7 +78,8 @@ QString nameFault(QWidget* widget, QAccessibleInterface* iface) {
   if (auto* button = qobject_cast<QAbstractButton*>(widget))
     shown = withoutMnemonic(button->text());
   else if (auto* label = qobject_cast<QLabel*>(widget))
-    shown = label->text().trimmed();
+    // A label that names a control shows the control's Alt key as a button does.
+    shown = (label->buddy() ? withoutMnemonic(label->text()) : label->text()).trimmed();
   else if (auto* panel = qobject_cast<ui::Panel3D*>(widget))
     shown = panel->caption();
   if (!shown.isEmpty() && !name.contains(shown))
@@ -156,6 +161,29 @@ bool perform(const QString& step) {
   if (!button || !button->isVisible() || !button->isEnabled()) return false;
   QTest::mouseClick(button, Qt::LeftButton);
   return true;
+}
+
+// The descriptions of a control each time the focus comes to it. The toolkit tells a screen reader
+// of the focus once the focus event has been delivered, with what the description is then, which
+// is what this filter sees (offscreen there is no screen reader to ask).
+class DescriptionsAtFocus : public QObject {
+ public:
+  explicit DescriptionsAtFocus(QWidget* control) { control->installEventFilter(this); }
+  QStringList seen;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) seen << accessibleText(watched, QAccessible::Description);
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// The answer with the case of its first letter turned: wrong, and a slip the program names.
+QString withFirstLetterTurned(QString answer) {
+  if (answer.isEmpty()) return answer;
+  const QChar first = answer.at(0);
+  answer[0] = first.isUpper() ? first.toLower() : first.toUpper();
+  return answer;
 }
 
 // The words that name each possessor person, as the instructions of exercise 1 say them.
@@ -279,6 +307,60 @@ class AccessibilityTest : public QObject {
       QCOMPARE(accessibleText(box, QAccessible::Description),
                baseWords.at(i) + '\n' + keymap::chart());
     }
+  }
+
+  // After a wrong answer the message closes and the focus comes back to the answer box: the screen
+  // reader is given what went wrong and how far the run has got with the box, before the box's
+  // own description (the key map). A right answer clears the mistake from it.
+  void mistakeAndProgressAreReadWithTheBoxAfterTheMessage_data() {
+    QTest::addColumn<QString>("launch");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("exercise 1") << "exercise1MixedButton"
+                                << "possessiveWindow";
+    QTest::newRow("exercise 2") << "exercise2Button"
+                                << "gapTextWindow";
+    QTest::newRow("exercise 3") << "exercise3Button"
+                                << "phraseWindow";
+    QTest::newRow("exercise 4") << "exercise4Button"
+                                << "phraseWindow";
+  }
+
+  void mistakeAndProgressAreReadWithTheBoxAfterTheMessage() {
+    QFETCH(QString, launch);
+    QFETCH(QString, shown);
+    auto recorder = std::make_unique<testsupport::Recorder>();
+    ui::Windows::show(QStringLiteral("chooser"));
+    QVERIFY(perform(QStringLiteral("chooser.") + launch));
+    QVERIFY(perform(shown + QStringLiteral(".startButton")));
+    QCoreApplication::processEvents();
+    QWidget* w = window(shown);
+    auto* box = qobject_cast<ui::AnswerBox*>(QApplication::focusWidget());
+    QVERIFY(box);
+    auto* mistakeLine = w->findChild<QLabel*>(QStringLiteral("mistakeLine"));
+    auto* progressLine = w->findChild<QLabel*>(QStringLiteral("progressLine"));
+    QVERIFY(mistakeLine && progressLine);
+    // Since Start the box tells where the run stands, before its own description.
+    const QString started = box->accessibleDescription();
+    QVERIFY2(started.startsWith(progressLine->text() + u'\n'), qPrintable(started));
+    const QString own = started.sliced(progressLine->text().size() + 1);
+    QVERIFY(own.endsWith(keymap::chart()));
+
+    const DescriptionsAtFocus descriptions(box);
+    testsupport::paste(box, withFirstLetterTurned(expectedAnswer()));
+    testsupport::enterWrongAnswer(w, box, recorder, true, framework::wrongAnswerMessage);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(!mistakeLine->text().isEmpty());
+    QVERIFY(!progressLine->text().isEmpty());
+    const QStringList read = descriptions.seen;
+    QVERIFY2(!read.isEmpty(), "the focus did not come back to the answer box");
+    QCOMPARE(read.last(), mistakeLine->text() + u'\n' + progressLine->text() + u'\n' + own);
+
+    QVERIFY(perform(QStringLiteral("answer")));
+    QCoreApplication::processEvents();
+    const QString after = accessibleText(box, QAccessible::Description);
+    QVERIFY2(!after.contains(mistakeLine->text()) || mistakeLine->text().isEmpty(),
+             qPrintable(after));
+    QVERIFY2(after.endsWith(own), qPrintable(after));
   }
 
   // The picture of the possessor is named after the person it shows, question by question, and

@@ -4,9 +4,9 @@
 
 #include "framework/mistakeline.h"
 #include "framework/shared.h"
-#include "gaptext/d5window.h"
-#include "phrases/d4window.h"
-#include "possessive/d1window.h"
+#include "gaptext/gaptextwindow.h"
+#include "phrases/phrasewindow.h"
+#include "possessive/possessivewindow.h"
 #include "shell/app.h"
 #include "support/paste.h"
 #include "support/recorder.h"
@@ -168,6 +168,18 @@ class AnswerFormsTest : public QObject {
     QTest::newRow("phrase, another person")
         << "phraseWindow" << 4 << 25 << "szükségetek"
         << "szükségetek is the form for ti (your, plural); the sentence asks for mi (our).";
+    // Named by exercise 1's kinds and rules, family words outside the noun bank too.
+    QTest::newRow("gap 14, the stem") << "gapTextWindow" << 0 << 13 << "dologom"
+                                      << "Gap 14: Stem: dolog changes its stem before this ending.";
+    QTest::newRow("gap 2, the stem, not an accent")
+        << "gapTextWindow" << 0 << 1 << "Az apam"
+        << "Gap 2: Stem: the final a of apa becomes á before this ending.";
+    QTest::newRow("exercise 4, another person's family word")
+        << "phraseWindow" << 4 << 9 << "fiam"
+        << "fiam is the form for én (my); the sentence asks for ő (his/her).";
+    QTest::newRow("exercise 3, an accent in its word")
+        << "phraseWindow" << 3 << 5 << "Hány percig all"
+        << "Accent in all: a → á.";
     QTest::newRow("gap, a word the bank does not explain") << "gapTextWindow" << 0 << 0 << "xyz"
                                                            << "";
   }

@@ -3,11 +3,12 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextEdit>
+#include <utility>
 
 #include "framework/shared.h"
-#include "gaptext/d5window.h"
-#include "phrases/d4window.h"
-#include "possessive/d1window.h"
+#include "gaptext/gaptextwindow.h"
+#include "phrases/phrasewindow.h"
+#include "possessive/possessivewindow.h"
 #include "shell/aboutwindow.h"
 #include "shell/app.h"
 #include "support/paste.h"
@@ -113,10 +114,10 @@ class HostileInputTest : public QObject {
     const Case cases[] = {
         {"a megabyte of letters", false},
         {"a megabyte of spaces", false},
-        {"control characters", false},
+        {"control characters", true},
         {"a lone surrogate", false},
         {"decomposed accents", true},
-        {"right-to-left marks", false},
+        {"right-to-left marks", true},
         {"emoji", false},
         {"only spaces", false},
         {"empty", false},
@@ -175,6 +176,52 @@ class HostileInputTest : public QObject {
     QTest::keyClick(box, Qt::Key_Return);
     QVERIFY2(recorder.last().prompt != framework::wrongAnswerMessage, qPrintable(box->text()));
     checkKeptRight(kind, box, keptBefore, answer, true);
+  }
+
+  // A right answer with a character that shows nothing pasted into its middle is right, in every
+  // window: format characters and control characters that are no blanks are dropped before the
+  // answer is judged.
+  void invisibleCharactersInsideARightAnswerAreDropped_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("character");
+    const std::pair<const char*, char32_t> characters[] = {
+        {"zero-width space", 0x200B},
+        {"zero-width joiner", 0x200D},
+        {"zero-width non-joiner", 0x200C},
+        {"right-to-left mark", 0x200F},
+        {"left-to-right mark", 0x200E},
+        {"right-to-left override", 0x202E},
+        {"word joiner", 0x2060},
+        {"byte-order mark", 0xFEFF},
+        {"soft hyphen", 0x00AD},
+        {"language tag", 0xE0001},
+        {"BEL", 0x0007},
+        {"ESC", 0x001B},
+        {"NUL", 0x0000},
+        {"DEL", 0x007F},
+    };
+    for (const char* kind : {"possessiveWindow", "phraseWindow", "gapTextWindow"})
+      for (const auto& [name, character] : characters)
+        QTest::addRow("%s: %s", kind, name) << QString(kind) << QString::fromUcs4(&character, 1);
+  }
+
+  void invisibleCharactersInsideARightAnswerAreDropped() {
+    QFETCH(QString, kind);
+    QFETCH(QString, character);
+    testsupport::Recorder recorder;
+    ui::AnswerBox* box = openBox(kind);
+    QVERIFY(box);
+    const QString answer = expectedAnswer(kind);
+    QVERIFY(answer.size() > 1);
+    const QString keptBefore = kept(kind);
+    QString pasted = answer;
+    pasted.insert(answer.size() / 2, character);
+    testsupport::paste(box, pasted);
+    QVERIFY2(box->text().contains(character), "the character did not reach the box");
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY2(recorder.messages.isEmpty() || recorder.last().prompt != framework::wrongAnswerMessage,
+             qPrintable(box->text()));
+    checkKeptRight(kind, box, keptBefore, answer, false);
   }
 };
 

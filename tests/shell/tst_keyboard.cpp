@@ -7,10 +7,10 @@
 #include <optional>
 
 #include "framework/shared.h"
-#include "gaptext/d5window.h"
 #include "gaptext/gapcontent.h"
-#include "phrases/d4window.h"
-#include "possessive/d1window.h"
+#include "gaptext/gaptextwindow.h"
+#include "phrases/phrasewindow.h"
+#include "possessive/possessivewindow.h"
 #include "shell/aboutwindow.h"
 #include "shell/app.h"
 #include "shell/programstate.h"
@@ -28,15 +28,15 @@ const QHash<QChar, char> englishKey{
     {u'Ó', '+'},  {u'Ö', ')'}, {u'Ő', '{'},  {u'Ú', '}'}, {u'Ü', '_'}, {u'Ű', '|'},
 };
 
-const QString d1Completed = QStringLiteral(
+const QString possessiveCompleted = QStringLiteral(
     "The exercise has been accomplished. If you want to restart it, click the \"Restart\" "
     "button.");
-const QString d4Completed = QStringLiteral(
-    "The exercise has been accomplished. If you want to restart it, click the\"Restart\" button.");
-const QString d5Completed = QStringLiteral(
+const QString phrasesCompleted = QStringLiteral(
+    "The exercise has been accomplished. If you want to restart it, click the \"Restart\" button.");
+const QString gapTextCompleted = QStringLiteral(
     "You have completed the exercise. If you want to restart it, click the \"Restart\" button.");
-constexpr int criticalStyle = 16;
-constexpr int informationStyle = 64;
+constexpr ui::MessageIcon criticalIcon = ui::MessageIcon::critical;
+constexpr ui::MessageIcon informationIcon = ui::MessageIcon::information;
 
 QWidget* window(const char* name) {
   return ui::Windows::find(QLatin1String(name));
@@ -181,13 +181,13 @@ class KeyboardTest : public QObject {
     QCOMPARE(recorder.last().prompt, framework::wrongAnswerMessage);
     int answers = 0;
     // Every noun in play once, and the one answered wrong once more.
-    for (; answers <= inPlay && count(recorder, d1Completed) == 0; ++answers) {
+    for (; answers <= inPlay && count(recorder, possessiveCompleted) == 0; ++answers) {
       QTRY_COMPARE(focusName(), QStringLiteral("answerBox"));
       QVERIFY2(answer(possessive::possessiveState().solution),
                qPrintable(possessive::possessiveState().solution));
     }
-    QCOMPARE(count(recorder, d1Completed), 1);
-    QCOMPARE(recorder.last().style, criticalStyle);
+    QCOMPARE(count(recorder, possessiveCompleted), 1);
+    QCOMPARE(recorder.last().icon, criticalIcon);
     QCOMPARE(count(recorder, framework::wrongAnswerMessage), 1);
     QCOMPARE(answers, inPlay + 1);
     QCOMPARE(child<QAbstractButton>("possessiveWindow", "startButton")->text(),
@@ -218,8 +218,8 @@ class KeyboardTest : public QObject {
       }
       QVERIFY(answer(gaptext::gapTextState().solutions.at(gap)));
     }
-    QCOMPARE(count(recorder, d5Completed), 1);
-    QCOMPARE(recorder.last().style, criticalStyle);
+    QCOMPARE(count(recorder, gapTextCompleted), 1);
+    QCOMPARE(recorder.last().icon, criticalIcon);
     QCOMPARE(recorder.messages.size(), 2);
     QCOMPARE(gaptext::gapTextState().gapsClosed, gaptext::gapCount);
 
@@ -257,13 +257,13 @@ class KeyboardTest : public QObject {
     QVERIFY(answer(QStringLiteral("x")));
     QCOMPARE(recorder.last().prompt, framework::wrongAnswerMessage);
     int answered = 0;
-    for (; answered < phrases + 1 && count(recorder, d4Completed) == 0; ++answered) {
+    for (; answered < phrases + 1 && count(recorder, phrasesCompleted) == 0; ++answered) {
       QTRY_COMPARE(focusName(), QStringLiteral("answerBox"));
       QVERIFY(answer(phrases::phraseState().expectedAnswer()));
     }
     QCOMPARE(answered, phrases);
-    QCOMPARE(count(recorder, d4Completed), 1);
-    QCOMPARE(recorder.last().style, criticalStyle);
+    QCOMPARE(count(recorder, phrasesCompleted), 1);
+    QCOMPARE(recorder.last().icon, criticalIcon);
     QCOMPARE(recorder.messages.size(), 2);
     QCOMPARE(focusName(), QStringLiteral("startButton"));
 
@@ -336,7 +336,7 @@ class KeyboardTest : public QObject {
     QCOMPARE(focusName(), QStringLiteral("book"));
     QVERIFY(key(Qt::Key_Space));
     QCOMPARE(recorder.messages.size(), 1);
-    QCOMPARE(recorder.last().style, informationStyle);
+    QCOMPARE(recorder.last().icon, informationIcon);
     QCOMPARE(recorder.last().title, QStringLiteral("About Zumbó!"));
     QVERIFY(window("about"));
 

@@ -8,15 +8,18 @@
 
 #include "framework/gotorow.h"
 #include "framework/shared.h"
-#include "gaptext/d5window.h"
-#include "phrases/d4window.h"
-#include "possessive/d1window.h"
+#include "gaptext/gaptextwindow.h"
+#include "gaptext/gapcontent.h"
+#include "phrases/phrasewindow.h"
+#include "possessive/possessivewindow.h"
+#include "possessive/rulepractice.h"
 #include "shell/aboutwindow.h"
 #include "shell/app.h"
 #include "shell/programstate.h"
 #include "support/recorder.h"
 #include "support/timedclick.h"
 #include "support/windows.h"
+#include "ui/answerbox.h"
 #include "ui/clickguard.h"
 #include "ui/windows.h"
 
@@ -85,6 +88,45 @@ void press(const QString& window, const QString& caption) {
 
 using testsupport::clickAt;
 
+// Types the answer into the gap of the gap text and presses Enter.
+void answerGap(QWidget* window, int gap, const QString& text) {
+  auto* box = window->findChild<ui::AnswerBox*>(QStringLiteral("gap_%1").arg(gap));
+  QVERIFY(box);
+  QTest::mouseClick(box, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  // The keys of an English keyboard: the key map gives the accented letters.
+  static const QHash<QChar, QChar> keyOf{{u'á', u'\''}, {u'é', u';'}, {u'í', u'`'},
+                                         {u'ó', u'='},  {u'ö', u'0'}, {u'ő', u'['},
+                                         {u'ú', u']'},  {u'ü', u'-'}, {u'ű', u'\\'}};
+  QString keys;
+  for (const QChar letter : text) keys += keyOf.value(letter, letter);
+  QTest::keyClicks(box, keys);
+  QTest::keyClick(box, Qt::Key_Return);
+  QCoreApplication::processEvents();
+}
+
+// Opens the gap text from the chooser and starts a run once the click that opened it is spent.
+QWidget* startGapText() {
+  press("chooser", "2");
+  QWidget* window = ui::Windows::find("gapTextWindow");
+  if (!window || !QTest::qWaitForWindowActive(window)) return nullptr;
+  QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+  QTest::mouseClick(window->findChild<QPushButton*>("startButton"), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  return window;
+}
+
+// The captions of the rule commands that the list of mistakes of the window offers.
+QStringList offeredRules(QWidget* window) {
+  QStringList captions;
+  for (int i = 0;; ++i) {
+    auto* slot = window->findChild<QPushButton*>(QStringLiteral("ruleButton%1").arg(i));
+    if (!slot) return captions;
+    if (slot->isVisible()) captions << slot->text();
+  }
+}
+
 }  // namespace
 
 // Every launch and go-to button that leaves its window, and the journeys between them.
@@ -114,9 +156,9 @@ class NavigationTest : public QObject {
     QTest::addColumn<QString>("label7");
     QTest::addColumn<QString>("label2");
 
-    const QString mixed = "Put in the correct plural possessive suffixes. (Singluar and plural)";
+    const QString mixed = "Put in the correct plural possessive suffixes. (Singular and plural)";
     const QString plus =
-        "Put in the correct (singular) possessive suffixes. (Possessor: singluar and plural)";
+        "Put in the correct (singular) possessive suffixes. (Possessor: singular and plural)";
     const QString gaps = "2. Put in the missing suffixes";
     const QString verbs = "3. Select the right verb and complete the phrase.";
     const QString words = "4. Put in the right word.";
@@ -287,6 +329,58 @@ class NavigationTest : public QObject {
     QCOMPARE(ui::Windows::find("chooser")->windowTitle(),
              QStringLiteral("  Zumbó! ---  12. lecke"));
     QVERIFY(ui::Windows::isLoaded("background"));
+  }
+
+  // Wrong answers in the gap text, gap by gap, then every gap right.
+  void ruleMissedInTheGapTextIsOffered_data() {
+    QTest::addColumn<QList<int>>("gaps");  // the gaps answered wrong, in order
+    QTest::addColumn<QStringList>("wrong");
+    QTest::addColumn<QStringList>("offered");
+    // dolog loses its last vowel (dolgom): the stem; the final a of apa not lengthened, too.
+    QTest::newRow("one stem") << QList<int>{13} << QStringList{"dologom"} << QStringList{"Stem: 1"};
+    QTest::newRow("two stems") << QList<int>{13, 1} << QStringList{"dologom", "Az apam"}
+                               << QStringList{"Stem: 2"};
+    // A capital letter is no rule of the forms.
+    QTest::newRow("capital") << QList<int>{1} << QStringList{"az apám"} << QStringList{};
+  }
+
+  void ruleMissedInTheGapTextIsOffered() {
+    QFETCH(QList<int>, gaps);
+    QFETCH(QStringList, wrong);
+    QFETCH(QStringList, offered);
+    const testsupport::Recorder recorder;
+    QWidget* window = startGapText();
+    QVERIFY(window);
+    for (qsizetype i = 0; i < gaps.size(); ++i) answerGap(window, gaps.at(i), wrong.at(i));
+    const QStringList solutions = gaptext::solutionList();
+    for (int gap = 0; gap < gaptext::gapCount; ++gap) answerGap(window, gap, solutions.at(gap));
+    QVERIFY(window->findChild<QWidget*>("mistakePanel")->isVisible());
+    QCOMPARE(offeredRules(window), offered);
+  }
+
+  // The rule command opens exercise 1 in its place, in a rule practice run of that rule on the
+  // kind of possession of the word missed (dolgom: one thing owned, 1+).
+  void ruleCommandOpensExercise1InARulePracticeRun() {
+    const testsupport::Recorder recorder;
+    QWidget* gaps = startGapText();
+    QVERIFY(gaps);
+    answerGap(gaps, 13, "dologom");
+    const QStringList solutions = gaptext::solutionList();
+    for (int gap = 0; gap < gaptext::gapCount; ++gap) answerGap(gaps, gap, solutions.at(gap));
+    auto* stem = gaps->findChild<QPushButton*>("ruleButton0");
+    QVERIFY(stem && stem->isVisible());
+    QCOMPARE(stem->text(), QStringLiteral("Stem: 1"));
+    QTest::mouseClick(stem, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(openMainWindows(), QStringList{"possessiveWindow"});
+    QCOMPARE(framework::currentExercise, std::optional(7));
+    QCOMPARE(caption("possessiveWindow", "subExerciseLabel"), QStringLiteral("1+."));
+    QCOMPARE(
+        caption("possessiveWindow", "ruleLine"),
+        possessive::ruleSentence(possessive::MistakeKind::stem, possessive::Possession::singular));
+    QVERIFY(ui::Windows::find("possessiveWindow")->findChild<QLabel*>("ruleLine")->isVisible());
+    QVERIFY(caption("possessiveWindow", "instruction").startsWith("Rule practice on new nouns."));
+    QVERIFY(!caption("possessiveWindow", "progressLine").isEmpty());
   }
 
   void closingD4OrD5ByTheFrameLeavesOnlyTheBackground_data() {

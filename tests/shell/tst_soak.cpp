@@ -8,9 +8,9 @@
 #include <QTest>
 
 #include "framework/gotorow.h"
-#include "gaptext/d5window.h"
-#include "phrases/d4window.h"
-#include "possessive/d1window.h"
+#include "gaptext/gaptextwindow.h"
+#include "phrases/phrasewindow.h"
+#include "possessive/possessivewindow.h"
 #include "shell/aboutwindow.h"
 #include "shell/app.h"
 #include "support/recorder.h"

@@ -9,7 +9,7 @@
 #include "framework/exercisewindow.h"
 #include "framework/gotorow.h"
 #include "framework/shared.h"
-#include "possessive/d1window.h"
+#include "possessive/possessivewindow.h"
 #include "shell/app.h"
 #include "shell/programstate.h"
 #include "speech/speech.h"

@@ -113,7 +113,7 @@ class StartupTest : public QObject {
     QVERIFY(book);
     QTest::mouseClick(book, Qt::LeftButton);
     QCOMPARE(recorder.messages.size(), 1);
-    QCOMPARE(recorder.last().style, 64);
+    QCOMPARE(recorder.last().icon, ui::MessageIcon::information);
     QCOMPARE(recorder.last().title, QStringLiteral("About Zumbó!"));
     const QString text = recorder.last().prompt;
     const QStringList paragraphs = text.split(QStringLiteral("\r\n\r\n"));

@@ -6,8 +6,8 @@
 namespace testsupport {
 
 Recorder::Recorder() {
-  ui::setMessageHook([this](const QString& prompt, int style, const QString& title) {
-    messages.append({prompt, style, title});
+  ui::setMessageHook([this](const QString& prompt, ui::MessageIcon icon, const QString& title) {
+    messages.append({prompt, icon, title});
     if (onMessage) onMessage(messages.last());
   });
   ui::setBeepHook([this] { ++beeps; });

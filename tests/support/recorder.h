@@ -4,11 +4,13 @@
 #include <QString>
 #include <functional>
 
+#include "ui/msgbox.h"
+
 namespace testsupport {
 
 struct Message {
   QString prompt;
-  int style = 0;
+  ui::MessageIcon icon = ui::MessageIcon::information;
   QString title;
 };
 

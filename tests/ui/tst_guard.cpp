@@ -2,20 +2,35 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <cstdio>
 #include <stdexcept>
 
 #include "ui/guard.h"
 
 namespace {
 
-// Set in the environment of the child run: it runs one failing routine and ends.
+// Set in the environment of the child run: it runs two failing routines and ends.
 constexpr char childVariable[] = "ZUMBO_GUARD_CHILD";
 
-#ifdef ZUMBO_ABORT_ON_CONTAINED_FAULT
-constexpr bool abortsOnFault = true;
-#else
-constexpr bool abortsOnFault = false;
-#endif
+// The program as shipped, while it lives: the switch that turns a contained failure into an
+// abort, which the environment of the tests sets, is taken out of this process's environment.
+class AsShipped {
+ public:
+  AsShipped()
+      : saved(qgetenv(ui::abortOnContainedFaultVariable)),
+        wasSet(qEnvironmentVariableIsSet(ui::abortOnContainedFaultVariable)) {
+    qunsetenv(ui::abortOnContainedFaultVariable);
+  }
+  ~AsShipped() {
+    if (wasSet) qputenv(ui::abortOnContainedFaultVariable, saved);
+  }
+  AsShipped(const AsShipped&) = delete;
+  AsShipped& operator=(const AsShipped&) = delete;
+
+ private:
+  QByteArray saved;
+  bool wasSet;
+};
 
 // The messages logged while it lives.
 class MessageLog {
@@ -64,8 +79,8 @@ class Sink : public QObject {
 
 }  // namespace
 
-// The guard around event routines: a failure ends the routine, is logged with its place, and the
-// program goes on; the sanitizer build aborts instead.
+// The guard around event routines: a failure ends the routine and is logged with the routine's
+// name; the program as shipped goes on, and the environment of the tests makes it abort instead.
 class GuardTest : public QObject {
   Q_OBJECT
 
@@ -80,9 +95,9 @@ class GuardTest : public QObject {
   }
 
   void failureIsLoggedAndTheProgramGoesOn() {
-    if (abortsOnFault) QSKIP("this build aborts on a contained failure; the child run shows it");
     QFETCH(bool, standardException);
     QFETCH(QString, logged);
+    const AsShipped shipped;
     MessageLog log;
     QStringList steps;
     ui::guarded("the test routine", [&] {
@@ -106,7 +121,7 @@ class GuardTest : public QObject {
   // The slot gets the signal's arguments when it takes them; a failing call is contained and
   // names its place, and the connection goes on serving.
   void connectedSlotRunsGuarded() {
-    if (abortsOnFault) QSKIP("this build aborts on a contained failure; the child run shows it");
+    const AsShipped shipped;
     Source source;
     Sink sink;
     QPushButton button;
@@ -130,29 +145,51 @@ class GuardTest : public QObject {
                         QStringLiteral("Contained fault in Sink::take: negative value")}}));
   }
 
-  // The program itself, run again as a child that fails once inside a guard.
-  void faultInAChildRunAbortsOnlyInTheSanitizerBuild() {
-    QProcess child;
+  // The test itself, run again as a child that fails twice inside a guard, with the switch
+  // taken out of its environment or set.
+  void faultInAChildRun_data() {
+    QTest::addColumn<QString>("abortSwitch");
+    QTest::addColumn<bool>("aborts");
+    QTest::newRow("as shipped: no switch") << QString() << false;
+    QTest::newRow("switch 0") << QStringLiteral("0") << false;
+    QTest::newRow("test build: switch 1") << QStringLiteral("1") << true;
+  }
+
+  void faultInAChildRun() {
+    QFETCH(QString, abortSwitch);
+    QFETCH(bool, aborts);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QLatin1String(childVariable), QStringLiteral("1"));
+    environment.remove(QLatin1String(ui::abortOnContainedFaultVariable));
+    if (!abortSwitch.isNull())
+      environment.insert(QLatin1String(ui::abortOnContainedFaultVariable), abortSwitch);
+    QProcess child;
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {});
     QVERIFY(child.waitForFinished(30000));
     const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
-    QVERIFY2(errors.contains(QStringLiteral("Contained fault in the child routine: child fault")),
+    const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+    QVERIFY2(errors.contains(QStringLiteral("Contained fault in the first routine: child fault")),
              qPrintable(errors));
-    if (abortsOnFault) {
+    if (aborts) {
       QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+      QVERIFY2(!errors.contains(QStringLiteral("second routine")), qPrintable(errors));
+      QCOMPARE(output, QString());
     } else {
       QCOMPARE(child.exitStatus(), QProcess::NormalExit);
       QCOMPARE(child.exitCode(), 0);
+      QVERIFY2(errors.contains(QStringLiteral("Contained fault in the second routine: 42")),
+               qPrintable(errors));
+      QCOMPARE(output, QStringLiteral("went on\n"));
     }
   }
 };
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsSet(childVariable)) {
-    ui::guarded("the child routine", [] { throw std::runtime_error("child fault"); });
+    ui::guarded("the first routine", [] { throw std::runtime_error("child fault"); });
+    ui::guarded("the second routine", [] { throw std::out_of_range("42"); });
+    std::printf("went on\n");
     return 0;
   }
   QApplication app(argc, argv);

@@ -6,7 +6,6 @@
 #include <map>
 
 #include "support/recorder.h"
-#include "ui/color.h"
 #include "ui/msgbox.h"
 #include "ui/placement.h"
 #include "ui/random.h"
@@ -33,16 +32,16 @@ class WindowOpsTest : public QObject {
   void cleanup() { ui::Windows::unloadAll(); }
 
   void realMessageBoxShowsPromptIconTitleAndOk_data() {
-    QTest::addColumn<int>("style");
-    QTest::addColumn<int>("icon");
-    QTest::newRow("critical") << int(ui::Critical) << int(QMessageBox::Critical);
-    QTest::newRow("exclamation") << int(ui::Exclamation) << int(QMessageBox::Warning);
-    QTest::newRow("information") << int(ui::Information) << int(QMessageBox::Information);
+    QTest::addColumn<ui::MessageIcon>("icon");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("critical") << ui::MessageIcon::critical << int(QMessageBox::Critical);
+    QTest::newRow("exclamation") << ui::MessageIcon::warning << int(QMessageBox::Warning);
+    QTest::newRow("information") << ui::MessageIcon::information << int(QMessageBox::Information);
   }
 
   void realMessageBoxShowsPromptIconTitleAndOk() {
-    QFETCH(int, style);
-    QFETCH(int, icon);
+    QFETCH(ui::MessageIcon, icon);
+    QFETCH(int, shown);
     QString seenText, seenTitle;
     int seenIcon = -1, buttons = -1;
     QTimer::singleShot(50, [&] {
@@ -54,21 +53,21 @@ class WindowOpsTest : public QObject {
       buttons = int(box->standardButtons());
       QTest::keyClick(box, Qt::Key_Return);
     });
-    ui::msgbox(QStringLiteral("Sorry, ő is wrong."), style, QStringLiteral("  Zumbó!"));
+    ui::msgbox(QStringLiteral("Sorry, ő is wrong."), icon, QStringLiteral("  Zumbó!"));
     QCOMPARE(seenText, QStringLiteral("Sorry, ő is wrong."));
     QCOMPARE(seenTitle, QStringLiteral("  Zumbó!"));
-    QCOMPARE(seenIcon, icon);
+    QCOMPARE(seenIcon, shown);
     QCOMPARE(buttons, int(QMessageBox::Ok));
   }
 
   void recorderSeesBoxesAndBeepsWithoutBlocking() {
     testsupport::Recorder recorder;
     ui::beep();
-    ui::msgbox(QStringLiteral("text"), ui::Exclamation, QStringLiteral("title"));
+    ui::msgbox(QStringLiteral("text"), ui::MessageIcon::warning, QStringLiteral("title"));
     QCOMPARE(recorder.beeps, 1);
     QCOMPARE(recorder.messages.size(), 1);
     QCOMPARE(recorder.last().prompt, QStringLiteral("text"));
-    QCOMPARE(recorder.last().style, int(ui::Exclamation));
+    QCOMPARE(recorder.last().icon, ui::MessageIcon::warning);
     QCOMPARE(recorder.last().title, QStringLiteral("title"));
   }
 
@@ -121,13 +120,6 @@ class WindowOpsTest : public QObject {
     ui::seedRandom(42);
     QCOMPARE(ui::pick(0, 1000), a);
     QCOMPARE(ui::pick(0, 1000), b);
-  }
-
-  void colourBytesAreBlueGreenRed() {
-    QCOMPARE(ui::bgr(0xFF0000), QColor(0, 0, 255));
-    QCOMPARE(ui::bgr(0xFFFF00), QColor(0, 255, 255));
-    QCOMPARE(ui::bgr(0x808080), QColor(128, 128, 128));
-    QCOMPARE(ui::bgr(0x0000FF), QColor(255, 0, 0));
   }
 
   void registryLoadsOncePerShowingAndForgetsUnloaded() {

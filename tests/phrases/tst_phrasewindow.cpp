@@ -2,24 +2,26 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
 
 #include "framework/gotorow.h"
+#include "framework/mistakeline.h"
 #include "framework/shared.h"
 #include "keymap/keymap.h"
-#include "phrases/d4window.h"
+#include "phrases/phrasewindow.h"
 #include "support/messageboxes.h"
 #include "support/recorder.h"
 #include "ui/answerbox.h"
-#include "ui/color.h"
 #include "ui/random.h"
 #include "ui/windows.h"
 
@@ -29,7 +31,7 @@ using phrases::phraseState;
 namespace {
 
 const QString accomplished = QStringLiteral(
-    "The exercise has been accomplished. If you want to restart it, click the\"Restart\" button.");
+    "The exercise has been accomplished. If you want to restart it, click the \"Restart\" button.");
 
 // The entries of each verb label of the verb row.
 const std::map<int, std::set<int>> entriesOfVerb{{0, {5}}, {1, {2}},    {2, {1, 8}}, {3, {7}},
@@ -85,6 +87,11 @@ class PhraseWindowTest : public QObject {
   void mistakesAndPractiseRun();
   void firstPersonSignIsNamed();
   void wordBank();
+  void parentsInLawInBankAndLine_data();
+  void parentsInLawInBankAndLine();
+  void practiseRunEndsWhenAllAreRight_data();
+  void practiseRunEndsWhenAllAreRight();
+  void nothingMovesWhileTextsChange();
 
  private:
   QWidget* open(int code);
@@ -102,6 +109,11 @@ class PhraseWindowTest : public QObject {
   void answer(const QString& text);
   void answerRight() { answer(phraseState().expectedAnswer()); }
   void answerUntil(int entry);
+  void retype(const QString& text);
+  QString progress() const { return child<QLabel>("progressLine")->text(); }
+  QString bankText() const { return child<QLabel>("wordBank")->text(); }
+  QString mistakeText() const { return child<QLabel>("mistakeLine")->text(); }
+  QMap<QString, QRect> placesOfControls() const;
   QColor verbColour(int label) const;
   QStringList recordLines() const;
 
@@ -109,7 +121,8 @@ class PhraseWindowTest : public QObject {
 };
 
 void PhraseWindowTest::initTestCase() {
-  QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+  // The program's own font, which the layout is measured in.
+  QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
   framework::loadMessages();
   framework::appTitle += QStringLiteral(" ---  12. lecke");
   phrases::registerWindow();
@@ -122,6 +135,7 @@ void PhraseWindowTest::init() {
 }
 
 void PhraseWindowTest::cleanup() {
+  framework::setPhraseMistakeNamer({});
   ui::Windows::unloadAll();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   window = nullptr;
@@ -156,6 +170,25 @@ void PhraseWindowTest::answerUntil(int entry) {
   for (int step = 0; step < 9 && phraseState().question != entry; ++step) answerRight();
 }
 
+// Types the text over what the answer box holds and presses Enter.
+void PhraseWindowTest::retype(const QString& text) {
+  QTest::keyClick(answerBox(), Qt::Key_A, Qt::ControlModifier);
+  answer(text);
+}
+
+// Where the controls stand in the window, and the window's own size.
+QMap<QString, QRect> PhraseWindowTest::placesOfControls() const {
+  QMap<QString, QRect> places{{QStringLiteral("window"), QRect(QPoint(), window->size())}};
+  for (const char* name :
+       {"instruction", "progressLine", "record", "cue", "beginningBox", "answerBox", "endingBox",
+        "mistakeLine", "wordBankButton", "wordBank", "startButton", "nextButton", "solutionButton",
+        "plusButton", "plusHint", "mistakeListPlace", "goToRow", "helpButton", "exitButton"}) {
+    const QWidget* control = child(name);
+    places.insert(QLatin1String(name), QRect(control->mapTo(window, QPoint()), control->size()));
+  }
+  return places;
+}
+
 QColor PhraseWindowTest::verbColour(int label) const {
   const auto* verb = child<QLabel>(QStringLiteral("verb_%1").arg(label).toLatin1().constData());
   return verb ? verb->palette().color(QPalette::Window) : QColor();
@@ -187,7 +220,7 @@ void PhraseWindowTest::opening() {
   for (int i = 0; i < phrases::verbCount; ++i) {
     QCOMPARE(child<QLabel>(QStringLiteral("verb_%1").arg(i).toLatin1().constData())->isVisible(),
              verbRow);
-    QCOMPARE(verbColour(i), ui::bgr(0x808080));
+    QCOMPARE(verbColour(i), QColor(128, 128, 128));
   }
   QCOMPARE(button("plusButton")->isVisible(), !verbRow);
   QCOMPARE(child<QLabel>("plusHint")->isVisible(), !verbRow);
@@ -295,7 +328,7 @@ void PhraseWindowTest::exercise3AsksEachEntryOnce() {
       QCOMPARE(recorder.beeps, 1);
       QCOMPARE(recorder.messages.size(), 1);
       QCOMPARE(recorder.last().prompt, framework::wrongAnswerMessage);
-      QCOMPARE(recorder.last().style, 48);
+      QCOMPARE(recorder.last().icon, ui::MessageIcon::warning);
       QCOMPARE(recorder.last().title, framework::appTitle);
       QCOMPARE(answerBox()->text(), QString("rossz válasz"));
       QCOMPARE(phraseState().question, entry);
@@ -310,7 +343,7 @@ void PhraseWindowTest::exercise3AsksEachEntryOnce() {
 
   QCOMPARE(recorder.messages.size(), 1);
   QCOMPARE(recorder.last().prompt, accomplished);
-  QCOMPARE(recorder.last().style, 16);
+  QCOMPARE(recorder.last().icon, ui::MessageIcon::critical);
   QCOMPARE(recorder.last().title, framework::appTitle);
   QCOMPARE(button("startButton")->text(), QString("&Restart"));
   QVERIFY(button("startButton")->isEnabled());
@@ -350,7 +383,7 @@ void PhraseWindowTest::verbRowMarksDoneVerbs() {
     for (const auto& [label, entries] : entriesOfVerb) {
       const bool done =
           std::includes(answered.begin(), answered.end(), entries.begin(), entries.end());
-      QCOMPARE(verbColour(label), ui::bgr(done ? 0xC0C0C0 : 0x808080));
+      QCOMPARE(verbColour(label), done ? QColor(192, 192, 192) : QColor(128, 128, 128));
     }
   }
   QCOMPARE(recorder.last().prompt, accomplished);
@@ -358,7 +391,7 @@ void PhraseWindowTest::verbRowMarksDoneVerbs() {
   click("startButton");
   QVERIFY(record()->toPlainText().isEmpty());
   for (int label = 0; label < phrases::verbCount; ++label)
-    QCOMPARE(verbColour(label), ui::bgr(0x808080));
+    QCOMPARE(verbColour(label), QColor(128, 128, 128));
   for (int i = 0; i <= 8; ++i) QVERIFY(!phraseState().lists.endings.at(i).isEmpty());
   QCOMPARE(phraseState().questionsShown, 1);
   QVERIFY(button("nextButton")->isDefault());
@@ -539,7 +572,7 @@ void PhraseWindowTest::solutionShowsTheListedAnswer() {
   // Both parents-in-law are open yet: the other one is right as well.
   QCOMPARE(recorder.last().prompt,
            QString("The correct solution is: anyósom\nAlso right: apósom."));
-  QCOMPARE(recorder.last().style, 64);
+  QCOMPARE(recorder.last().icon, ui::MessageIcon::information);
   QCOMPARE(recorder.last().title, framework::appTitle);
   QTRY_VERIFY(answerBox()->hasFocus());
   answerRight();
@@ -603,7 +636,7 @@ void PhraseWindowTest::switchingToExercise4MidRun() {
   type(QStringLiteral("félig"));
   std::array<QColor, phrases::verbCount> colours;
   for (int i = 0; i < phrases::verbCount; ++i) colours.at(i) = verbColour(i);
-  QVERIFY(std::count(colours.begin(), colours.end(), ui::bgr(0xC0C0C0)) > 0);
+  QVERIFY(std::count(colours.begin(), colours.end(), QColor(192, 192, 192)) > 0);
 
   goTo(Destination::exercise4);
   QCOMPARE(framework::currentExercise, 4);
@@ -832,7 +865,7 @@ void PhraseWindowTest::commonCommands() {
   click("charButton");
   QVERIFY(!hint->isVisible());
   click("helpButton");
-  QCOMPARE(recorder.last().style, 64);
+  QCOMPARE(recorder.last().icon, ui::MessageIcon::information);
   QVERIFY(recorder.last().prompt.startsWith(
       "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" "
       "key. Go on.\r\n\r\nIf you want"));
@@ -931,9 +964,9 @@ void PhraseWindowTest::mistakeLine_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("line");
   QTest::newRow("capital letter") << 3 << 1 << "három hétig maradok"
-                                  << "Capital letter: check the letter 1 (H).";
+                                  << "Capital letter in három: h → H.";
   QTest::newRow("accent") << 4 << 10 << "nagybatyám"
-                          << "Accent: check the letter 6 (á).";
+                          << "Accent in nagybatyám: the second a → á.";
   QTest::newRow("a word it cannot tell") << 4 << 9 << "fiam"
                                          << "";
 }
@@ -1021,7 +1054,7 @@ void PhraseWindowTest::mistakesAndPractiseRun() {
                                                    : "Az előadás két óráig tart."}));
   // Every verb counts as done after the practise run.
   for (int label = 0; label < phrases::verbCount; ++label)
-    QCOMPARE(verbColour(label), ui::bgr(0xC0C0C0));
+    QCOMPARE(verbColour(label), QColor(192, 192, 192));
   QVERIFY(!panel->isVisible());
   QVERIFY(list->toPlainText().isEmpty());
   QVERIFY(!button("practiseButton")->isVisible());
@@ -1030,9 +1063,10 @@ void PhraseWindowTest::mistakesAndPractiseRun() {
 void PhraseWindowTest::firstPersonSignIsNamed() {
   QVERIFY(open(3));
   auto* sign = child<QLabel>("firstPersonSign");
-  QCOMPARE(sign->toolTip(), QStringLiteral("1st person: maradok"));
+  // It names the person, not the answer it helps to find.
+  QCOMPARE(sign->toolTip(), QStringLiteral("én: I, 1st person"));
   QCOMPARE(QAccessible::queryAccessibleInterface(sign)->text(QAccessible::Name),
-           QStringLiteral("1st person: maradok"));
+           QStringLiteral("én: I, 1st person"));
 }
 
 // Off at start; on, it lists the words of the run in Hungarian alphabetical order (á with a, ö
@@ -1072,5 +1106,199 @@ void PhraseWindowTest::wordBank() {
   QVERIFY(bankButton->isVisible());
 }
 
+// The parents-in-law of entries 16 and 17: once one of them is named, the other entry takes only
+// the other word. The word bank offers what the entries of the run take now, and naming the same
+// parent again is told on the mistake line.
+void PhraseWindowTest::parentsInLawInBankAndLine_data() {
+  QTest::addColumn<bool>("miss16");   // a wrong answer to entry 16 before at16
+  QTest::addColumn<QString>("at16");  // the right answer to entry 16 in the ordinary run
+  QTest::addColumn<bool>("miss17");   // a wrong answer to entry 17, then its right answer
+  QTest::addColumn<bool>("practise");
+  QTest::addColumn<QString>("bank");        // the bank once the run in hand has begun
+  QTest::addColumn<QString>("rightFirst");  // a right answer to the first entry practised
+  QTest::addColumn<QString>("typed");       // then a wrong answer to the next one
+  QTest::addColumn<QString>("line");
+  const QString father = QStringLiteral(
+      "apósom (my father-in-law) is given already; here the other parent-in-law is asked.");
+  const QString mother = QStringLiteral(
+      "anyósom (my mother-in-law) is given already; here the other parent-in-law is asked.");
+  QTest::newRow("ordinary run, apósom twice")
+      << false << "apósom" << false << false
+      << "anyósom, apósom, fia, nagybátyám, nagynéném, testvére, unokahúgom, unokái, unokaöcsém, "
+         "unokatestvéreim"
+      << ""
+      << "apósom" << father;
+  QTest::newRow("17 practised after 16 took apósom")
+      << false << "apósom" << true << true << "anyósom"
+      << ""
+      << "apósom" << father;
+  QTest::newRow("17 practised after 16 took anyósom")
+      << false << "anyósom" << true << true << "apósom"
+      << ""
+      << "anyósom" << mother;
+  QTest::newRow("16 practised after 17 took apósom")
+      << true << "anyósom" << false << true << "anyósom"
+      << ""
+      << "apósom" << father;
+  QTest::newRow("both practised") << true << "apósom" << true << true << "anyósom, apósom"
+                                  << "anyósom"
+                                  << "anyósom" << mother;
+  QTest::newRow("another word gets no such line") << false << "apósom" << true << true << "anyósom"
+                                                  << ""
+                                                  << "apám"
+                                                  << "";
+}
+
+void PhraseWindowTest::parentsInLawInBankAndLine() {
+  QFETCH(bool, miss16);
+  QFETCH(QString, at16);
+  QFETCH(bool, miss17);
+  QFETCH(bool, practise);
+  QFETCH(QString, bank);
+  QFETCH(QString, rightFirst);
+  QFETCH(QString, typed);
+  QFETCH(QString, line);
+  testsupport::Recorder recorder;
+  QVERIFY(open(4));
+  click("wordBankButton");
+  click("startButton");
+  while (phraseState().question < 16) answerRight();
+  if (miss16) retype(QStringLiteral("rossz"));
+  retype(at16);
+  QCOMPARE(phraseState().question, 17);
+  if (practise) {
+    if (miss17) retype(QStringLiteral("rossz"));
+    answerRight();
+    answerRight();
+    QCOMPARE(recorder.last().prompt, accomplished);
+    QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(!button("startButton")->isEnabled());
+  }
+  QCOMPARE(bankText(), bank);
+  if (!rightFirst.isEmpty()) {
+    retype(rightFirst);
+    QCOMPARE(bankText(), bank);
+  }
+  // Every word that the entry on screen takes is in the bank.
+  for (const QString& word : phrases::acceptedAnswers(phraseState().question, phraseState().lists))
+    QVERIFY2(bankText().contains(word), qPrintable(word));
+  recorder.clear();
+  retype(typed);
+  QCOMPARE(recorder.last().prompt, framework::wrongAnswerMessage);
+  QCOMPARE(mistakeText(), line);
+}
+
+// A practise run asks each missed entry until it is answered right, as the ordinary run does, and
+// ends only then: at its end the progress line has reached its last phrase, and each entry missed
+// again is listed again.
+void PhraseWindowTest::practiseRunEndsWhenAllAreRight_data() {
+  QTest::addColumn<int>("code");
+  QTest::newRow("exercise 3") << 3;
+  QTest::newRow("exercise 4") << 4;
+}
+
+void PhraseWindowTest::practiseRunEndsWhenAllAreRight() {
+  QFETCH(int, code);
+  testsupport::Recorder recorder;
+  QString progressAtEnd;
+  recorder.onMessage = [&](const testsupport::Message& message) {
+    if (message.prompt == accomplished) progressAtEnd = progress();
+  };
+  QVERIFY(open(code));
+  click("startButton");
+  for (int step = 0; step < 20 && button("nextButton")->isEnabled(); ++step) {
+    if (step < 4) retype(QStringLiteral("rossz"));
+    retype(phraseState().expectedAnswer());
+  }
+  QCOMPARE(recorder.last().prompt, accomplished);
+  QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
+  QTRY_VERIFY(!button("startButton")->isEnabled());
+
+  recorder.clear();
+  progressAtEnd.clear();
+  for (int step = 1; step <= 4; ++step) {
+    const int entry = phraseState().question;
+    QCOMPARE(progress(), QStringLiteral("Phrase %1 of 4").arg(step));
+    retype(QStringLiteral("rossz"));
+    // A wrong answer keeps the entry on screen and ends nothing.
+    QCOMPARE(phraseState().question, entry);
+    QCOMPARE(progress(), QStringLiteral("Phrase %1 of 4").arg(step));
+    QCOMPARE(recorder.last().prompt, framework::wrongAnswerMessage);
+    QVERIFY(button("nextButton")->isEnabled());
+    retype(phraseState().expectedAnswer());
+  }
+  QCOMPARE(recorder.messages.size(), 5);
+  QCOMPARE(recorder.last().prompt, accomplished);
+  QCOMPARE(progressAtEnd, QStringLiteral("Phrase 4 of 4"));
+  QCOMPARE(child<QPlainTextEdit>("mistakeList")->toPlainText().count(u'\n'), 3);
+  QVERIFY(button("practiseButton")->isVisible());
+}
+
+// Nothing moves, resizes or overlaps while the progress line counts, the mistake line says two
+// lines, the word bank shows, the list of mistakes comes and a practise run begins; the list's
+// place says what it is for while the list is not there.
+void PhraseWindowTest::nothingMovesWhileTextsChange() {
+  testsupport::Recorder recorder;
+  QVERIFY(open(4));
+  auto* line = child<QLabel>("mistakeLine");
+  auto* caption = child<QLabel>("mistakeListCaption");
+  auto* panel = child<QWidget>("mistakePanel");
+  // A sentence that takes two lines of the mistake line.
+  const QRect textArea(0, 0, line->width() - 2 * line->margin(), 1000);
+  const auto heightOf = [&](const QString& text) {
+    return line->fontMetrics().boundingRect(textArea, Qt::TextWordWrap, text).height();
+  };
+  const QString chunk = QStringLiteral("A sentence of the mistake line. ");
+  QString sentence = chunk;
+  while (heightOf(sentence) <= heightOf(chunk)) sentence += chunk;
+  framework::setPhraseMistakeNamer([&sentence](const QStringList&, const QString&) {
+    return framework::PhraseMistakeName{sentence, {}};
+  });
+  QVERIFY(caption->isVisible());
+  QVERIFY(!caption->text().isEmpty());
+  const QMap<QString, QRect> atOpening = placesOfControls();
+  const auto verifyUnmoved = [&](const char* when) {
+    // The layout settles first.
+    QCoreApplication::processEvents();
+    const QMap<QString, QRect> now = placesOfControls();
+    for (auto place = now.cbegin(); place != now.cend(); ++place) {
+      QVERIFY2(place.value() == atOpening.value(place.key()), qPrintable(place.key() + when));
+      for (auto other = std::next(place); other != now.cend(); ++other)
+        if (place.key() != u"window" && other.key() != u"window")
+          QVERIFY2(!place.value().intersects(other.value()),
+                   qPrintable(place.key() + u' ' + other.key() + when));
+    }
+  };
+  click("startButton");
+  verifyUnmoved(" after Start");
+  retype(QStringLiteral("rossz"));
+  QCOMPARE(line->text(), sentence);
+  QVERIFY(line->heightForWidth(line->width()) <= line->height());
+  // In the colours of the line itself, not of the window around it.
+  const framework::MistakeLine alone(nullptr);
+  for (const auto role : {QPalette::WindowText, QPalette::Window})
+    QCOMPARE(line->palette().color(role), alone.palette().color(role));
+  verifyUnmoved(" with two lines of mistake");
+  QTest::keyClick(answerBox(), Qt::Key_W, Qt::AltModifier);
+  auto* bank = child<QLabel>("wordBank");
+  QTRY_VERIFY(bank->isVisible());
+  QVERIFY(bank->heightForWidth(bank->width()) <= bank->height());
+  verifyUnmoved(" with the word bank");
+  while (phraseState().question < 18) retype(phraseState().expectedAnswer());
+  QCOMPARE(progress(), QStringLiteral("Phrase 10 of 10"));
+  verifyUnmoved(" at the last phrase");
+  answerRight();
+  QCOMPARE(recorder.last().prompt, accomplished);
+  QVERIFY(panel->isVisible());
+  QVERIFY(!caption->isVisible());
+  QCOMPARE(QRect(panel->mapTo(window, QPoint()), panel->size()),
+           QRect(caption->mapTo(window, QPoint()), caption->size()));
+  verifyUnmoved(" with the list");
+  QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
+  QTRY_VERIFY(!panel->isVisible());
+  QVERIFY(caption->isVisible());
+  verifyUnmoved(" in the practise run");
+}
+
 QTEST_MAIN(PhraseWindowTest)
-#include "tst_d4window.moc"
+#include "tst_phrasewindow.moc"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <optional>
 #include <set>
 #include <vector>
@@ -7,12 +8,15 @@
 #include "framework/exercisewindow.h"
 #include "framework/gotorow.h"
 #include "framework/mistakelog.h"
+#include "framework/mistakepanel.h"
 #include "possessive/formbuilder.h"
+#include "possessive/mistakes.h"
 #include "possessive/question.h"
 #include "possessive/subexercises.h"
 
 class QFrame;
 class QLabel;
+class QLayout;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -22,10 +26,11 @@ class AnswerBox;
 
 namespace framework {
 class MistakeLine;
-class MistakePanel;
 }  // namespace framework
 
 namespace possessive {
+
+class EndingsWindow;
 
 // The variables of the possessive window for the whole run; the window works on them while it is
 // loaded.
@@ -49,8 +54,20 @@ class PossessiveWindow : public framework::ExerciseWindow {
 
   void load() override;
 
+  // Starts a rule practice run of the rule (a MistakeKind) in the sub-exercise on screen, as the
+  // rule's command in the list of mistakes does.
+  void startRulePractice(int rule) { practiseRule(rule); }
+
  private:
+  // The screen, part by part.
   void buildScreen();
+  QWidget* buildPicture();
+  QLayout* buildQuestionRow();
+  QLayout* buildStartRow();
+  void buildRecordAndMistakes();
+  QLayout* buildPlusRow();
+  void buildGoToRow();
+  QLayout* buildCommandRow();
   void connectCommands();
 
   // Commands.
@@ -65,6 +82,9 @@ class PossessiveWindow : public framework::ExerciseWindow {
   void solution();
   void showHowItIsBuilt();
   void practiseMissed();
+  // A short run of new nouns in cells where the rule decides the form; rule is a MistakeKind.
+  void practiseRule(int rule);
+  void showEndings();
 
   // Steps of the question cycle.
   void enableGoToButtons();
@@ -72,12 +92,21 @@ class PossessiveWindow : public framework::ExerciseWindow {
   void drawPerson(int lowest, int highest);
   void askNextNoun();
   void askNoun(int lowest, int highest);
-  void askPractiseQuestion();
+  void askQueuedQuestion();
   // Shows the question that buildAnswer has just built.
   void showQuestion();
   // Starts a run: an empty record, Start spent, the answer box takes the keys.
   void beginRun();
+  // Starts a run of the given questions, in their order; the whole bank is in play for it.
+  void beginQueuedRun(std::vector<Question> questions);
+  // Shows the rule of a rule practice run above the question, and what the run asks; the empty
+  // rule ends it.
+  void showRulePractice(std::optional<MistakeKind> rule);
+  // What the instruction says for the question of a rule practice run.
+  QString rulePracticeInstruction(Possession kind) const;
   void completeRun();
+  // The rules that the mistakes of the run missed, each with how often.
+  std::vector<framework::MistakePanel::RuleOffer> ruleOffers() const;
   void answeredWrong();
   void answeredRight();
   void showProgress();
@@ -91,16 +120,23 @@ class PossessiveWindow : public framework::ExerciseWindow {
   int exerciseCode() const;
 
   PossessiveState& state;
-  framework::MistakeLog mistakes;  // the wrong answers of the run, by noun and person
+  framework::MistakeLog mistakes;  // the wrong answers of the run, by question
   std::set<int> nounsToRepeat;     // nouns right only after a mistake in this run
-  // A practise run asks these questions, in this order; empty in an ordinary run.
-  std::vector<Question> practiseQueue;
-  std::size_t practiseDone = 0;  // questions of the practise run answered right so far
+  std::set<int> askedNouns;        // the nouns that this run has asked
+  // A practise run and a rule practice run ask these questions, in this order; a question right
+  // only after a mistake is asked again at the end. Empty in an ordinary run.
+  std::vector<Question> questionQueue;
+  std::size_t queuePosition = 0;  // the question of the queue on screen
+  std::set<int> queuedToRepeat;   // queued questions right only after a mistake, not yet again
+  // The rule that a rule practice run practises; none in the other runs.
+  std::optional<MistakeKind> practisedRule;
+  Possession kindAsked = Possession::none;  // the kind of possession of the question on screen
   // The question whose solution Solution shows; none before the first question of the visit.
   std::optional<Question> solutionQuestion;
 
   QLabel* subExerciseLabel;  // "1a." to "1+."
   QLabel* instruction;
+  QLabel* ruleLine;        // the rule that a rule practice run practises
   QFrame* pictureFrame;    // the white frame that holds the person's picture
   QLabel* picture;         // the possessor person of the question
   QLabel* blankPicture;    // a blank panel in place of the picture
@@ -125,7 +161,9 @@ class PossessiveWindow : public framework::ExerciseWindow {
   framework::GoToRow* goToRow;
   QPushButton* charButton;
   QPushButton* helpButton;
+  QPushButton* endingsButton;
   QPushButton* exitButton;
+  QPointer<EndingsWindow> endingsWindow;
 };
 
 }  // namespace possessive

@@ -11,12 +11,17 @@
 #include <optional>
 
 #include "framework/gotorow.h"
+#include "framework/mistakeline.h"
+#include "framework/mistakepanel.h"
 #include "framework/shared.h"
 #include "keymap/keymap.h"
-#include "possessive/d1window.h"
 #include "possessive/explanation.h"
+#include "possessive/mistakes.h"
+#include "possessive/possessivewindow.h"
+#include "possessive/rulepractice.h"
 #include "support/messageboxes.h"
 #include "support/recorder.h"
+#include "support/timedclick.h"
 #include "ui/answerbox.h"
 #include "ui/pictures.h"
 #include "ui/random.h"
@@ -58,7 +63,18 @@ char keyFor(QChar letter) {
   }
 }
 
+// The form that a learner who misses the rule writes for the question, named by that rule; empty
+// when the rule does not decide the question.
+QString wrongFormOf(const Question& question, MistakeKind kind) {
+  for (const WrongForm& wrong : ruleWrongForms(question))
+    if (kindOf(wrong.rule) == kind && classifyAnswer(question, wrong.form).kind == kind)
+      return wrong.form;
+  return {};
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(possessive::MistakeKind)
 
 class PossessiveWindowTest : public QObject {
   Q_OBJECT
@@ -100,6 +116,16 @@ class PossessiveWindowTest : public QObject {
   void picturesHaveCaptions_data();
   void picturesHaveCaptions();
   void mistakesAndPractiseRun();
+  void practiseRunEndsWhenItsLineSaysDone();
+  void mnemonicsAreUnique();
+  void rulePracticeOfALinkingVowelMistake();
+  void rulePracticeOfTheOtherKindAndAnotherPerson_data();
+  void rulePracticeOfTheOtherKindAndAnotherPerson();
+  void nothingMovesWhileTextsChange_data();
+  void nothingMovesWhileTextsChange();
+  void everySentenceFitsItsRoom();
+  void doubleClickOnPractiseStaysInThePractiseRun();
+  void endingsOpensTheTableAndEscapeClosesIt();
 
  private:
   QDialog* open(int code);
@@ -116,6 +142,22 @@ class PossessiveWindowTest : public QObject {
   // Answers right until the noun is on screen; false when it does not come.
   bool answerUntil(const QString& noun);
   QString shownNoun() const { return nounAt(possessiveState().nouns, possessiveState().nounIndex); }
+  Question shownQuestion(Possession kind) const {
+    return {possessiveState().nounIndex, possessiveState().person, kind};
+  }
+  framework::MistakePanel* panel() const { return window->findChild<framework::MistakePanel*>(); }
+  // Answers every question right but one, which gets the wrong form of the rule first; the nouns
+  // asked. False when no question had such a form.
+  bool runWithOneMistakeOf(MistakeKind kind, Possession asked, std::set<int>& nouns);
+  // A noun missed in a run, and its right form.
+  struct Missed {
+    QString noun;
+    QString form;
+  };
+  // Goes on with the run to its end, missing the first noun twice and the next one once.
+  std::pair<Missed, Missed> finishRunWithTwoMisses();
+  // The geometry of every visible control, in window coordinates.
+  QMap<QString, QRect> layoutOfControls() const;
 
   QPointer<QDialog> window;
   std::unique_ptr<testsupport::Recorder> recorder;
@@ -196,7 +238,7 @@ void PossessiveWindowTest::opensReadyToChooseInTheStandardVariant() {
   QVERIFY(open(7));
   QCOMPARE(window->windowTitle(), framework::appTitle + QStringLiteral(": 1. "));
   QCOMPARE(child<QLabel>("instruction")->text(),
-           QStringLiteral("Put in the correct possesive suffixes."));
+           QStringLiteral("Put in the correct possessive suffixes."));
   QVERIFY(!window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
   QVERIFY(child<QPushButton>("nextButton")->isDefault());
   QVERIFY(!child<QPushButton>("nextButton")->isEnabled());
@@ -271,7 +313,7 @@ void PossessiveWindowTest::wrongThenRightCountsOneMissAndKeepsTheNoun() {
   QCOMPARE(recorder->beeps, 2);
   QCOMPARE(recorder->messages.size(), 2);
   QCOMPARE(recorder->last().prompt, framework::wrongAnswerMessage);
-  QCOMPARE(recorder->last().style, 48);
+  QCOMPARE(recorder->last().icon, ui::MessageIcon::warning);
   QCOMPARE(recorder->last().title, framework::appTitle);
   // The question stays with what the learner typed.
   QCOMPARE(s.nounIndex, asked);
@@ -334,7 +376,7 @@ void PossessiveWindowTest::runCompletesAfterEveryNounInPlay() {
   QCOMPARE(asked.size(), questions);
   QCOMPARE(recorder->messages.size(), 1);
   QCOMPARE(recorder->last().prompt, completedText);
-  QCOMPARE(recorder->last().style, 16);
+  QCOMPARE(recorder->last().icon, ui::MessageIcon::critical);
   QCOMPARE(recorder->last().title, framework::appTitle);
   QCOMPARE(s.rightFirstTry, 0);
   QCOMPARE(s.rightAfterMistake, 1);
@@ -495,7 +537,7 @@ void PossessiveWindowTest::solutionShowsTheExpectedAnswer() {
   const QString expected = possessiveState().solution;
   click("solutionButton");
   QCOMPARE(recorder->last().prompt, QStringLiteral("The correct solution is: ") + expected);
-  QCOMPARE(recorder->last().style, 48);
+  QCOMPARE(recorder->last().icon, ui::MessageIcon::warning);
   QCOMPARE(recorder->last().title, framework::appTitle);
   QVERIFY(!possessiveState().answeredWrongOnce);
   // Typing what Solution showed counts as right at the first try.
@@ -579,7 +621,7 @@ void PossessiveWindowTest::charAndHelp() {
   QVERIFY(!hint->isVisible());
 
   click("helpButton");
-  QCOMPARE(recorder->last().style, 64);
+  QCOMPARE(recorder->last().icon, ui::MessageIcon::information);
   QVERIFY(recorder->last().prompt.startsWith(
       QStringLiteral("Click the \"Start\" button and put your solution in the gap. Then press the "
                      "\"Enter\" key. Go on.\r\n\r\n")));
@@ -635,10 +677,10 @@ void PossessiveWindowTest::openingForASubExerciseShowsItChosen_data() {
   QTest::addColumn<QString>("label");
   QTest::addColumn<QString>("instruction");
   QTest::newRow("1a-f") << Destination::exercise1Mixed << 8 << "1a-f."
-                        << "Put in the correct plural possessive suffixes. (Singluar and plural)";
+                        << "Put in the correct plural possessive suffixes. (Singular and plural)";
   QTest::newRow("1+") << Destination::exercise1Plus << 7 << "1+."
                       << "Put in the correct (singular) possessive suffixes. (Possessor: "
-                         "singluar and plural)";
+                         "singular and plural)";
 }
 
 // The way other windows open this one: the code is set, the sub-exercise's button is the only
@@ -699,7 +741,7 @@ void PossessiveWindowTest::mistakeLineNamesTheMistake_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("line");
   QTest::newRow("accent slip") << "házaím"
-                               << "Accent: check the letter 5 (i).";
+                               << "Accent in házaím: í → i.";
   QTest::newRow("another person's form")
       << "házaid"
       << "házaid is the form for te (your); the picture asks for én (my).";
@@ -735,7 +777,7 @@ void PossessiveWindowTest::mistakeLineNamesTheMistake() {
   QVERIFY(mistake->text().isEmpty());
   // A sub-exercise choice clears it too.
   answer(possessiveState().solution.chopped(2) + QStringLiteral("ím"));
-  QVERIFY(mistake->text().startsWith(QStringLiteral("Accent: ")));
+  QVERIFY(mistake->text().startsWith(QStringLiteral("Accent in ")));
   goTo(Destination::exercise1b);
   QVERIFY(mistake->text().isEmpty());
 }
@@ -775,7 +817,7 @@ void PossessiveWindowTest::howIsItBuiltExplainsAndCountsNothing() {
   QTRY_COMPARE(recorder->messages.size(), 1);
   QCOMPARE(recorder->last().prompt, howIsItBuilt(asked));
   QVERIFY(recorder->last().prompt.contains(shownNoun()));
-  QCOMPARE(recorder->last().style, 64);
+  QCOMPARE(recorder->last().icon, ui::MessageIcon::information);
   QCOMPARE(recorder->last().title, framework::appTitle);
   QCOMPARE(recorder->beeps, 0);
   QTRY_COMPARE(QApplication::focusWidget(), box);
@@ -914,66 +956,404 @@ void PossessiveWindowTest::picturesHaveCaptions() {
   QVERIFY(captionLabel->text().isEmpty());
 }
 
-// A run with planned mistakes: the list at its end, most tries first; practising asks exactly the
-// missed questions in the list's order, and a practise run without mistakes ends with no list.
+std::pair<PossessiveWindowTest::Missed, PossessiveWindowTest::Missed>
+PossessiveWindowTest::finishRunWithTwoMisses() {
+  PossessiveState& s = possessiveState();
+  const Missed first{shownNoun(), s.solution};
+  answer(QStringLiteral("nem"));
+  answer(QStringLiteral("rossz"));
+  answerRight();
+  const Missed second{shownNoun(), s.solution};
+  answer(QStringLiteral("xyz"));
+  answerRight();
+  while (recorder->last().prompt != completedText) answerRight();
+  return {first, second};
+}
+
+// A run with planned mistakes: the list at its end, most tries first; practising asks the missed
+// questions in the list's order, and asks again before it ends what it missed itself. The list
+// stays in its place, empty and saying so, while a run goes.
 void PossessiveWindowTest::mistakesAndPractiseRun() {
   QVERIFY(open(8));
   goTo(Destination::exercise1a);
   click("startButton");
-  auto* panel = child<QWidget>("mistakePanel");
   auto* list = child<QPlainTextEdit>("mistakeList");
-  QVERIFY(!panel->isVisible());
-  PossessiveState& s = possessiveState();
-  const QString first = shownNoun();
-  const QString firstForm = s.solution;
-  answer(QStringLiteral("nem"));
-  answer(QStringLiteral("rossz"));
-  answerRight();
-  const QString second = shownNoun();
-  const QString secondForm = s.solution;
-  answer(QStringLiteral("xyz"));
-  answerRight();
-  while (recorder->last().prompt != completedText) answerRight();
-  QVERIFY(panel->isVisible());
+  auto* practise = child<QPushButton>("practiseButton");
+  QVERIFY(child<QWidget>("mistakePanel")->isVisible());
+  QVERIFY(list->placeholderText().contains(QStringLiteral("listed here")));
+  QVERIFY(!practise->isEnabled());
+  const auto [first, second] = finishRunWithTwoMisses();
+  QVERIFY(practise->isEnabled());
   // The first noun had two misses, a right answer and its right answer at the first try later.
-  QCOMPARE(list->toPlainText(), first +
-                                    QStringLiteral(", én (my), plural possession: nem, rossz → ") +
-                                    firstForm + QStringLiteral(", 4 tries\n") + second +
-                                    QStringLiteral(", én (my), plural possession: xyz → ") +
-                                    secondForm + QStringLiteral(", 3 tries"));
+  const QString asked = QStringLiteral(", én (my), plural possession: ");
+  QCOMPARE(list->toPlainText(), first.noun + asked + QStringLiteral("nem, rossz → ") + first.form +
+                                    QStringLiteral(", 4 tries\n") + second.noun + asked +
+                                    QStringLiteral("xyz → ") + second.form +
+                                    QStringLiteral(", 3 tries"));
 
   recorder->clear();
-  QTest::mouseClick(child<QPushButton>("practiseButton"), Qt::LeftButton);
-  QVERIFY(!panel->isVisible());
+  QTest::mouseClick(practise, Qt::LeftButton);
+  QVERIFY(list->toPlainText().isEmpty() && !practise->isEnabled());
   QVERIFY(record().isEmpty());
   QVERIFY(!child<QPushButton>("startButton")->isEnabled());
   QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("0 of 2 done"));
-  QCOMPARE(shownNoun(), first);
+  QCOMPARE(shownNoun(), first.noun);
   QCOMPARE(shownPerson(), 1);
   answerRight();
-  QCOMPARE(shownNoun(), second);
+  QCOMPARE(shownNoun(), second.noun);
   answer(QStringLiteral("abc"));
   answerRight();
-  QCOMPARE(recorder->last().prompt, completedText);
-  QCOMPARE(record(), firstForm + QStringLiteral("; ") + secondForm + QStringLiteral("*; "));
+  // The question missed in the practise run comes again before the run ends.
   QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("1 of 2 done, 1 to repeat"));
-  QCOMPARE(list->toPlainText(), second + QStringLiteral(", én (my), plural possession: abc → ") +
-                                    secondForm + QStringLiteral(", 2 tries"));
+  QCOMPARE(recorder->messages.size(), 1);
+  QCOMPARE(shownNoun(), second.noun);
+  answerRight();
+  QCOMPARE(recorder->last().prompt, completedText);
+  QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("2 of 2 done"));
+  QCOMPARE(record(), first.form + QStringLiteral("; ") + second.form + QStringLiteral("*; ") +
+                         second.form + QStringLiteral("; "));
+  QCOMPARE(list->toPlainText(),
+           second.noun + asked + QStringLiteral("abc → ") + second.form + ", 3 tries");
 
+  // A practise run without mistakes ends with an empty list.
   recorder->clear();
-  QTest::mouseClick(child<QPushButton>("practiseButton"), Qt::LeftButton);
-  QCOMPARE(shownNoun(), second);
+  QTest::mouseClick(practise, Qt::LeftButton);
+  QCOMPARE(shownNoun(), second.noun);
   answerRight();
   QCOMPARE(recorder->messages.size(), 1);
-  QCOMPARE(recorder->last().prompt, completedText);
-  QVERIFY(!panel->isVisible());
+  QVERIFY(list->toPlainText().isEmpty() && !practise->isEnabled());
   QCOMPARE(child<QPushButton>("startButton")->text(), QStringLiteral("&Restart"));
-
   // A Restart after practising is an ordinary run again.
   click("startButton");
-  QCOMPARE(s.target, 46);
+  QCOMPARE(possessiveState().target, 46);
   QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("0 of 46 done"));
 }
 
+// Practising questions that are all missed again: each comes back until it is right at the first
+// try, and the run ends only when its progress line says that all are done.
+void PossessiveWindowTest::practiseRunEndsWhenItsLineSaysDone() {
+  QVERIFY(open(8));
+  goTo(Destination::exercise1c);
+  click("startButton");
+  QSet<QString> missed;
+  while (missed.size() < 4) {
+    if (!missed.contains(shownNoun())) {
+      missed.insert(shownNoun());
+      answer(QStringLiteral("nem"));
+    }
+    answerRight();
+  }
+  while (recorder->last().prompt != completedText) answerRight();
+  recorder->clear();
+  click("practiseButton");
+  auto* progress = child<QLabel>("progressLine");
+  QCOMPARE(progress->text(), QStringLiteral("0 of 4 done"));
+  // Every answer of the first round wrong, then right.
+  for (int question = 0; question < 4; ++question) {
+    answer(QStringLiteral("nem"));
+    answerRight();
+  }
+  QCOMPARE(progress->text(), QStringLiteral("0 of 4 done, 4 to repeat"));
+  QVERIFY(recorder->last().prompt != completedText);
+  while (recorder->last().prompt != completedText && recorder->messages.size() < 20) answerRight();
+  QCOMPARE(recorder->last().prompt, completedText);
+  QCOMPARE(progress->text(), QStringLiteral("4 of 4 done"));
+}
+
+// Keys, captions and names of the window: each mnemonic is used once in the window.
+void PossessiveWindowTest::mnemonicsAreUnique() {
+  QVERIFY(open(8));
+  QStringList keys;
+  for (QAction* action : window->findChild<QMenuBar*>()->actions()) keys << action->text();
+  for (const auto* button : window->findChildren<QAbstractButton*>()) keys << button->text();
+  for (const auto* label : window->findChildren<QLabel*>())
+    if (label->buddy()) keys << label->text();
+  QMap<QChar, QStringList> byKey;
+  for (const QString& caption : keys) {
+    const qsizetype at = caption.indexOf(u'&');
+    if (at >= 0 && at + 1 < caption.size()) byKey[caption.at(at + 1).toLower()] << caption;
+  }
+  // "S&olution" shares its key with "&Options" on purpose: one press shows the solution.
+  QCOMPARE(byKey.value(u'o'), QStringList({"&Options", "S&olution"}));
+  byKey.remove(u'o');
+  for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
+    QVERIFY2(it.value().size() == 1, qPrintable(it.value().join(QStringLiteral(", "))));
+  QCOMPARE(byKey.value(u'd'), QStringList{QStringLiteral("En&dings")});
+}
+
+bool PossessiveWindowTest::runWithOneMistakeOf(MistakeKind kind, Possession asked,
+                                               std::set<int>& nouns) {
+  bool missed = false;
+  for (int step = 0; recorder->last().prompt != completedText && step < 200; ++step) {
+    nouns.insert(possessiveState().nounIndex);
+    const Question question = shownQuestion(asked);
+    const QString wrong = missed ? QString() : wrongFormOf(question, kind);
+    if (!wrong.isEmpty()) {
+      answer(wrong);
+      missed = true;
+      if (child<QLabel>("mistakeLine")->text() !=
+          possessive::mistakeLine(question, classifyAnswer(question, wrong)))
+        return false;
+    }
+    answerRight();
+  }
+  return missed && recorder->last().prompt == completedText;
+}
+
+// A run with one linking-vowel mistake ends with "Linking vowel: 1"; its rule practice asks ten
+// new nouns in cells where the linking vowel decides, with the rule above the question, judges
+// and names mistakes as usual, and ends with its own list and its own rule practice.
+void PossessiveWindowTest::rulePracticeOfALinkingVowelMistake() {
+  QVERIFY(open(8));
+  goTo(Destination::exercise1a);
+  click("startButton");
+  std::set<int> askedInRun;
+  QVERIFY(runWithOneMistakeOf(MistakeKind::linkingVowel, Possession::plural, askedInRun));
+  std::vector<QPushButton*> rules = panel()->ruleButtons();
+  QCOMPARE(rules.size(), std::size_t{1});
+  QCOMPARE(rules.front()->text(), QStringLiteral("Linking vowel: 1"));
+  QVERIFY(rules.front()->isVisible());
+  QVERIFY(panel()->copiedText().endsWith(QStringLiteral("\n\nRules missed: Linking vowel: 1")));
+
+  recorder->clear();
+  QTest::mouseClick(rules.front(), Qt::LeftButton);
+  auto* ruleLine = child<QLabel>("ruleLine");
+  auto* instruction = child<QLabel>("instruction");
+  QVERIFY(ruleLine->isVisible());
+  QCOMPARE(ruleLine->text(), ruleSentence(MistakeKind::linkingVowel, Possession::plural));
+  QCOMPARE(instruction->text(),
+           QStringLiteral("Rule practice on new nouns. Several things owned: put in the correct "
+                          "plural possessive suffixes. (Possessor: singular 1st person)"));
+  QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("0 of 10 done"));
+  QVERIFY(panel()->ruleButtons().empty());
+  std::set<int> askedInPractice;
+  QVERIFY(runWithOneMistakeOf(MistakeKind::linkingVowel, Possession::plural, askedInPractice));
+  QCOMPARE(askedInPractice.size(), std::size_t{10});
+  for (const int noun : askedInPractice) {
+    QVERIFY2(askedInRun.count(noun) == 0, qPrintable(nounOf(Question{noun, 1})));
+    QVERIFY(ruleDecides(MistakeKind::linkingVowel, Question{noun, 1, Possession::plural}));
+  }
+  QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("10 of 10 done"));
+  QCOMPARE(std::count_if(recorder->messages.begin(), recorder->messages.end(),
+                         [](const testsupport::Message& m) { return m.prompt == completedText; }),
+           1);
+  // The run is over: the sub-exercise's own instruction is back, the rule line has gone.
+  QVERIFY(!ruleLine->isVisible());
+  QCOMPARE(instruction->text(),
+           QString::fromUtf8(subExerciseFor(Destination::exercise1a)->instruction));
+  rules = panel()->ruleButtons();
+  QCOMPARE(rules.size(), std::size_t{1});
+  QCOMPARE(rules.front()->text(), QStringLiteral("Linking vowel: 1"));
+
+  // Its own rule practice asks none of its nouns again.
+  QTest::mouseClick(rules.front(), Qt::LeftButton);
+  for (int question = 0; question < 10; ++question) {
+    QVERIFY(askedInPractice.count(possessiveState().nounIndex) == 0);
+    answerRight();
+  }
+  QCOMPARE(recorder->last().prompt, completedText);
+}
+
+void PossessiveWindowTest::rulePracticeOfTheOtherKindAndAnotherPerson_data() {
+  QTest::addColumn<MistakeKind>("kind");
+  QTest::addColumn<Destination>("subExercise");
+  QTest::addColumn<Possession>("asked");
+  QTest::newRow("the other kind in 1+")
+      << MistakeKind::otherKind << Destination::exercise1Plus << Possession::singular;
+  QTest::newRow("another person in 1b")
+      << MistakeKind::otherPerson << Destination::exercise1b << Possession::plural;
+}
+
+// The other kind asks singular and plural possession in turn, each question saying which; another
+// person asks each noun for two persons in a row.
+void PossessiveWindowTest::rulePracticeOfTheOtherKindAndAnotherPerson() {
+  QFETCH(MistakeKind, kind);
+  QFETCH(Destination, subExercise);
+  QFETCH(Possession, asked);
+  QVERIFY(open(subExercise == Destination::exercise1Plus ? 8 : 7));
+  goTo(subExercise);
+  click("startButton");
+  const Question first = shownQuestion(asked);
+  const Possession other = asked == Possession::plural ? Possession::singular : Possession::plural;
+  answer(kind == MistakeKind::otherKind
+             ? acceptedAnswers(Question{first.nounIndex, first.person, other}).value(0)
+             : acceptedAnswers(Question{first.nounIndex, first.person % 6 + 1, asked}).value(0));
+  while (recorder->last().prompt != completedText) answerRight();
+  const std::vector<QPushButton*> rules = panel()->ruleButtons();
+  QCOMPARE(rules.size(), std::size_t{1});
+  QCOMPARE(rules.front()->text(), ruleLabel(kind) + QStringLiteral(": 1"));
+  QTest::mouseClick(rules.front(), Qt::LeftButton);
+  QCOMPARE(child<QLabel>("ruleLine")->text(), ruleSentence(kind, asked));
+  auto* instruction = child<QLabel>("instruction");
+  int previousNoun = -1;
+  int previousPerson = 0;
+  for (int question = 0; question < 10; ++question) {
+    const PossessiveState& s = possessiveState();
+    if (kind == MistakeKind::otherKind) {
+      const bool singular = question % 2 == 0;
+      QVERIFY(instruction->text().contains(singular ? QStringLiteral("One thing owned")
+                                                    : QStringLiteral("Several things owned")));
+      QCOMPARE(s.solution, acceptedAnswers(shownQuestion(singular ? asked : other)).value(0));
+    } else {
+      QVERIFY(instruction->text().endsWith(QStringLiteral("(Possessor: as the picture shows)")));
+      QCOMPARE(shownPerson(), s.person);
+    }
+    if (kind == MistakeKind::otherPerson && question % 2 == 1) {
+      QCOMPARE(s.nounIndex, previousNoun);
+      QVERIFY(s.person != previousPerson);
+    }
+    previousNoun = s.nounIndex;
+    previousPerson = s.person;
+    QVERIFY(instruction->heightForWidth(instruction->width()) <= instruction->height());
+    answerRight();
+  }
+  QCOMPARE(recorder->last().prompt, completedText);
+}
+
+QMap<QString, QRect> PossessiveWindowTest::layoutOfControls() const {
+  QMap<QString, QRect> places;
+  for (const QWidget* control : window->findChildren<QWidget*>())
+    if (control->isVisible() && !control->objectName().isEmpty() &&
+        !control->objectName().startsWith(QStringLiteral("qt_")))
+      places.insert(control->objectName(),
+                    QRect(control->mapTo(window, QPoint()), control->size()));
+  return places;
+}
+
+void PossessiveWindowTest::nothingMovesWhileTextsChange_data() {
+  QTest::addColumn<bool>("extended");
+  QTest::newRow("standard") << false;
+  QTest::newRow("extended") << true;
+}
+
+// A wrong-answer line of two lines, progress texts with nouns to repeat, the list at the end of a
+// run and a rule practice run: the window keeps its size and every control its place; the progress
+// text stays clear of the counts.
+void PossessiveWindowTest::nothingMovesWhileTextsChange() {
+  QFETCH(bool, extended);
+  QVERIFY(open(8));
+  goTo(Destination::exercise1Plus);
+  if (extended) click("plusButton");
+  click("startButton");
+  const QSize size = window->size();
+  const QMap<QString, QRect> places = layoutOfControls();
+  auto* progress = child<QLabel>("progressLine");
+  auto* line = child<QLabel>("mistakeLine");
+  const auto unmoved = [&](const char* when) {
+    QCOMPARE(window->size(), size);
+    const QMap<QString, QRect> now = layoutOfControls();
+    for (auto it = now.cbegin(); it != now.cend(); ++it)
+      if (places.contains(it.key()))
+        QVERIFY2(places.value(it.key()) == it.value(), qPrintable(when + (" " + it.key())));
+    QVERIFY(progress->fontMetrics().horizontalAdvance(progress->text()) <= progress->width());
+    QVERIFY(!QRect(progress->mapTo(window, QPoint()), progress->size())
+                 .intersects(QRect(child<QLabel>("rightCaption")->mapTo(window, QPoint()),
+                                   child<QLabel>("rightCaption")->size())));
+    QVERIFY(line->heightForWidth(line->width()) <= line->height());
+  };
+  for (int repeat = 0; repeat < 2; ++repeat) {
+    // Another kind's form: a sentence that takes two lines.
+    const Question question = shownQuestion(Possession::singular);
+    answer(acceptedAnswers(Question{question.nounIndex, question.person, Possession::plural})
+               .value(0));
+    QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) > line->width());
+    unmoved("after a two-line mistake line");
+    answerRight();
+  }
+  QVERIFY(progress->text().endsWith(QStringLiteral("2 to repeat")));
+  unmoved("with nouns to repeat");
+  while (recorder->last().prompt != completedText) answerRight();
+  unmoved("with the list of mistakes");
+  QTest::mouseClick(panel()->ruleButtons().front(), Qt::LeftButton);
+  QVERIFY(child<QLabel>("ruleLine")->isVisible());
+  unmoved("in a rule practice run");
+}
+
+// Over the whole bank, every sentence that names a mistake of a rule, another person or the other
+// kind fits the room of the wrong-answer line, and every rule fits the rule line.
+void PossessiveWindowTest::everySentenceFitsItsRoom() {
+  QVERIFY(open(8));
+  auto* line = child<QLabel>("mistakeLine");
+  QSet<QString> sentences;
+  for (const Question& question : everyQuestion()) {
+    for (const WrongForm& wrong : ruleWrongForms(question)) {
+      Mistake mistake;
+      mistake.kind = kindOf(wrong.rule);
+      mistake.answer = wrong.form;
+      mistake.rule = wrong.rule;
+      sentences.insert(possessive::mistakeLine(question, mistake));
+    }
+    for (int person = 1; person <= 6; ++person) {
+      Mistake mistake;
+      mistake.kind = person == question.person ? MistakeKind::otherKind : MistakeKind::otherPerson;
+      mistake.answerPerson = person;
+      const Possession kind = person != question.person             ? question.kind
+                              : question.kind == Possession::plural ? Possession::singular
+                                                                    : Possession::plural;
+      mistake.answer = acceptedAnswers(Question{question.nounIndex, person, kind}).value(0);
+      sentences.insert(possessive::mistakeLine(question, mistake));
+    }
+  }
+  const auto fits = [](const QLabel* label, const QString& sentence) {
+    const QRect room = label->contentsRect();
+    return label->fontMetrics()
+               .boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, sentence)
+               .height() <= room.height();
+  };
+  int twoLines = 0;
+  for (const QString& sentence : sentences) {
+    QVERIFY2(fits(line, sentence), qPrintable(sentence));
+    if (line->fontMetrics().horizontalAdvance(sentence) > line->width()) ++twoLines;
+  }
+  QVERIFY(twoLines > 0);
+  auto* rule = child<QLabel>("ruleLine");
+  for (const MistakeKind kind : practisedKinds)
+    for (const Possession asked : {Possession::singular, Possession::plural})
+      QVERIFY2(fits(rule, ruleSentence(kind, asked)), qPrintable(ruleSentence(kind, asked)));
+}
+
+// The two clicks of a double-click on "Practise these again": the first starts the practise run;
+// nothing moves, so the second lands where the command was and starts or sets nothing else.
+void PossessiveWindowTest::doubleClickOnPractiseStaysInThePractiseRun() {
+  QVERIFY(open(8));
+  goTo(Destination::exercise1a);
+  click("startButton");
+  answer(QStringLiteral("nem"));
+  answerRight();
+  while (recorder->last().prompt != completedText) answerRight();
+  auto* practise = child<QPushButton>("practiseButton");
+  const QPoint spot = practise->mapToGlobal(practise->rect().center());
+  const QSize size = window->size();
+  testsupport::clickAt(practise, 1000);
+  QCOMPARE(window->size(), size);
+  QWidget* second = QApplication::widgetAt(spot);
+  QCOMPARE(second, practise);
+  testsupport::clickAt(second, 1100);
+  QCoreApplication::processEvents();
+  PossessiveState& s = possessiveState();
+  QVERIFY(!s.extended);
+  QVERIFY(child<QPushButton>("nextButton")->isEnabled());
+  QCOMPARE(child<QLabel>("progressLine")->text(), QStringLiteral("0 of 1 done"));
+}
+
+// Alt+D opens the table of endings over the window; Escape closes it and the exercise goes on.
+void PossessiveWindowTest::endingsOpensTheTableAndEscapeClosesIt() {
+  QVERIFY(open(7));
+  click("startButton");
+  QTest::keyClick(child<ui::AnswerBox>("answerBox"), Qt::Key_D, Qt::AltModifier);
+  QDialog* endings = nullptr;
+  QTRY_VERIFY((endings = window->findChild<QDialog*>(QStringLiteral("endingsWindow"))) &&
+              endings->isVisible());
+  // The table takes the keys.
+  QTRY_COMPARE(QApplication::activeWindow(), endings);
+  QCOMPARE(QApplication::focusWidget(),
+           endings->findChild<QWidget*>(QStringLiteral("endingsTable")));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QTRY_VERIFY(!window->findChild<QDialog*>(QStringLiteral("endingsWindow")));
+  QVERIFY(window->isVisible());
+  QVERIFY(recorder->messages.isEmpty());
+  QVERIFY(child<QPushButton>("nextButton")->isEnabled());
+}
+
 QTEST_MAIN(PossessiveWindowTest)
-#include "tst_d1window.moc"
+#include "tst_possessivewindow.moc"

@@ -10,16 +10,17 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <iterator>
 #include <memory>
 
 #include "framework/gotorow.h"
+#include "framework/mistakeline.h"
 #include "framework/shared.h"
-#include "gaptext/d5window.h"
+#include "gaptext/gaptextwindow.h"
 #include "keymap/keymap.h"
 #include "support/messageboxes.h"
 #include "support/recorder.h"
 #include "ui/answerbox.h"
-#include "ui/color.h"
 #include "ui/msgbox.h"
 #include "ui/windows.h"
 
@@ -82,6 +83,9 @@ class GapTextWindowTest : public QObject {
   void mistakeLine_data();
   void mistakeLine();
   void mistakesAndPractiseRun();
+  void practiseRunEndsWhenAllAreRight();
+  void rulesMissedAreOfferedForPractice();
+  void nothingMovesWhileTextsChange();
 
  private:
   bool open();
@@ -93,6 +97,8 @@ class GapTextWindowTest : public QObject {
   void typeInto(int index, const QString& text, bool replace);
   void answer(int index, const QString& text);
   void verifyFocusIn(int index, int wrongFrom = -1);
+  QString progress() const { return window->findChild<QLabel*>("progressLine")->text(); }
+  QMap<QString, QRect> placesOfControls() const;
 
   QDialog* window = nullptr;
   std::unique_ptr<testsupport::Recorder> recorder;
@@ -117,6 +123,7 @@ void GapTextWindowTest::init() {
 }
 
 void GapTextWindowTest::cleanup() {
+  framework::setPhraseMistakeNamer({});
   ui::Windows::unloadAll();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   recorder.reset();
@@ -205,8 +212,8 @@ void GapTextWindowTest::openingStartsFresh() {
   for (int i = 0; i < gaptext::gapCount; ++i) {
     QCOMPARE(box(i)->text(), baseWords.at(i));
     QVERIFY(box(i)->isEnabled());
-    QCOMPARE(box(i)->palette().color(QPalette::Text), ui::bgr(0x000000));
-    QCOMPARE(box(i)->palette().color(QPalette::Base), ui::bgr(0xFFFFFF));
+    QCOMPARE(box(i)->palette().color(QPalette::Text), QColor(0, 0, 0));
+    QCOMPARE(box(i)->palette().color(QPalette::Base), QColor(255, 255, 255));
   }
   for (int i = 0; i < gaptext::fixedPieceCount; ++i) {
     auto* piece = window->findChild<QLineEdit*>(QStringLiteral("fixedPiece_%1").arg(i));
@@ -280,7 +287,7 @@ void GapTextWindowTest::oneBoxByEnter() {
     QCOMPARE(recorder->beeps, 1);
     QCOMPARE(recorder->messages.size(), 1);
     QCOMPARE(recorder->last().prompt, framework::wrongAnswerMessage);
-    QCOMPARE(recorder->last().style, int(ui::Exclamation));
+    QCOMPARE(recorder->last().icon, ui::MessageIcon::warning);
     QCOMPARE(recorder->last().title, framework::appTitle);
     QVERIFY(box(index)->isEnabled());
     QCOMPARE(gapTextState().gapsClosed, 0);
@@ -296,8 +303,8 @@ void GapTextWindowTest::closedBoxStaysBlackOnCyan() {
   QVERIFY(!box(0)->isEnabled());
   const QImage closed = box(0)->grab().toImage();
   const QImage openBox = box(1)->grab().toImage();
-  QCOMPARE(closed.pixelColor(2, 2), ui::bgr(0xFFFF00));
-  QCOMPARE(openBox.pixelColor(2, 2), ui::bgr(0xFFFFFF));
+  QCOMPARE(closed.pixelColor(2, 2), QColor(0, 255, 255));
+  QCOMPARE(openBox.pixelColor(2, 2), QColor(255, 255, 255));
   const auto hasInk = [](const QImage& image, auto isInk) {
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x)
@@ -516,7 +523,7 @@ void GapTextWindowTest::completionAndRestart() {
   QCOMPARE(gapTextState().gapsClosed, gaptext::gapCount);
   QCOMPARE(recorder->messages.size(), 1);
   QCOMPARE(recorder->last().prompt, completionText);
-  QCOMPARE(recorder->last().style, int(ui::Critical));
+  QCOMPARE(recorder->last().icon, ui::MessageIcon::critical);
   QCOMPARE(recorder->last().title, framework::appTitle);
   QCOMPARE(button("startButton")->text(), QStringLiteral("&Restart"));
   QVERIFY(!button("nextButton")->isEnabled());
@@ -530,8 +537,8 @@ void GapTextWindowTest::completionAndRestart() {
   for (int i = 0; i < gaptext::gapCount; ++i) {
     QVERIFY(box(i)->isEnabled());
     QCOMPARE(box(i)->text(), baseWords.at(i));
-    QCOMPARE(box(i)->palette().color(QPalette::Text), ui::bgr(0xFF0000));
-    QCOMPARE(box(i)->palette().color(QPalette::Base), ui::bgr(0xFFFFFF));
+    QCOMPARE(box(i)->palette().color(QPalette::Text), QColor(0, 0, 255));
+    QCOMPARE(box(i)->palette().color(QPalette::Base), QColor(255, 255, 255));
   }
   // The second round counts from zero again.
   answer(0, solutions.at(0));
@@ -578,7 +585,7 @@ void GapTextWindowTest::solution() {
   QTest::mouseClick(button("solutionButton"), Qt::LeftButton);
   QCOMPARE(recorder->messages.size(), 1);
   QCOMPARE(recorder->last().prompt, shown);
-  QCOMPARE(recorder->last().style, int(ui::Exclamation));
+  QCOMPARE(recorder->last().icon, ui::MessageIcon::warning);
   QCOMPARE(recorder->last().title, framework::appTitle);
   verifyFocusIn(index);
 }
@@ -606,7 +613,7 @@ void GapTextWindowTest::ownCommands() {
 
   QTest::mouseClick(button("helpButton"), Qt::LeftButton);
   QCOMPARE(recorder->messages.size(), 1);
-  QCOMPARE(recorder->last().style, int(ui::Information));
+  QCOMPARE(recorder->last().icon, ui::MessageIcon::information);
   QVERIFY(recorder->last().prompt.startsWith(QStringLiteral(
       "Click the \"Start\" button and put your solution in any of the gaps. Then press the "
       "\"Enter\" key. Go on.\r\n\r\n")));
@@ -706,9 +713,9 @@ void GapTextWindowTest::mistakeLine_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("line");
   QTest::newRow("accent slip") << 3 << "Az anyam"
-                               << "Gap 4: Accent: check the letter 7 (á).";
+                               << "Gap 4: Accent in anyam: the second a → á.";
   QTest::newRow("small initial") << 1 << "az apám"
-                                 << "Gap 2: Capital letter: check the letter 1 (A).";
+                                 << "Gap 2: Capital letter in az: a → A.";
   QTest::newRow("a word it cannot tell") << 0 << "ház"
                                          << "";
 }
@@ -772,7 +779,7 @@ void GapTextWindowTest::mistakesAndPractiseRun() {
       QCOMPARE(box(i)->text(), gaptext::baseWordList().at(i));
     } else {
       QCOMPARE(box(i)->text(), solutions.at(i));
-      QCOMPARE(box(i)->palette().color(QPalette::Base), ui::bgr(0xFFFF00));
+      QCOMPARE(box(i)->palette().color(QPalette::Base), QColor(0, 255, 255));
     }
   }
   QCOMPARE(open, (QList<int>{1, 3}));
@@ -793,5 +800,154 @@ void GapTextWindowTest::mistakesAndPractiseRun() {
   for (int i = 0; i < gaptext::gapCount; ++i) QVERIFY(box(i)->isEnabled());
 }
 
+// A practise run closes a gap only when it is answered right, as the ordinary run does, and ends
+// only when every gap is closed: at its end the progress line counts them all, and each gap missed
+// again is listed again.
+// The rules that the namer names are offered at the end of the run, each with how often, in the
+// order of their numbers; a command asks exercise 1 to practise its rule in the sub-exercise of
+// the answer that first missed it. An answer named by no rule adds to no count.
+void GapTextWindowTest::rulesMissedAreOfferedForPractice() {
+  const QHash<QString, framework::MissedRule> rules{
+      {"stem, one owned", {4, "Stem", 7}},
+      {"stem, several owned", {4, "Stem", 8}},
+      {"j", {6, "-j-", 8}},
+  };
+  framework::setPhraseMistakeNamer(
+      [&rules](const QStringList&, const QString& answer) {
+        return framework::PhraseMistakeName{QStringLiteral("named"), rules.value(answer)};
+      },
+      {"Stem", "-j-"});
+  QVERIFY(open());
+  clickStart();
+  answer(0, QStringLiteral("j"));
+  answer(2, QStringLiteral("stem, one owned"));
+  answer(3, QStringLiteral("stem, several owned"));
+  answer(5, QStringLiteral("no rule"));
+  const QStringList solutions = gaptext::solutionList();
+  for (int i = 0; i < gaptext::gapCount; ++i) answer(i, solutions.at(i));
+  QCOMPARE(recorder->last().prompt, completionText);
+  QStringList offered;
+  std::vector<QPushButton*> commands;
+  for (int i = 0; i < 3; ++i) {
+    auto* slot = window->findChild<QPushButton*>(QStringLiteral("ruleButton%1").arg(i));
+    if (slot && slot->isVisible()) {
+      offered << slot->text();
+      commands.push_back(slot);
+    }
+  }
+  QCOMPARE(offered, QStringList({"Stem: 2", "-j-: 1"}));
+  QSignalSpy requests(qobject_cast<framework::ExerciseWindow*>(window),
+                      &framework::ExerciseWindow::rulePracticeRequested);
+  for (QPushButton* command : commands) QTest::mouseClick(command, Qt::LeftButton);
+  QCOMPARE(requests.size(), 2);
+  QCOMPARE(requests.at(0), QVariantList({7, 4}));
+  QCOMPARE(requests.at(1), QVariantList({8, 6}));
+}
+
+void GapTextWindowTest::practiseRunEndsWhenAllAreRight() {
+  QVERIFY(open());
+  clickStart();
+  const QStringList solutions = gaptext::solutionList();
+  const QList<int> missed{2, 5, 9, 20};
+  for (const int gap : missed) answer(gap, QStringLiteral("rossz"));
+  for (int i = 0; i < gaptext::gapCount; ++i) answer(i, solutions.at(i));
+  QCOMPARE(recorder->last().prompt, completionText);
+  QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
+  QTRY_VERIFY(box(2)->isEnabled());
+
+  recorder->clear();
+  QString progressAtEnd;
+  recorder->onMessage = [&](const testsupport::Message& message) {
+    if (message.prompt == completionText) progressAtEnd = progress();
+  };
+  // Every gap of the run answered wrong: none closes and the run goes on.
+  for (const int gap : missed) answer(gap, QStringLiteral("rossz"));
+  QCOMPARE(recorder->messages.size(), missed.size());
+  for (const testsupport::Message& message : recorder->messages)
+    QCOMPARE(message.prompt, framework::wrongAnswerMessage);
+  QCOMPARE(progress(), QStringLiteral("25 of 29 gaps closed"));
+  for (const int gap : missed) QVERIFY(box(gap)->isEnabled());
+  QVERIFY(button("nextButton")->isEnabled());
+  for (const int gap : missed) answer(gap, solutions.at(gap));
+  QCOMPARE(recorder->messages.size(), missed.size() + 1);
+  QCOMPARE(recorder->last().prompt, completionText);
+  QCOMPARE(progressAtEnd, QStringLiteral("29 of 29 gaps closed"));
+  QCOMPARE(window->findChild<QPlainTextEdit*>("mistakeList")->toPlainText().count(u'\n'), 3);
+  QVERIFY(button("practiseButton")->isVisible());
+}
+
+// Where the controls stand in the window, and the window's own size.
+QMap<QString, QRect> GapTextWindowTest::placesOfControls() const {
+  QMap<QString, QRect> places{{QStringLiteral("window"), QRect(QPoint(), window->size())}};
+  QList<QWidget*> controls{box(0), box(14), box(28)};
+  for (const char* name : {"instruction", "progressLine", "mistakeLine", "keyHint", "startButton",
+                           "nextButton", "exitButton", "mistakeListPlace", "goToRow"})
+    controls.append(window->findChild<QWidget*>(QLatin1String(name)));
+  for (const QWidget* control : controls)
+    places.insert(control->objectName(), QRect(control->mapTo(window, QPoint()), control->size()));
+  return places;
+}
+
+// Nothing moves, resizes or overlaps while the progress line counts, the mistake line says two
+// lines, the list of mistakes comes and a practise run begins; the list's place says what it is
+// for while the list is not there.
+void GapTextWindowTest::nothingMovesWhileTextsChange() {
+  QVERIFY(open());
+  auto* line = window->findChild<QLabel*>("mistakeLine");
+  auto* caption = window->findChild<QLabel*>("mistakeListCaption");
+  auto* panel = window->findChild<QWidget*>("mistakePanel");
+  // A sentence that takes two lines of the mistake line.
+  const QRect textArea(0, 0, line->width() - 2 * line->margin(), 1000);
+  const auto heightOf = [&](const QString& text) {
+    return line->fontMetrics().boundingRect(textArea, Qt::TextWordWrap, text).height();
+  };
+  const QString chunk = QStringLiteral("A sentence of the mistake line. ");
+  QString sentence = chunk;
+  while (heightOf(sentence) <= heightOf(chunk)) sentence += chunk;
+  framework::setPhraseMistakeNamer([&sentence](const QStringList&, const QString&) {
+    return framework::PhraseMistakeName{sentence, {}};
+  });
+  QVERIFY(caption->isVisible());
+  QVERIFY(!caption->text().isEmpty());
+  const QMap<QString, QRect> atOpening = placesOfControls();
+  const auto verifyUnmoved = [&](const char* when) {
+    // The layout settles first.
+    QCoreApplication::processEvents();
+    const QMap<QString, QRect> now = placesOfControls();
+    for (auto place = now.cbegin(); place != now.cend(); ++place) {
+      QVERIFY2(place.value() == atOpening.value(place.key()), qPrintable(place.key() + when));
+      for (auto other = std::next(place); other != now.cend(); ++other)
+        if (place.key() != u"window" && other.key() != u"window")
+          QVERIFY2(!place.value().intersects(other.value()),
+                   qPrintable(place.key() + u' ' + other.key() + when));
+    }
+  };
+  clickStart();
+  verifyUnmoved(" after Start");
+  answer(0, QStringLiteral("rossz"));
+  QCOMPARE(line->text(), QStringLiteral("Gap 1: ") + sentence);
+  QVERIFY(line->heightForWidth(line->width()) <= line->height());
+  // In the colours of the line itself, not of the window around it.
+  const framework::MistakeLine alone(nullptr);
+  for (const auto role : {QPalette::WindowText, QPalette::Window})
+    QCOMPARE(line->palette().color(role), alone.palette().color(role));
+  verifyUnmoved(" with two lines of mistake");
+  const QStringList solutions = gaptext::solutionList();
+  for (int i = 0; i < 10; ++i) answer(i, solutions.at(i));
+  QCOMPARE(progress(), QStringLiteral("10 of 29 gaps closed"));
+  verifyUnmoved(" at ten gaps closed");
+  for (int i = 10; i < gaptext::gapCount; ++i) answer(i, solutions.at(i));
+  QCOMPARE(recorder->last().prompt, completionText);
+  QVERIFY(panel->isVisible());
+  QVERIFY(!caption->isVisible());
+  QCOMPARE(QRect(panel->mapTo(window, QPoint()), panel->size()),
+           QRect(caption->mapTo(window, QPoint()), caption->size()));
+  verifyUnmoved(" with the list");
+  QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
+  QTRY_VERIFY(!panel->isVisible());
+  QVERIFY(caption->isVisible());
+  verifyUnmoved(" in the practise run");
+}
+
 QTEST_MAIN(GapTextWindowTest)
-#include "tst_d5window.moc"
+#include "tst_gaptextwindow.moc"

@@ -3,10 +3,13 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <map>
 
 #include "framework/exercisewindow.h"
 #include "framework/gotorow.h"
+#include "framework/mistakeline.h"
 #include "framework/mistakelog.h"
+#include "framework/mistakepanel.h"
 #include "gaptext/gapcontent.h"
 
 class QLabel;
@@ -17,10 +20,7 @@ namespace ui {
 class AnswerBox;
 }
 
-namespace framework {
-class MistakeLine;
-class MistakePanel;
-}  // namespace framework
+namespace framework {}  // namespace framework
 
 namespace gaptext {
 
@@ -33,6 +33,8 @@ struct GapTextState {
   QStringList baseWords;            // what each gap shows at Start
   QStringList solutions;            // the expected answer of each gap
   framework::MistakeLog mistakes;   // the wrong answers of the run, by gap index
+  // The rules that the wrong answers of the run missed, by rule number, as first named.
+  std::map<int, framework::MissedRule> missedRules;
 
   // Start fills the lists; until then the window judges nothing.
   bool started() const { return solutions.size() == gapCount; }
@@ -77,10 +79,13 @@ class GapTextWindow : public framework::ExerciseWindow {
 
   void answeredWrong();
   void closeGap();
+  // The rules that the mistakes of the run missed, each with how often.
+  std::vector<framework::MistakePanel::RuleOffer> ruleOffers() const;
+  void practiseRule(int rule);
   void moveToNextOpenGap();
 
   ui::AnswerBox* currentGapBox() const;
-  void paintGap(int index, std::uint32_t text, std::uint32_t background);
+  void paintGap(int index, const QColor& text, const QColor& background);
 
   GapTextState& state;
   std::array<ui::AnswerBox*, gapCount> gaps{};

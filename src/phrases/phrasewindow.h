@@ -2,11 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "framework/exercisewindow.h"
 #include "framework/gotorow.h"
+#include "framework/mistakeline.h"
 #include "framework/mistakelog.h"
+#include "framework/mistakepanel.h"
 #include "phrases/contentlists.h"
 
 class QLabel;
@@ -19,10 +22,7 @@ namespace ui {
 class AnswerBox;
 }
 
-namespace framework {
-class MistakeLine;
-class MistakePanel;
-}  // namespace framework
+namespace framework {}  // namespace framework
 
 namespace phrases {
 
@@ -46,6 +46,8 @@ struct PhraseState {
   // an ordinary run.
   std::vector<int> practiseQueue;
   framework::MistakeLog mistakes;  // the wrong answers of the run, by entry
+  // The rules that the wrong answers of the run missed, by rule number, as first named.
+  std::map<int, framework::MissedRule> missedRules;
 
   QString expectedAnswer() const { return solutionOf(question, lists); }
 };
@@ -53,8 +55,8 @@ struct PhraseState {
 PhraseState& phraseState();
 
 // Colours of the verb row (&HBBGGRR): grey while a verb is not done, light grey once it is.
-inline constexpr std::uint32_t verbOpenColour = 0x808080;
-inline constexpr std::uint32_t verbDoneColour = 0xC0C0C0;
+inline constexpr QRgb verbOpenColour = qRgb(128, 128, 128);
+inline constexpr QRgb verbDoneColour = qRgb(192, 192, 192);
 
 // Defines the phrase window (exercises 3 and 4); hook runs on each new window.
 void registerWindow(const framework::WindowHook& hook = {});
@@ -86,7 +88,7 @@ class PhraseWindow : public framework::ExerciseWindow {
   void addTeachingLines(QWidget* panel, QVBoxLayout* column);
   void connectCommands();
   void sizePhraseBoxes();
-  void paintVerb(int verb, std::uint32_t colour);
+  void paintVerb(int verb, const QColor& colour);
 
   // The run that Start begins, or none when the code is not one of this window's exercises.
   std::optional<RunKind> chosenRun() const;
@@ -108,6 +110,9 @@ class PhraseWindow : public framework::ExerciseWindow {
   void answeredWrong();
   void markVerb(std::optional<int> verb);
   void completeRun();
+  // The rules that the mistakes of the run missed, each with how often.
+  std::vector<framework::MistakePanel::RuleOffer> ruleOffers() const;
+  void practiseRule(int rule);
   void solution();
   void choosePlus();
   void showPlusOffer(bool visible);

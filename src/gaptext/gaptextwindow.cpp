@@ -1,4 +1,4 @@
-#include "gaptext/d5window.h"
+#include "gaptext/gaptextwindow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "framework/mistakeline.h"
+#include "framework/mistakelistplace.h"
 #include "framework/mistakepanel.h"
 #include "framework/progresstexts.h"
 #include "framework/shared.h"
@@ -25,11 +26,11 @@ namespace gaptext {
 
 namespace {
 
-constexpr std::uint32_t grey = 0x808080;
-constexpr std::uint32_t white = 0xFFFFFF;
-constexpr std::uint32_t black = 0x000000;
-constexpr std::uint32_t blue = 0xFF0000;
-constexpr std::uint32_t cyan = 0xFFFF00;
+constexpr QRgb grey = qRgb(128, 128, 128);
+constexpr QRgb white = qRgb(255, 255, 255);
+constexpr QRgb black = qRgb(0, 0, 0);
+constexpr QRgb blue = qRgb(0, 0, 255);
+constexpr QRgb cyan = qRgb(0, 255, 255);
 
 // Room beside the widest text of a piece: the line edit's own inner margins and the caret.
 constexpr int fixedPieceMargin = 8;
@@ -73,16 +74,21 @@ GapTextWindow::GapTextWindow()
   instruction->setObjectName(QStringLiteral("instruction"));
   // Where the run stands; hidden until Start.
   progressLine->setObjectName(QStringLiteral("progressLine"));
-  progressLine->hide();
   progressLine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // Wide enough for the longest count, so that the heading stays as it is while the count goes.
+  progressLine->setText(framework::progress::gapsLine(gapCount, gapCount));
+  progressLine->setMinimumWidth(progressLine->sizeHint().width());
+  progressLine->clear();
+  ui::keepPlaceWhenHidden(progressLine);
+  progressLine->hide();
   auto* heading = new QHBoxLayout;
   heading->addWidget(instruction, 1);
   heading->addWidget(progressLine);
   body()->addLayout(heading);
   buildText();
-  mistakeLine->setMinimumHeight(mistakeLine->fontMetrics().lineSpacing());
-  // The window's black text reads better on its grey than the line's own dark red.
-  mistakeLine->setPalette(palette());
+  // Room for two lines, as much as its longest sentence needs: the window keeps its size when the
+  // line speaks.
+  mistakeLine->keepRoomForLines(2);
   body()->addWidget(mistakeLine);
   keyHint->setObjectName(QStringLiteral("keyHint"));
   ui::keepPlaceWhenHidden(keyHint);
@@ -91,6 +97,7 @@ GapTextWindow::GapTextWindow()
   buildButtons();
 
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  tieLinesToAnswerBoxes(mistakeLine, progressLine);
 }
 
 void GapTextWindow::buildText() {
@@ -167,8 +174,9 @@ void GapTextWindow::buildButtons() {
        {startButton, nextButton, solutionButton, helpButton, charButton, exitButton})
     commands->addWidget(button);
   body()->addLayout(commands);
-  ui::keepPlaceWhenHidden(mistakePanel);
-  body()->addWidget(mistakePanel);
+  // The list offers the rules of the possessive forms that wrong answers miss, as exercise 1 does.
+  mistakePanel->offerRulePractice(framework::phraseRuleLabels());
+  body()->addWidget(new framework::MistakeListPlace(mistakePanel, this));
 
   goToRow = new framework::GoToRow(framework::GoToRow::Heading::beside, this);
   using framework::Destination;
@@ -188,15 +196,18 @@ void GapTextWindow::buildButtons() {
                      "GapTextWindow::goTo");
   ui::connectGuarded(mistakePanel, &framework::MistakePanel::practiseRequested, this,
                      &GapTextWindow::practiseMissed, "GapTextWindow::practiseMissed");
+  ui::connectGuarded(mistakePanel, &framework::MistakePanel::rulePractiseRequested, this,
+                     &GapTextWindow::practiseRule, "GapTextWindow::practiseRule");
   preferToOptionsMenu(solutionButton);
   setStartButton(startButton);
   ui::connectGuarded(
-      helpButton, &QPushButton::clicked, this, [this] { helpCommand(help); }, "GapTextWindow help");
+      helpButton, &QPushButton::clicked, this, [this] { helpCommand(help); },
+      "GapTextWindow::helpCommand");
   ui::connectGuarded(
       charButton, &QPushButton::clicked, this, [this] { charCommand(keyHint); },
-      "GapTextWindow char");
+      "GapTextWindow::charCommand");
   ui::connectGuarded(exitButton, &QPushButton::clicked, this, &GapTextWindow::exitCommand,
-                     "GapTextWindow exit");
+                     "GapTextWindow::exitCommand");
 }
 
 void GapTextWindow::load() {
@@ -211,7 +222,7 @@ ui::AnswerBox* GapTextWindow::currentGapBox() const {
   return gaps.at(static_cast<std::size_t>(state.currentGap));
 }
 
-void GapTextWindow::paintGap(int index, std::uint32_t text, std::uint32_t background) {
+void GapTextWindow::paintGap(int index, const QColor& text, const QColor& background) {
   ui::setBoxColours(gaps.at(static_cast<std::size_t>(index)), text, background);
 }
 
@@ -234,6 +245,7 @@ void GapTextWindow::openAllGaps() {
   // The base words are back, so whatever was typed before is gone and has nothing to judge.
   state.typedSinceJudgment = false;
   state.mistakes.clear();
+  state.missedRules.clear();
   mistakeLine->clearLine();
   mistakePanel->clearAndHide();
   nextButton->setEnabled(true);
@@ -275,7 +287,7 @@ void GapTextWindow::judgeCurrentGap() {
   // message is open (the edit menu of a right click closing, say) finds nothing left to judge.
   state.typedSinceJudgment = false;
   // A pasted tab, line break or no-break space counts as a space.
-  box->setText(sp(framework::blanksToSpaces(box->text()), twoSpaces));
+  box->setText(replaceRepeatedlyBySpace(framework::blanksToSpaces(box->text()), twoSpaces));
   if (isRight(state.currentGap, box->text(), state.solutions.at(state.currentGap))) {
     speech::speak(box->text());
     state.mistakes.right(state.currentGap);
@@ -293,7 +305,7 @@ void GapTextWindow::solution() {
     others = acceptedAnswers(state.currentGap, shown);
     others.removeAll(shown);
   }
-  solutionCommand(shown, ui::Exclamation, currentGapBox(), others);
+  solutionCommand(shown, ui::MessageIcon::warning, currentGapBox(), others);
 }
 
 // "&2" stays in this window; the other exercises are served elsewhere.
@@ -339,8 +351,9 @@ void GapTextWindow::mousePressEvent(QMouseEvent* event) {
   // The fixed pieces let the mouse through to the window, which tells a click on the text.
   const QPoint at = event->position().toPoint();
   const bool onText =
-      std::any_of(fixedPieces.begin(), fixedPieces.end(),
-                  [at](const QLineEdit* piece) { return piece && piece->geometry().contains(at); });
+      std::any_of(fixedPieces.begin(), fixedPieces.end(), [this, at](const QLineEdit* piece) {
+        return piece && piece->rect().contains(piece->mapFrom(this, at));
+      });
   if (onText) ui::guarded("GapTextWindow::textClicked", [this] { textClicked(); });
   framework::ExerciseWindow::mousePressEvent(event);
 }
@@ -357,15 +370,33 @@ void GapTextWindow::answeredWrong() {
   const int gap = state.currentGap;
   const QString typed = currentGapBox()->text();
   const QStringList accepted = acceptedAnswers(gap, state.solutions.value(gap));
+  const framework::PhraseMistakeName named =
+      framework::namePhraseMistake(accepted, typed.trimmed());
   state.mistakes.wrong(gap, gapName(gap) + QStringLiteral(" (") + state.baseWords.value(gap) + u')',
-                       state.solutions.value(gap), typed);
+                       state.solutions.value(gap), typed, named.missed.rule);
+  if (named.missed.rule != framework::MistakeLog::noRule)
+    state.missedRules.emplace(named.missed.rule, named.missed);
   wrongAnswerMessage();
   currentGapBox()->setFocus();
   // The answer stays; what goes wrong in it is selected for retyping, and the arrival of the
   // focus that the message brings leaves that selection in place.
   framework::selectWrongPart(currentGapBox(), accepted);
-  const QString mistake = framework::namePhraseMistake(accepted, typed.trimmed());
-  mistakeLine->say(mistake.isEmpty() ? QString() : gapName(gap) + QStringLiteral(": ") + mistake);
+  mistakeLine->say(named.line.isEmpty() ? QString()
+                                        : gapName(gap) + QStringLiteral(": ") + named.line);
+}
+
+std::vector<framework::MistakePanel::RuleOffer> GapTextWindow::ruleOffers() const {
+  std::vector<framework::MistakePanel::RuleOffer> offers;
+  for (const framework::MistakeLog::RuleCount& missed : state.mistakes.ruleCounts())
+    if (const auto named = state.missedRules.find(missed.rule); named != state.missedRules.end())
+      offers.push_back({missed.rule, named->second.label, missed.count});
+  return offers;
+}
+
+// Exercise 1 practises the rule on new nouns, in the kind of possession of the word first missed.
+void GapTextWindow::practiseRule(int rule) {
+  if (const auto named = state.missedRules.find(rule); named != state.missedRules.end())
+    emit rulePracticeRequested(named->second.exerciseCode, rule);
 }
 
 void GapTextWindow::closeGap() {
@@ -376,10 +407,10 @@ void GapTextWindow::closeGap() {
   if (state.gapsClosed == gapCount) {
     ui::msgbox(QStringLiteral("You have completed the exercise. If you want to restart it, click "
                               "the \"Restart\" button."),
-               ui::Critical, framework::appTitle);
+               ui::MessageIcon::critical, framework::appTitle);
     startButton->setText(QStringLiteral("&Restart"));
     nextButton->setEnabled(false);
-    mistakePanel->showLog(state.mistakes);
+    mistakePanel->showLog(state.mistakes, ruleOffers());
     return;
   }
   moveToNextOpenGap();

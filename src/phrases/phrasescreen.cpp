@@ -8,11 +8,12 @@
 #include <algorithm>
 
 #include "framework/mistakeline.h"
+#include "framework/mistakelistplace.h"
 #include "framework/mistakepanel.h"
 #include "framework/progresstexts.h"
 #include "framework/shared.h"
 #include "keymap/keymap.h"
-#include "phrases/d4window.h"
+#include "phrases/phrasewindow.h"
 #include "ui/answerbox.h"
 #include "ui/namedlabel.h"
 #include "ui/pictures.h"
@@ -27,11 +28,8 @@ constexpr QLatin1StringView plusHintText(
     "If you want to practise with an extended variant of the selected exercise, click the "
     "\"Plus\" button.");
 
-constexpr std::uint32_t windowGrey = 0x808080;
-constexpr std::uint32_t white = 0xFFFFFF;
-
-// Twips of the screen model at 96 dots per inch.
-constexpr int twipsPerPixel = 15;
+constexpr QRgb windowGrey = qRgb(128, 128, 128);
+constexpr QRgb white = qRgb(255, 255, 255);
 
 QLineEdit* makePhraseBox(QWidget* parent, const char* name, Qt::Alignment alignment) {
   auto* box = new QLineEdit(parent);
@@ -41,12 +39,12 @@ QLineEdit* makePhraseBox(QWidget* parent, const char* name, Qt::Alignment alignm
 }
 
 // The widest of the texts as the box shows them, with room for the frame and the caret.
-int boxWidthFor(const QLineEdit* box, const QStringList& texts, int twips) {
+int boxWidthFor(const QLineEdit* box, const QStringList& texts, int leastWidth) {
   const QFontMetrics metrics = box->fontMetrics();
   int widest = 0;
   for (const QString& text : texts) widest = std::max(widest, metrics.horizontalAdvance(text));
   const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
-  return std::max(twips / twipsPerPixel, widest + 2 * frame + 12);
+  return std::max(leastWidth, widest + 2 * frame + 12);
 }
 
 }  // namespace
@@ -77,8 +75,13 @@ void PhraseWindow::addRecordAndCue(QWidget* panel, QVBoxLayout* column) {
   instruction->setFont(instructionFont);
   // Where the run stands, beside the instruction; hidden until Start.
   progressLine = ui::makeLabel(panel, "progressLine");
-  progressLine->hide();
   progressLine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // Wide enough for the longest run, so that the heading stays as it is while the count goes.
+  progressLine->setText(framework::progress::phrasesLine(listSize, listSize));
+  progressLine->setMinimumWidth(progressLine->sizeHint().width());
+  progressLine->clear();
+  ui::keepPlaceWhenHidden(progressLine);
+  progressLine->hide();
   auto* heading = new QHBoxLayout;
   heading->addWidget(instruction, 1);
   heading->addWidget(progressLine);
@@ -142,10 +145,9 @@ void PhraseWindow::addPhraseLine(QWidget* panel, QVBoxLayout* column) {
 // switch.
 void PhraseWindow::addTeachingLines(QWidget* panel, QVBoxLayout* column) {
   mistakeLine = new framework::MistakeLine(panel);
-  mistakeLine->setAlignment(Qt::AlignCenter);
-  mistakeLine->setMinimumHeight(mistakeLine->fontMetrics().lineSpacing());
-  // A dark red on the grey panel would be hard to read; the panel's white stays.
-  mistakeLine->setPalette(panel->palette());
+  // Room for two lines, as much as its longest sentence needs: the window keeps its size when the
+  // line speaks.
+  mistakeLine->keepRoomForLines(2);
   column->addWidget(mistakeLine);
 
   auto* bankRow = new QHBoxLayout;
@@ -154,8 +156,11 @@ void PhraseWindow::addTeachingLines(QWidget* panel, QVBoxLayout* column) {
   ui::keepPlaceWhenHidden(wordBankButton);
   wordBank = ui::makeLabel(panel, "wordBank");
   wordBank->setWordWrap(true);
-  // Two lines hold the longest bank; the window keeps its size when the bank is shown.
-  wordBank->setMinimumHeight(wordBank->fontMetrics().lineSpacing() * 2);
+  // Two lines hold the longest bank; the window keeps its size when the bank is shown. The label
+  // measures its own two lines.
+  wordBank->setText(QStringLiteral("X\nX"));
+  wordBank->setMinimumHeight(wordBank->sizeHint().height());
+  wordBank->clear();
   ui::keepPlaceWhenHidden(wordBank);
   wordBank->hide();
   bankRow->addWidget(wordBankButton, 0, Qt::AlignTop);
@@ -170,11 +175,11 @@ void PhraseWindow::addCommands(QWidget* panel, QVBoxLayout* column) {
   startButton = framework::makeButton(panel, "startButton", QStringLiteral("&Start"));
   firstPersonSign = ui::makeLabel(panel, "firstPersonSign");
   firstPersonSign->setPixmap(ui::personPicture(1, devicePixelRatioF()));
-  const QString signMeaning = framework::progress::firstPersonSign(QStringLiteral("maradok"));
+  const QString signMeaning = framework::progress::firstPersonSign();
   firstPersonSign->setAccessibleName(signMeaning);
   firstPersonSign->setToolTip(signMeaning);
   firstPersonSign->setAlignment(Qt::AlignCenter);
-  firstPersonSign->setFixedSize(615 / twipsPerPixel, 615 / twipsPerPixel);
+  firstPersonSign->setFixedSize(41, 41);
   ui::keepPlaceWhenHidden(firstPersonSign);
   firstPersonSign->hide();
   nextButton = framework::makeButton(panel, "nextButton", QStringLiteral("&Next"));
@@ -199,8 +204,7 @@ void PhraseWindow::addCommands(QWidget* panel, QVBoxLayout* column) {
   showPlusOffer(false);
 
   mistakePanel = new framework::MistakePanel(panel);
-  ui::keepPlaceWhenHidden(mistakePanel);
-  column->addWidget(mistakePanel);
+  column->addWidget(new framework::MistakeListPlace(mistakePanel, panel));
 
   auto* goToAndCommon = new QHBoxLayout;
   goToRow = new framework::GoToRow(framework::GoToRow::Heading::beside, panel);
@@ -232,12 +236,12 @@ void PhraseWindow::sizePhraseBoxes() {
   QStringList answers(all.solutions.begin(), all.solutions.end());
   QStringList endings;
   for (const QString& ending : all.endings) endings << QLatin1Char(' ') + ending;
-  beginningBox->setFixedWidth(boxWidthFor(beginningBox, beginnings, 3015));
-  answerBox->setFixedWidth(boxWidthFor(answerBox, answers, 3255));
-  endingBox->setFixedWidth(boxWidthFor(endingBox, endings, 2895));
+  beginningBox->setFixedWidth(boxWidthFor(beginningBox, beginnings, 201));
+  answerBox->setFixedWidth(boxWidthFor(answerBox, answers, 217));
+  endingBox->setFixedWidth(boxWidthFor(endingBox, endings, 193));
 }
 
-void PhraseWindow::paintVerb(int verb, std::uint32_t colour) {
+void PhraseWindow::paintVerb(int verb, const QColor& colour) {
   if (verb >= 0 && verb < verbCount) ui::setColour(verbs.at(verb), QPalette::Window, colour);
 }
 

@@ -1,4 +1,4 @@
-#include "phrases/d4window.h"
+#include "phrases/phrasewindow.h"
 
 #include <QCollator>
 #include <QEvent>
@@ -33,7 +33,7 @@ constexpr QLatin1StringView familyInstruction("4. Put in the right word.");
 constexpr QLatin1StringView startCaption("&Start");
 constexpr QLatin1StringView restartCaption("&Restart");
 constexpr QLatin1StringView accomplished(
-    "The exercise has been accomplished. If you want to restart it, click the\"Restart\" button.");
+    "The exercise has been accomplished. If you want to restart it, click the \"Restart\" button.");
 
 // The cue line is named by what it is and what it shows, so that it has a name even while empty.
 void showCue(QLabel* label, const QString& cue) {
@@ -83,8 +83,11 @@ PhraseWindow* PhraseWindow::openFor(int exercise) {
 PhraseWindow::PhraseWindow(PhraseState& windowState)
     : framework::ExerciseWindow(true), state(windowState) {
   buildScreen();
+  // The list offers the rules of the possessive forms that wrong answers miss, as exercise 1 does.
+  mistakePanel->offerRulePractice(framework::phraseRuleLabels());
   sizePhraseBoxes();
   connectCommands();
+  tieLinesToAnswerBoxes(mistakeLine, progressLine);
 }
 
 void PhraseWindow::connectCommands() {
@@ -101,6 +104,8 @@ void PhraseWindow::connectCommands() {
                      "PhraseWindow::goTo");
   ui::connectGuarded(mistakePanel, &framework::MistakePanel::practiseRequested, this,
                      &PhraseWindow::practiseMissed, "PhraseWindow::practiseMissed");
+  ui::connectGuarded(mistakePanel, &framework::MistakePanel::rulePractiseRequested, this,
+                     &PhraseWindow::practiseRule, "PhraseWindow::practiseRule");
   ui::connectGuarded(wordBankButton, &QPushButton::toggled, this, &PhraseWindow::showWordBank,
                      "PhraseWindow::showWordBank");
   ui::connectGuarded(
@@ -109,12 +114,12 @@ void PhraseWindow::connectCommands() {
         helpCommand(framework::oneGapHelp);
         answerBox->setFocus();
       },
-      "PhraseWindow help");
+      "PhraseWindow::helpCommand");
   ui::connectGuarded(
       charButton, &QPushButton::clicked, this, [this] { charCommand(keyHint); },
-      "PhraseWindow char");
+      "PhraseWindow::charCommand");
   ui::connectGuarded(exitButton, &QPushButton::clicked, this, &PhraseWindow::exitCommand,
-                     "PhraseWindow exit");
+                     "PhraseWindow::exitCommand");
   ui::connectGuarded(answerBox, &ui::AnswerBox::focusArrived, answerBox,
                      &ui::AnswerBox::caretToEndUnlessHeld, "PhraseWindow answer box arrival");
   // The caret goes to the end of the record, which brings the newest text into view.
@@ -220,6 +225,7 @@ void PhraseWindow::beginRun(RunKind kind) {
   state.runKind = kind;
   state.askedInRun.clear();
   state.mistakes.clear();
+  state.missedRules.clear();
   mistakeLine->clearLine();
   mistakePanel->clearAndHide();
   nextButton->setEnabled(true);
@@ -294,17 +300,9 @@ void PhraseWindow::showWordBank() {
     ui::showNamedText(wordBank, QStringLiteral("Word bank"), {});
     return;
   }
-  Lists all;
-  all.load();
-  QStringList words;
-  const RunRange range = runRange(*run);
-  for (int i = range.first; i <= range.last; ++i) {
-    const auto& queue = state.practiseQueue;
-    if (running && !queue.empty() && std::find(queue.begin(), queue.end(), i) == queue.end())
-      continue;
-    words.append(entry(all.solutions, i));
-  }
-  words.removeDuplicates();
+  // While a practise run goes, the words its entries take now; else the words of a whole run.
+  const std::vector<int> practised = running ? state.practiseQueue : std::vector<int>{};
+  QStringList words = wordBankWords(*run, practised, state.lists.answered);
   sortHungarian(words);
   ui::showNamedText(wordBank, QStringLiteral("Word bank"), words.join(QStringLiteral(", ")));
 }
@@ -317,7 +315,8 @@ QString PhraseWindow::askedText() const {
                   entry(state.lists.endings, state.question)});
   QString asked = u'"' + phrase + u'"';
   if (state.runKind == RunKind::Verbs) {
-    const QString cueText = sp(entry(state.lists.cues, state.question), QStringLiteral("  "));
+    const QString cueText =
+        replaceRepeatedlyBySpace(entry(state.lists.cues, state.question), QStringLiteral("  "));
     asked += QStringLiteral(" (") + cueText + u')';
   }
   return asked;
@@ -361,7 +360,8 @@ void PhraseWindow::showPhrase() {
 
 void PhraseWindow::judgeAnswer() {
   // A pasted tab, line break or no-break space counts as a space.
-  const QString collapsed = sp(framework::blanksToSpaces(answerBox->text()), QStringLiteral("  "));
+  const QString collapsed =
+      replaceRepeatedlyBySpace(framework::blanksToSpaces(answerBox->text()), QStringLiteral("  "));
   if (collapsed != answerBox->text()) answerBox->setText(collapsed);
   const QString answer = trimSpaces(collapsed);
   if (isRightAnswer(state.question, answer, state.lists))
@@ -412,11 +412,32 @@ void PhraseWindow::answeredRight(const QString& answer) {
 void PhraseWindow::answeredWrong() {
   const QStringList accepted = acceptedAnswers(state.question, state.lists);
   const QString typed = trimSpaces(answerBox->text());
-  state.mistakes.wrong(state.question, askedText(), state.expectedAnswer(), typed);
+  const QString repeated = repeatedParentInLawLine(state.question, typed, state.lists);
+  const framework::PhraseMistakeName named = repeated.isEmpty()
+                                                 ? framework::namePhraseMistake(accepted, typed)
+                                                 : framework::PhraseMistakeName{repeated, {}};
+  state.mistakes.wrong(state.question, askedText(), state.expectedAnswer(), typed,
+                       named.missed.rule);
+  if (named.missed.rule != framework::MistakeLog::noRule)
+    state.missedRules.emplace(named.missed.rule, named.missed);
   wrongAnswerMessage();
   // The answer stays; what goes wrong in it is selected for retyping.
   framework::selectWrongPart(answerBox, accepted);
-  mistakeLine->say(framework::namePhraseMistake(accepted, typed));
+  mistakeLine->say(named.line);
+}
+
+std::vector<framework::MistakePanel::RuleOffer> PhraseWindow::ruleOffers() const {
+  std::vector<framework::MistakePanel::RuleOffer> offers;
+  for (const framework::MistakeLog::RuleCount& missed : state.mistakes.ruleCounts())
+    if (const auto named = state.missedRules.find(missed.rule); named != state.missedRules.end())
+      offers.push_back({missed.rule, named->second.label, missed.count});
+  return offers;
+}
+
+// Exercise 1 practises the rule on new nouns, in the kind of possession of the word first missed.
+void PhraseWindow::practiseRule(int rule) {
+  if (const auto named = state.missedRules.find(rule); named != state.missedRules.end())
+    emit rulePracticeRequested(named->second.exerciseCode, rule);
 }
 
 void PhraseWindow::markVerb(std::optional<int> verb) {
@@ -429,9 +450,9 @@ void PhraseWindow::completeRun() {
   nextButton->setDefault(false);
   nextButton->setEnabled(false);
   solutionButton->setEnabled(false);
-  ui::msgbox(accomplished, ui::Critical, framework::appTitle);
+  ui::msgbox(accomplished, ui::MessageIcon::critical, framework::appTitle);
   mistakeLine->clearLine();
-  mistakePanel->showLog(state.mistakes);
+  mistakePanel->showLog(state.mistakes, ruleOffers());
   startButton->setEnabled(true);
   startButton->setText(restartCaption);
   beginningBox->clear();
@@ -448,7 +469,7 @@ void PhraseWindow::solution() {
   const QString shown = state.expectedAnswer();
   QStringList others = acceptedAnswers(state.question, state.lists);
   others.removeAll(shown);
-  solutionCommand(shown, ui::Information, answerBox, others);
+  solutionCommand(shown, ui::MessageIcon::information, answerBox, others);
 }
 
 // plusButton chooses the extended variant of exercise 4 for the next Start.

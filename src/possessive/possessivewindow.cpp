@@ -1,0 +1,502 @@
+#include "possessive/possessivewindow.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <algorithm>
+
+#include "framework/feedbacktexts.h"
+#include "framework/mistakeline.h"
+#include "framework/mistakepanel.h"
+#include "framework/progresstexts.h"
+#include "framework/shared.h"
+#include "framework/wrongpart.h"
+#include "possessive/endingswindow.h"
+#include "possessive/explanation.h"
+#include "possessive/meanings.h"
+#include "possessive/mistakes.h"
+#include "possessive/rulepractice.h"
+#include "speech/speech.h"
+#include "ui/answerbox.h"
+#include "ui/guard.h"
+#include "ui/msgbox.h"
+#include "ui/namedlabel.h"
+#include "ui/pictures.h"
+#include "ui/random.h"
+
+namespace possessive {
+
+namespace {
+
+constexpr QLatin1StringView completedText(
+    "The exercise has been accomplished. If you want to restart it, click the \"Restart\" "
+    "button.");
+
+// How the kind of possession reads in the list of mistakes.
+QString possessionWords(Possession kind) {
+  return kind == Possession::singular ? QStringLiteral("singular possession")
+                                      : QStringLiteral("plural possession");
+}
+
+// The number of a question in the list of mistakes: a noun, a kind of possession and a person.
+int logNumber(const Question& question) {
+  const int kind = question.kind == Possession::plural ? 1 : 0;
+  return (question.nounIndex * 2 + kind) * 10 + question.person;
+}
+
+Question loggedQuestion(int number) {
+  const int nounAndKind = number / 10;
+  return {nounAndKind / 2, number % 10,
+          nounAndKind % 2 == 1 ? Possession::plural : Possession::singular};
+}
+
+// How a question reads in the list of mistakes: "ház, te (your), plural possession".
+QString askedText(const Question& question) {
+  return nounOf(question) + QStringLiteral(", ") +
+         framework::feedback::personWords(question.person) + QStringLiteral(", ") +
+         possessionWords(question.kind);
+}
+
+}  // namespace
+
+PossessiveState& possessiveState() {
+  static PossessiveState state;
+  return state;
+}
+
+void registerWindow(const framework::WindowHook& hook) {
+  framework::defineWindow(
+      PossessiveWindow::name(), [] { return new PossessiveWindow(possessiveState()); }, hook);
+}
+
+PossessiveWindow* PossessiveWindow::openFor(const SubExercise& sub) {
+  if (!ui::Windows::isDefined(name())) return nullptr;
+  framework::currentExercise = sub.code;
+  auto* window = qobject_cast<PossessiveWindow*>(ui::Windows::show(name()));
+  if (window) window->showChosen(sub);
+  return window;
+}
+
+PossessiveWindow::PossessiveWindow(PossessiveState& windowState)
+    : framework::ExerciseWindow(false), state(windowState) {
+  buildScreen();
+  connectCommands();
+  tieLinesToAnswerBoxes(mistakeLine, progressLine);
+}
+
+void PossessiveWindow::connectCommands() {
+  ui::connectGuarded(startButton, &QPushButton::clicked, this, &PossessiveWindow::start,
+                     "PossessiveWindow::start");
+  ui::connectGuarded(nextButton, &QPushButton::clicked, this, &PossessiveWindow::judgeAnswer,
+                     "PossessiveWindow::judgeAnswer");
+  ui::connectGuarded(exitButton, &QPushButton::clicked, this, &PossessiveWindow::exitCommand,
+                     "PossessiveWindow::exitCommand");
+  ui::connectGuarded(solutionButton, &QPushButton::clicked, this, &PossessiveWindow::solution,
+                     "PossessiveWindow::solution");
+  preferToOptionsMenu(solutionButton);
+  setStartButton(startButton);
+  ui::connectGuarded(howButton, &QPushButton::clicked, this, &PossessiveWindow::showHowItIsBuilt,
+                     "PossessiveWindow::showHowItIsBuilt");
+  ui::connectGuarded(mistakePanel, &framework::MistakePanel::practiseRequested, this,
+                     &PossessiveWindow::practiseMissed, "PossessiveWindow::practiseMissed");
+  ui::connectGuarded(mistakePanel, &framework::MistakePanel::rulePractiseRequested, this,
+                     &PossessiveWindow::practiseRule, "PossessiveWindow::practiseRule");
+  ui::connectGuarded(endingsButton, &QPushButton::clicked, this, &PossessiveWindow::showEndings,
+                     "PossessiveWindow::showEndings");
+  ui::connectGuarded(plusButton, &QPushButton::clicked, this, &PossessiveWindow::chooseExtended,
+                     "PossessiveWindow::chooseExtended");
+  ui::connectGuarded(
+      charButton, &QPushButton::clicked, this, [this] { charCommand(keyHint, answerBox); },
+      "PossessiveWindow::charCommand");
+  ui::connectGuarded(
+      helpButton, &QPushButton::clicked, this, [this] { helpCommand(framework::oneGapHelp); },
+      "PossessiveWindow::helpCommand");
+  ui::connectGuarded(goToRow, &framework::GoToRow::goTo, this, &PossessiveWindow::goTo,
+                     "PossessiveWindow::goTo");
+  // The caret goes after the last character whenever the answer box gets the focus, and to the
+  // end of the record whenever the record changes, so that the newest entry is in view.
+  ui::connectGuarded(answerBox, &ui::AnswerBox::focusArrived, answerBox,
+                     &ui::AnswerBox::caretToEndUnlessHeld, "PossessiveWindow answer box arrival");
+  ui::connectGuarded(
+      record, &QPlainTextEdit::textChanged, this,
+      [this] {
+        record->moveCursor(QTextCursor::End);
+        record->ensureCursorVisible();
+      },
+      "PossessiveWindow record");
+}
+
+void PossessiveWindow::load() {
+  ui::guarded("PossessiveWindow::load", [this] {
+    openingSteps(QStringLiteral(": 1. "));
+    instruction->setText(QStringLiteral("Put in the correct possessive suffixes."));
+    // Every visit starts as a sub-exercise choice leaves the window: the standard variant, zero
+    // counts, no question.
+    resetForChoice();
+  });
+}
+
+int PossessiveWindow::exerciseCode() const {
+  return framework::currentExercise.value_or(0);
+}
+
+// The sub-exercise buttons choose in this window; the other exercises are served elsewhere.
+void PossessiveWindow::goTo(framework::Destination destination) {
+  if (const SubExercise* sub = subExerciseFor(destination))
+    chooseSubExercise(*sub);
+  else
+    emit goToRequested(destination);
+}
+
+void PossessiveWindow::chooseSubExercise(const SubExercise& sub) {
+  enableGoToButtons();
+  resetForChoice();
+  framework::currentExercise = sub.code;
+  showChosen(sub);
+  showPicture(0);
+}
+
+void PossessiveWindow::showChosen(const SubExercise& sub) {
+  goToRow->markCurrent(sub.destination);
+  subExerciseLabel->setText(QString::fromUtf8(sub.label));
+  instruction->setText(QString::fromUtf8(sub.instruction));
+  blankPicture->hide();
+  pictureFrame->show();
+}
+
+void PossessiveWindow::enableGoToButtons() {
+  goToRow->enableAll();
+}
+
+void PossessiveWindow::resetForChoice() {
+  startButton->setEnabled(true);
+  startButton->setText(QStringLiteral("&Start"));
+  // No question is on screen until Start.
+  setQuestionShown(false);
+  progressLine->hide();
+  mistakeLine->clearLine();
+  mistakePanel->clearAndHide();
+  mistakes.clear();
+  nounsToRepeat.clear();
+  askedNouns.clear();
+  questionQueue.clear();
+  queuedToRepeat.clear();
+  showRulePractice(std::nullopt);
+  plusOffer->show();
+  plusButton->show();
+  answerBox->clear();
+  ui::showNamedText(nounLabel, meaning::noun, {});
+  for (QLabel* label : {rightCount, missCount, rightCaption, missCaption}) label->hide();
+  ui::showNamedText(rightCount, meaning::rightCount, {});
+  ui::showNamedText(missCount, meaning::missCount, {});
+  record->clear();
+  state.nounIndex = 0;
+  state.rightFirstTry = 0;
+  state.target = 0;
+  state.extended = false;
+  state.rightAfterMistake = 0;
+  // A miss left over from the run before must not mark the first question of the new one.
+  state.answeredWrongOnce = false;
+}
+
+void PossessiveWindow::chooseExtended() {
+  resetForChoice();
+  state.extended = true;
+  plusOffer->hide();
+  plusButton->hide();
+  startButton->setFocus();
+  for (QLabel* label : {rightCount, missCount, rightCaption, missCaption}) label->show();
+  showPicture(0);
+}
+
+void PossessiveWindow::start() {
+  questionQueue.clear();
+  showRulePractice(std::nullopt);
+  beginRun();
+  blankPicture->show();
+  pictureFrame->hide();
+  const SubExercise* sub = subExerciseOf(exerciseCode());
+  if (!sub) return;
+  fillNounBank(state.nouns);
+  blankPicture->hide();
+  pictureFrame->show();
+  setWindowTitle(framework::appTitle + QStringLiteral(": 1."));
+  takeOutExcluded(state.nouns);
+  if (sub->person == 0)
+    drawPerson(1, 6);
+  else
+    state.person = sub->person;
+  subExerciseLabel->setText(QString::fromUtf8(sub->label));
+  const int last = state.extended ? extendedLast : standardLast;
+  state.target = countInPlay(state.nouns, 0, last);
+  showProgress();
+  askNoun(0, last);
+}
+
+void PossessiveWindow::beginRun() {
+  mistakes.clear();
+  nounsToRepeat.clear();
+  askedNouns.clear();
+  queuePosition = 0;
+  queuedToRepeat.clear();
+  mistakeLine->clearLine();
+  mistakePanel->clearAndHide();
+  record->clear();
+  // Start is spent until the run ends; the answer box takes the keys.
+  answerBox->setFocus();
+  startButton->setEnabled(false);
+}
+
+// A run of the questions missed in the last one, in the order of its list of mistakes.
+void PossessiveWindow::practiseMissed() {
+  const std::vector<int> missed = mistakes.missedQuestions();
+  if (missed.empty() || possessionOf(exerciseCode()) == Possession::none) return;
+  std::vector<Question> queue;
+  for (const int number : missed) queue.push_back(loggedQuestion(number));
+  showRulePractice(std::nullopt);
+  beginQueuedRun(std::move(queue));
+}
+
+// The nouns of the run just ended stay out of it; the sub-exercise gives the kind of possession
+// and the person, as far as the rule leaves them.
+void PossessiveWindow::practiseRule(int rule) {
+  const auto kind = static_cast<MistakeKind>(rule);
+  const SubExercise* sub = subExerciseOf(exerciseCode());
+  if (!sub || !isPractisable(kind)) return;
+  const PracticeSetting setting{possessionOf(sub->code), sub->person};
+  std::vector<Question> queue = chooseRulePractice(kind, setting, askedNouns, ui::pick);
+  if (queue.empty()) return;
+  showRulePractice(kind);
+  beginQueuedRun(std::move(queue));
+}
+
+// The whole bank is in play, so that each question can be asked, and nothing leaves play: a noun
+// may come again for another person.
+void PossessiveWindow::beginQueuedRun(std::vector<Question> questions) {
+  beginRun();
+  questionQueue = std::move(questions);
+  fillNounBank(state.nouns);
+  state.rightFirstTry = 0;
+  state.target = static_cast<int>(questionQueue.size());
+  showProgress();
+  askQueuedQuestion();
+}
+
+void PossessiveWindow::showRulePractice(std::optional<MistakeKind> rule) {
+  const bool wasPractising = practisedRule.has_value();
+  practisedRule = rule;
+  if (rule) {
+    ui::showNamedText(ruleLine, meaning::rule, ruleSentence(*rule, possessionOf(exerciseCode())));
+    ruleLine->show();
+    return;
+  }
+  ruleLine->hide();
+  ui::showNamedText(ruleLine, meaning::rule, {});
+  const SubExercise* sub = subExerciseOf(exerciseCode());
+  if (wasPractising && sub) instruction->setText(QString::fromUtf8(sub->instruction));
+}
+
+QString PossessiveWindow::rulePracticeInstruction(Possession kind) const {
+  const SubExercise* sub = subExerciseOf(exerciseCode());
+  const bool fixedPerson = sub && sub->person != 0 && practisedRule != MistakeKind::otherPerson;
+  const QString possessor =
+      fixedPerson ? meaning::personName(sub->person) : QStringLiteral("as the picture shows");
+  const QString asked =
+      kind == Possession::singular
+          ? QStringLiteral("One thing owned: put in the correct singular possessive suffixes.")
+          : QStringLiteral("Several things owned: put in the correct plural possessive suffixes.");
+  return QStringLiteral("Rule practice on new nouns. %1 (Possessor: %2)").arg(asked, possessor);
+}
+
+void PossessiveWindow::drawPerson(int lowest, int highest) {
+  state.person = ui::pick(lowest, highest);
+}
+
+void PossessiveWindow::askNextNoun() {
+  askNoun(0, state.extended ? extendedLast : standardLast);
+}
+
+void PossessiveWindow::askNoun(int lowest, int highest) {
+  const std::optional<int> drawn =
+      state.rightFirstTry < state.target ? drawInPlay(state.nouns, lowest, highest) : std::nullopt;
+  if (!drawn) {
+    completeRun();
+    return;
+  }
+  state.nounIndex = *drawn;
+  const SubExercise* sub = subExerciseOf(exerciseCode());
+  if (sub && sub->person == 0) drawPerson(1, 6);
+  kindAsked = possessionOf(exerciseCode());
+  buildAnswer(state, exerciseCode());
+  showQuestion();
+}
+
+void PossessiveWindow::askQueuedQuestion() {
+  if (queuePosition >= questionQueue.size()) {
+    completeRun();
+    return;
+  }
+  const Question question = questionQueue.at(queuePosition);
+  state.nounIndex = question.nounIndex;
+  state.person = question.person;
+  kindAsked = question.kind;
+  buildAnswer(state, exerciseCodeOf(kindAsked));
+  if (practisedRule) instruction->setText(rulePracticeInstruction(kindAsked));
+  showQuestion();
+}
+
+void PossessiveWindow::showQuestion() {
+  const QString noun = nounAt(state.nouns, state.nounIndex);
+  askedNouns.insert(state.nounIndex);
+  answerBox->setText(QStringLiteral(" ") + noun);
+  ui::showNamedText(nounLabel, meaning::noun, QStringLiteral("  ") + noun);
+  showPicture(state.person);
+  mistakeLine->clearLine();
+  solutionQuestion = currentQuestion();
+  setQuestionShown(true);
+  // Through another control, so that the answer box receives the focus anew.
+  helpButton->setFocus();
+  answerBox->setFocus();
+}
+
+void PossessiveWindow::completeRun() {
+  ui::msgbox(completedText, ui::MessageIcon::critical, framework::appTitle);
+  setQuestionShown(false);
+  questionQueue.clear();
+  showRulePractice(std::nullopt);
+  mistakePanel->showLog(mistakes, ruleOffers());
+  state.rightFirstTry = 0;
+  state.target = 0;
+  startButton->setEnabled(true);
+  startButton->setText(QStringLiteral("&Restart"));
+  startButton->setFocus();
+}
+
+std::vector<framework::MistakePanel::RuleOffer> PossessiveWindow::ruleOffers() const {
+  std::vector<framework::MistakePanel::RuleOffer> offers;
+  for (const framework::MistakeLog::RuleCount& missed : mistakes.ruleCounts())
+    offers.push_back({missed.rule, ruleLabel(static_cast<MistakeKind>(missed.rule)), missed.count});
+  return offers;
+}
+
+void PossessiveWindow::judgeAnswer() {
+  if (checkAnswer(state, answerBox->text(), exerciseCodeOf(kindAsked))) {
+    speech::speak(state.answer);
+    answeredRight();
+  } else {
+    answeredWrong();
+  }
+}
+
+void PossessiveWindow::answeredWrong() {
+  const Question question = currentQuestion();
+  state.answeredWrongOnce = true;
+  const Mistake mistake = classifyAnswer(question, state.answer);
+  const int rule =
+      isPractisable(mistake.kind) ? static_cast<int>(mistake.kind) : framework::MistakeLog::noRule;
+  mistakes.wrong(logNumber(question), askedText(question), state.solution, state.answer, rule);
+  showProgress();
+  wrongAnswerMessage();
+  // The answer stays; what goes wrong in it is selected for retyping.
+  framework::selectWrongPart(answerBox, acceptedAnswers(state, exerciseCodeOf(kindAsked)));
+  mistakeLine->say(possessive::mistakeLine(question, mistake));
+}
+
+// A queued question right only after a mistake is asked again at the end of the queue; right at
+// the first try it is done. In an ordinary run the noun then leaves play.
+void PossessiveWindow::answeredRight() {
+  const Question question = currentQuestion();
+  mistakes.right(logNumber(question));
+  if (!state.answeredWrongOnce) {
+    appendRecord(state.answer + QStringLiteral("; "));
+    if (questionQueue.empty()) blank(state.nouns, state.nounIndex);
+    queuedToRepeat.erase(logNumber(question));
+    ++state.rightFirstTry;
+    ui::showNamedText(rightCount, meaning::rightCount, QString::number(state.rightFirstTry));
+  } else {
+    appendRecord(state.answer + QStringLiteral("*; "));
+    state.answeredWrongOnce = false;
+    ++state.rightAfterMistake;
+    ui::showNamedText(missCount, meaning::missCount, QString::number(state.rightAfterMistake));
+    nounsToRepeat.insert(state.nounIndex);
+    if (!questionQueue.empty()) {
+      queuedToRepeat.insert(logNumber(question));
+      questionQueue.push_back(question);
+    }
+  }
+  answerBox->clear();
+  ui::showNamedText(nounLabel, meaning::noun, {});
+  answerBox->setFocus();
+  mistakeLine->clearLine();
+  if (questionQueue.empty()) {
+    showProgress();
+    askNextNoun();
+  } else {
+    ++queuePosition;
+    showProgress();
+    askQueuedQuestion();
+  }
+}
+
+// The questions to repeat: in an ordinary run the nouns right only after a mistake that are still
+// in play, in a queued run the questions waiting to be asked again.
+void PossessiveWindow::showProgress() {
+  int toRepeat = 0;
+  if (questionQueue.empty())
+    toRepeat =
+        static_cast<int>(std::count_if(nounsToRepeat.begin(), nounsToRepeat.end(),
+                                       [this](int noun) { return inPlay(state.nouns, noun); }));
+  else
+    toRepeat = static_cast<int>(queuedToRepeat.size());
+  progressLine->setText(
+      framework::progress::nounsLine(state.rightFirstTry, state.target, toRepeat));
+  progressLine->show();
+}
+
+void PossessiveWindow::setQuestionShown(bool shown) {
+  nextButton->setEnabled(shown);
+  howButton->setEnabled(shown);
+}
+
+Question PossessiveWindow::currentQuestion() const {
+  return {state.nounIndex, state.person, kindAsked};
+}
+
+void PossessiveWindow::solution() {
+  const QStringList others = solutionQuestion ? alsoRight(*solutionQuestion) : QStringList{};
+  // However Solution was pressed, the learner goes on typing in the answer box.
+  solutionCommand(state.solution, ui::MessageIcon::warning, answerBox, others);
+}
+
+// Like Solution, it counts nothing against the question.
+void PossessiveWindow::showHowItIsBuilt() {
+  ui::msgbox(howIsItBuilt(currentQuestion()), ui::MessageIcon::information, framework::appTitle);
+  answerBox->setFocus();
+}
+
+// One table for the window, brought forward when it is open already.
+void PossessiveWindow::showEndings() {
+  if (!endingsWindow) endingsWindow = new EndingsWindow(this);
+  endingsWindow->show();
+  endingsWindow->raise();
+  endingsWindow->activateWindow();
+}
+
+void PossessiveWindow::showPicture(int person) {
+  if (person >= 1 && person <= 6)
+    picture->setPixmap(ui::personPicture(person, devicePixelRatioF()));
+  else
+    picture->clear();
+  picture->setAccessibleName(meaning::picture(person));
+  ui::showNamedText(pictureCaption, meaning::caption, framework::progress::personCaption(person));
+}
+
+void PossessiveWindow::appendRecord(const QString& entry) {
+  // Added at the end of the text, so that a long run does not rewrite its whole record each time.
+  QTextCursor end(record->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(entry);
+}
+
+}  // namespace possessive
