@@ -110,17 +110,76 @@ configure_test_build() {
 
 # clazy at its default level over every source file of src/, warnings as errors. clazy only reads
 # the code: build-lint is configured for clang (through clazy) and builds nothing but the
-# precompiled Qt headers that its compile commands name.
+# precompiled Qt headers that its compile commands name. For each file, clazy walks all of Qt's
+# declarations, which takes longer than the file itself: so it reads the files of one library
+# together, through one file that includes them all, and a library whose files do not compile
+# together (two of them with a helper of the same name) file by file.
 lint() {
   configure $LINT_BUILD -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_COMPILER=clazy -DZUMBO_TESTS=OFF \
     -DZUMBO_WERROR=ON >/dev/null
   cmake --build $LINT_BUILD -j "$JOBS" --target zumbo_qtheaders_core zumbo_qtheaders_widgets
-  if ! find "$PWD/src" -name '*.cpp' -print0 | sort -z |
-    xargs -0 -n 4 -P "$JOBS" clazy-standalone -p $LINT_BUILD; then
+  local together=$LINT_BUILD/together
+  rm -rf $together
+  mkdir -p $together
+  lint_groups "$PWD/src" "$PWD/$together" <$LINT_BUILD/compile_commands.json \
+    >$together/compile_commands.json
+  export LINT_BUILD together
+  export -f lint_library
+  if ! find $together -name '*.files' -print0 | sort -z |
+    xargs -0 -n 1 -P "$JOBS" bash -c 'lint_library "$0"'; then
     echo "zumbo.sh lint: clazy or the compiler warns (above)" >&2
     return 1
   fi
   echo "clazy: no warnings in src/"
+}
+
+# Reads compile_commands.json and groups the files under $1 by the target they are compiled for.
+# For each target, $2/<target>.files lists its files; a target with more than one file also gets
+# $2/<target>.cpp, which includes them all, and its entry on standard output, a compilation
+# database of those files with the flags of their target.
+lint_groups() {
+  awk -v src="$1/" -v dir="$2" '
+    function replaced(text, old, new,   at) {
+      at = index(text, old)
+      return substr(text, 1, at - 1) new substr(text, at + length(old))
+    }
+    /^  "command": / { command = $0; sub(/,$/, "", command) }
+    /^  "file": / {
+      file = $0
+      sub(/^  "file": "/, "", file)
+      sub(/"$/, "", file)
+      if (index(file, src) != 1) next
+      target = command
+      sub(/.* -o CMakeFiles\//, "", target)
+      sub(/\.dir\/.*/, "", target)
+      if (!(target in first)) { first[target] = file; firstCommand[target] = command }
+      print file > (dir "/" target ".files")
+      print "#include \"" file "\"" > (dir "/" target ".cpp")
+      ++count[target]
+    }
+    END {
+      printf "["
+      separator = ""
+      for (target in count) {
+        close(dir "/" target ".cpp")
+        if (count[target] < 2) { system("rm " dir "/" target ".cpp"); continue }
+        unity = dir "/" target ".cpp"
+        printf "%s\n{\n  \"directory\": \"%s\",\n%s,\n  \"file\": \"%s\"\n}", separator,
+          dir, replaced(firstCommand[target], first[target], unity), unity
+        separator = ","
+      }
+      print "\n]"
+    }'
+}
+
+# clazy over the files that $1 lists: together when they are more than one and compile together,
+# else one at a time.
+lint_library() {
+  local unity=${1%.files}.cpp
+  if [[ -f $unity ]] && clazy-standalone -p "$together" "$unity" >"$unity.log" 2>&1; then
+    return 0
+  fi
+  xargs clazy-standalone -p "$LINT_BUILD" <"$1"
 }
 
 case ${1:-} in
