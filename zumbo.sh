@@ -125,6 +125,8 @@ lint() {
     >$together/compile_commands.json
   export LINT_BUILD together
   export -f lint_library
+  # $0 is the file that xargs hands to the bash it starts.
+  # shellcheck disable=SC2016
   if ! find $together -name '*.files' -print0 | sort -z |
     xargs -0 -n 1 -P "$JOBS" bash -c 'lint_library "$0"'; then
     echo "zumbo.sh lint: clazy or the compiler warns (above)" >&2
