@@ -18,9 +18,9 @@ cd "$(dirname "$0")"
 
 # The Debian packages each command needs; a command's list is the union of the groups it names.
 declare -A PACKAGES=(
-  # Compiler, Qt and the libraries the build looks for (xkbcommon keeps configure quiet); Ninja
-  # and ccache make builds faster, and ccache keeps compiled files across clean builds.
-  [build]="cmake g++ make ninja-build ccache pkgconf qt6-base-dev qt6-base-dev-tools
+  # Compiler, Qt and the libraries the build looks for (xkbcommon keeps configure quiet); Ninja,
+  # lld and ccache make builds faster, and ccache keeps compiled files across clean builds.
+  [build]="cmake g++ make ninja-build lld ccache pkgconf qt6-base-dev qt6-base-dev-tools
            qt6-qpa-plugins libgl-dev libxkbcommon-dev fonts-dejavu-core libespeak-ng-dev
            espeak-ng-data"
   # Qt's own linter.
@@ -101,23 +101,88 @@ make_package() {
   (cd $PKG_BUILD && cpack)
 }
 
-# The sanitizer build of ./zumbo.sh test, with the desktop tests.
+# The sanitizer build of ./zumbo.sh test, with the desktop tests. The test builds keep line tables
+# only (-g1): the sanitizers' reports still name file and line, and compiling and linking take
+# less time than with full debugging information.
 configure_test_build() {
-  configure $TEST_BUILD -DCMAKE_BUILD_TYPE=Debug -DZUMBO_SANITIZE=ON -DZUMBO_WERROR=ON \
-    -DZUMBO_DESKTOP_TESTS=ON -DZUMBO_PACKAGE_DIR="$PWD/$PKG_BUILD"
+  configure $TEST_BUILD -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DZUMBO_SANITIZE=ON \
+    -DZUMBO_WERROR=ON -DZUMBO_DESKTOP_TESTS=ON -DZUMBO_PACKAGE_DIR="$PWD/$PKG_BUILD"
 }
 
-# clazy at its default level over src/: the program built with clazy (clang with Qt's own checks)
-# instead of g++, warnings as errors. The Qt headers are precompiled here too, so a missing
-# include shows only in the other builds' warnings, not here.
+# clazy at its default level over every source file of src/, warnings as errors. clazy only reads
+# the code: build-lint is configured for clang (through clazy) and builds nothing but the
+# precompiled Qt headers that its compile commands name. For each file, clazy walks all of Qt's
+# declarations, which takes longer than the file itself: so it reads the files of one library
+# together, through one file that includes them all, and a library whose files do not compile
+# together (two of them with a helper of the same name) file by file.
 lint() {
   configure $LINT_BUILD -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_COMPILER=clazy -DZUMBO_TESTS=OFF \
     -DZUMBO_WERROR=ON >/dev/null
-  if ! cmake --build $LINT_BUILD -j "$JOBS" --target zumbo -- -k 0; then
+  cmake --build $LINT_BUILD -j "$JOBS" --target zumbo_qtheaders_core zumbo_qtheaders_widgets
+  local together=$LINT_BUILD/together
+  rm -rf $together
+  mkdir -p $together
+  lint_groups "$PWD/src" "$PWD/$together" <$LINT_BUILD/compile_commands.json \
+    >$together/compile_commands.json
+  export LINT_BUILD together
+  export -f lint_library
+  # $0 is the file that xargs hands to the bash it starts.
+  # shellcheck disable=SC2016
+  if ! find $together -name '*.files' -print0 | sort -z |
+    xargs -0 -n 1 -P "$JOBS" bash -c 'lint_library "$0"'; then
     echo "zumbo.sh lint: clazy or the compiler warns (above)" >&2
     return 1
   fi
-  echo "clazy: no warnings"
+  echo "clazy: no warnings in src/"
+}
+
+# Reads compile_commands.json and groups the files under $1 by the target they are compiled for.
+# For each target, $2/<target>.files lists its files; a target with more than one file also gets
+# $2/<target>.cpp, which includes them all, and its entry on standard output, a compilation
+# database of those files with the flags of their target.
+lint_groups() {
+  awk -v src="$1/" -v dir="$2" '
+    function replaced(text, old, new,   at) {
+      at = index(text, old)
+      return substr(text, 1, at - 1) new substr(text, at + length(old))
+    }
+    /^  "command": / { command = $0; sub(/,$/, "", command) }
+    /^  "file": / {
+      file = $0
+      sub(/^  "file": "/, "", file)
+      sub(/"$/, "", file)
+      if (index(file, src) != 1) next
+      target = command
+      sub(/.* -o CMakeFiles\//, "", target)
+      sub(/\.dir\/.*/, "", target)
+      if (!(target in first)) { first[target] = file; firstCommand[target] = command }
+      print file > (dir "/" target ".files")
+      print "#include \"" file "\"" > (dir "/" target ".cpp")
+      ++count[target]
+    }
+    END {
+      printf "["
+      separator = ""
+      for (target in count) {
+        close(dir "/" target ".cpp")
+        if (count[target] < 2) { system("rm " dir "/" target ".cpp"); continue }
+        unity = dir "/" target ".cpp"
+        printf "%s\n{\n  \"directory\": \"%s\",\n%s,\n  \"file\": \"%s\"\n}", separator,
+          dir, replaced(firstCommand[target], first[target], unity), unity
+        separator = ","
+      }
+      print "\n]"
+    }'
+}
+
+# clazy over the files that $1 lists: together when they are more than one and compile together,
+# else one at a time.
+lint_library() {
+  local unity=${1%.files}.cpp
+  if [[ -f $unity ]] && clazy-standalone -p "$together" "$unity" >"$unity.log" 2>&1; then
+    return 0
+  fi
+  xargs clazy-standalone -p "$LINT_BUILD" <"$1"
 }
 
 case ${1:-} in
@@ -139,8 +204,8 @@ case ${1:-} in
     cmake --build $TEST_BUILD -j "$JOBS"
     (cd $TEST_BUILD && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS") || status=1
     # The speech runs on a thread of its own: its tests again with ThreadSanitizer.
-    configure $TSAN_BUILD -DCMAKE_BUILD_TYPE=Debug -DZUMBO_TSAN=ON -DZUMBO_WERROR=ON \
-      -DZUMBO_DESKTOP_TESTS=OFF
+    configure $TSAN_BUILD -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DZUMBO_TSAN=ON \
+      -DZUMBO_WERROR=ON -DZUMBO_DESKTOP_TESTS=OFF
     cmake --build $TSAN_BUILD -j "$JOBS" --target tests_speech
     (cd $TSAN_BUILD && ctest -L speech --output-on-failure) || status=1
     exit $status
