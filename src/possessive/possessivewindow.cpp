@@ -114,7 +114,8 @@ void PossessiveWindow::load() {
     openingSteps(QStringLiteral(": 1. "));
     instruction->setText(QStringLiteral("Put in the correct possessive suffixes."));
     // Every visit starts as a sub-exercise choice leaves the window: the standard variant, zero
-    // counts, no question.
+    // counts, no question. A run does not outlive the window that ran it.
+    state.run = {};
     resetForChoice();
   });
 }
@@ -155,19 +156,19 @@ void PossessiveWindow::enableGoToButtons() {
 }
 
 void PossessiveWindow::resetForChoice() {
-  startButton->setEnabled(true);
-  startButton->setText(QStringLiteral("&Start"));
+  const bool wasPractising = state.run.practisedRule.has_value();
+  state.run = {};
+  state.nounIndex = 0;
+  state.extended = false;
+  state.rightAfterMistake = 0;
+  state.endedRuns = 0;
+  showStartButton();
   // No question is on screen until Start.
   setQuestionShown(false);
   progressLine->hide();
   mistakeLine->clearLine();
   mistakePanel->clearAndHide();
-  mistakes.clear();
-  nounsToRepeat.clear();
-  askedNouns.clear();
-  questionQueue.clear();
-  queuedToRepeat.clear();
-  showRulePractice(std::nullopt);
+  showRulePractice(wasPractising);
   plusOffer->show();
   plusButton->show();
   answerBox->clear();
@@ -176,13 +177,6 @@ void PossessiveWindow::resetForChoice() {
   ui::showNamedText(rightCount, meaning::rightCount, {});
   ui::showNamedText(missCount, meaning::missCount, {});
   record->clear();
-  state.nounIndex = 0;
-  state.rightFirstTry = 0;
-  state.target = 0;
-  state.extended = false;
-  state.rightAfterMistake = 0;
-  // A miss left over from the run before must not mark the first question of the new one.
-  state.answeredWrongOnce = false;
 }
 
 void PossessiveWindow::chooseExtended() {
@@ -195,52 +189,59 @@ void PossessiveWindow::chooseExtended() {
   showPicture(0);
 }
 
+// The run and its first question are drawn before anything changes: a start that has no question
+// to ask leaves the window as it was.
 void PossessiveWindow::start() {
-  questionQueue.clear();
-  showRulePractice(std::nullopt);
-  beginRun();
-  blankPicture->show();
-  pictureFrame->hide();
   const SubExercise* sub = subExercise();
   if (!sub) return;
-  grammar::fillNounBank(state.nouns);
+  grammar::NounTable nouns;
+  grammar::fillNounBank(nouns);
+  grammar::takeOutExcluded(nouns);
+  const int last = lastNoun();
+  PossessiveRun run;
+  run.running = true;
+  run.target = grammar::countInPlay(nouns, 0, last);
+  // A sub-exercise without a fixed person draws one here and again with each noun, so that a seeded
+  // generator gives the same questions as it always has.
+  const int person = sub->person == 0 ? ui::pick(1, 6) : sub->person;
+  const std::optional<int> first =
+      run.target > 0 ? grammar::drawInPlay(nouns, 0, last, ui::pick) : std::nullopt;
+  if (!first) return;
+  state.nouns = std::move(nouns);
+  state.person = person;
+  beginRun(std::move(run));
   blankPicture->hide();
   pictureFrame->show();
   setWindowTitle(framework::programTitle + QStringLiteral(": 1."));
-  grammar::takeOutExcluded(state.nouns);
-  if (sub->person == 0)
-    drawPerson(1, 6);
-  else
-    state.person = sub->person;
   subExerciseLabel->setText(QString::fromUtf8(sub->label));
-  const int last = state.extended ? grammar::extendedLast : grammar::standardLast;
-  state.target = grammar::countInPlay(state.nouns, 0, last);
   showProgress();
-  askNoun(0, last);
+  askNoun(*first);
 }
 
-void PossessiveWindow::beginRun() {
-  mistakes.clear();
-  nounsToRepeat.clear();
-  askedNouns.clear();
-  queuePosition = 0;
-  queuedToRepeat.clear();
+void PossessiveWindow::beginRun(PossessiveRun run) {
+  const bool wasPractising = state.run.practisedRule.has_value();
+  state.run = std::move(run);
+  showRulePractice(wasPractising);
   mistakeLine->clearLine();
   mistakePanel->clearAndHide();
   record->clear();
   // Start is spent until the run ends; the answer box takes the keys.
   answerBox->setFocus();
-  startButton->setEnabled(false);
+  showStartButton();
+}
+
+void PossessiveWindow::showStartButton() {
+  startButton->setEnabled(!state.run.running);
+  startButton->setText(state.endedRuns > 0 ? QStringLiteral("&Restart") : QStringLiteral("&Start"));
 }
 
 // A run of the questions missed in the last one, in the order of its list of mistakes.
 void PossessiveWindow::practiseMissed() {
-  const std::vector<int> missed = mistakes.missedQuestions();
+  const std::vector<int> missed = state.run.mistakes.missedQuestions();
   if (missed.empty() || possessionOf(chosen) == grammar::Possession::none) return;
   std::vector<grammar::Question> queue;
   for (const int number : missed) queue.push_back(loggedQuestion(number));
-  showRulePractice(std::nullopt);
-  beginQueuedRun(std::move(queue));
+  beginQueuedRun(std::move(queue), std::nullopt);
 }
 
 // The nouns of the run just ended stay out of it; the sub-exercise gives the kind of possession
@@ -251,28 +252,28 @@ void PossessiveWindow::practiseRule(int rule) {
   if (!sub || !grammar::isPractisable(kind)) return;
   const grammar::PracticeSetting setting{sub->kind, sub->person};
   std::vector<grammar::Question> queue =
-      grammar::chooseRulePractice(kind, setting, askedNouns, ui::pick);
+      grammar::chooseRulePractice(kind, setting, state.run.askedNouns, ui::pick);
   if (queue.empty()) return;
-  showRulePractice(kind);
-  beginQueuedRun(std::move(queue));
+  beginQueuedRun(std::move(queue), kind);
 }
 
 // The whole bank is in play, so that each question can be asked, and nothing leaves play: a noun
 // may come again for another person.
-void PossessiveWindow::beginQueuedRun(std::vector<grammar::Question> questions) {
-  beginRun();
-  questionQueue = std::move(questions);
+void PossessiveWindow::beginQueuedRun(std::vector<grammar::Question> questions,
+                                      std::optional<grammar::MistakeKind> rule) {
+  PossessiveRun run;
+  run.running = true;
+  run.target = static_cast<int>(questions.size());
+  run.questionQueue = std::move(questions);
+  run.practisedRule = rule;
+  beginRun(std::move(run));
   grammar::fillNounBank(state.nouns);
-  state.rightFirstTry = 0;
-  state.target = static_cast<int>(questionQueue.size());
   showProgress();
   askQueuedQuestion();
 }
 
-void PossessiveWindow::showRulePractice(std::optional<grammar::MistakeKind> rule) {
-  const bool wasPractising = practisedRule.has_value();
-  practisedRule = rule;
-  if (rule) {
+void PossessiveWindow::showRulePractice(bool wasPractising) {
+  if (const std::optional<grammar::MistakeKind> rule = state.run.practisedRule) {
     ui::showNamedText(ruleLine, meaning::rule, grammar::ruleSentence(*rule, possessionOf(chosen)));
     ruleLine->show();
     return;
@@ -286,7 +287,7 @@ void PossessiveWindow::showRulePractice(std::optional<grammar::MistakeKind> rule
 QString PossessiveWindow::rulePracticeInstruction(grammar::Possession kind) const {
   const SubExercise* sub = subExercise();
   const bool fixedPerson =
-      sub && sub->person != 0 && practisedRule != grammar::MistakeKind::otherPerson;
+      sub && sub->person != 0 && state.run.practisedRule != grammar::MistakeKind::otherPerson;
   const QString possessor =
       fixedPerson ? grammar::personName(sub->person) : QStringLiteral("as the picture shows");
   const QString asked =
@@ -300,43 +301,46 @@ void PossessiveWindow::drawPerson(int lowest, int highest) {
   state.person = ui::pick(lowest, highest);
 }
 
-void PossessiveWindow::askNextNoun() {
-  askNoun(0, state.extended ? grammar::extendedLast : grammar::standardLast);
+int PossessiveWindow::lastNoun() const {
+  return state.extended ? grammar::extendedLast : grammar::standardLast;
 }
 
-void PossessiveWindow::askNoun(int lowest, int highest) {
-  const std::optional<int> drawn = state.rightFirstTry < state.target
-                                       ? grammar::drawInPlay(state.nouns, lowest, highest, ui::pick)
+void PossessiveWindow::askNextNoun() {
+  const std::optional<int> drawn = state.run.rightFirstTry < state.run.target
+                                       ? grammar::drawInPlay(state.nouns, 0, lastNoun(), ui::pick)
                                        : std::nullopt;
-  if (!drawn) {
+  if (drawn)
+    askNoun(*drawn);
+  else
     completeRun();
-    return;
-  }
-  state.nounIndex = *drawn;
+}
+
+void PossessiveWindow::askNoun(int noun) {
+  state.nounIndex = noun;
   const SubExercise* sub = subExercise();
   if (sub && sub->person == 0) drawPerson(1, 6);
-  kindAsked = possessionOf(chosen);
-  grammar::buildAnswer(state, kindAsked);
+  state.run.kindAsked = possessionOf(chosen);
+  grammar::buildAnswer(state, state.run.kindAsked);
   showQuestion();
 }
 
 void PossessiveWindow::askQueuedQuestion() {
-  if (queuePosition >= questionQueue.size()) {
+  if (state.run.queuePosition >= state.run.questionQueue.size()) {
     completeRun();
     return;
   }
-  const grammar::Question question = questionQueue.at(queuePosition);
+  const grammar::Question question = state.run.questionQueue.at(state.run.queuePosition);
   state.nounIndex = question.nounIndex;
   state.person = question.person;
-  kindAsked = question.kind;
-  grammar::buildAnswer(state, kindAsked);
-  if (practisedRule) instruction->setText(rulePracticeInstruction(kindAsked));
+  state.run.kindAsked = question.kind;
+  grammar::buildAnswer(state, state.run.kindAsked);
+  if (state.run.practisedRule) instruction->setText(rulePracticeInstruction(state.run.kindAsked));
   showQuestion();
 }
 
 void PossessiveWindow::showQuestion() {
   const QString noun = grammar::nounAt(state.nouns, state.nounIndex);
-  askedNouns.insert(state.nounIndex);
+  state.run.askedNouns.insert(state.nounIndex);
   answerBox->setText(QStringLiteral(" ") + noun);
   ui::showNamedText(nounLabel, meaning::noun, QStringLiteral("  ") + noun);
   showPicture(state.person);
@@ -351,19 +355,23 @@ void PossessiveWindow::showQuestion() {
 void PossessiveWindow::completeRun() {
   ui::msgbox(completedText, ui::MessageIcon::critical, framework::programTitle);
   setQuestionShown(false);
-  questionQueue.clear();
-  showRulePractice(std::nullopt);
-  mistakePanel->showLog(mistakes, ruleOffers());
-  state.rightFirstTry = 0;
-  state.target = 0;
-  startButton->setEnabled(true);
-  startButton->setText(QStringLiteral("&Restart"));
+  // The run ends; its mistakes and the nouns it asked stay for the practise commands.
+  const bool wasPractising = state.run.practisedRule.has_value();
+  state.run.running = false;
+  state.run.questionQueue.clear();
+  state.run.practisedRule.reset();
+  state.run.rightFirstTry = 0;
+  state.run.target = 0;
+  ++state.endedRuns;
+  showRulePractice(wasPractising);
+  mistakePanel->showLog(state.run.mistakes, ruleOffers());
+  showStartButton();
   startButton->setFocus();
 }
 
 std::vector<framework::MistakePanel::RuleOffer> PossessiveWindow::ruleOffers() const {
   std::vector<framework::MistakePanel::RuleOffer> offers;
-  for (const framework::MistakeLog::RuleCount& missed : mistakes.ruleCounts())
+  for (const framework::MistakeLog::RuleCount& missed : state.run.mistakes.ruleCounts())
     offers.push_back({missed.rule,
                       grammar::ruleLabel(static_cast<grammar::MistakeKind>(missed.rule)),
                       missed.count});
@@ -371,7 +379,7 @@ std::vector<framework::MistakePanel::RuleOffer> PossessiveWindow::ruleOffers() c
 }
 
 void PossessiveWindow::judgeAnswer() {
-  if (grammar::checkAnswer(state, answerBox->text(), kindAsked)) {
+  if (grammar::checkAnswer(state, answerBox->text(), state.run.kindAsked)) {
     speech::speak(state.answer);
     answeredRight();
   } else {
@@ -381,15 +389,16 @@ void PossessiveWindow::judgeAnswer() {
 
 void PossessiveWindow::answeredWrong() {
   const grammar::Question question = currentQuestion();
-  state.answeredWrongOnce = true;
+  state.run.answeredWrongOnce = true;
   const grammar::Mistake mistake = grammar::classifyAnswer(question, state.answer);
   const int rule = grammar::isPractisable(mistake.kind) ? static_cast<int>(mistake.kind)
                                                         : framework::MistakeLog::noRule;
-  mistakes.wrong(logNumber(question), askedText(question), state.solution, state.answer, rule);
+  state.run.mistakes.wrong(logNumber(question), askedText(question), state.solution, state.answer,
+                           rule);
   showProgress();
   wrongAnswerMessage();
   // The answer stays; what goes wrong in it is selected for retyping.
-  framework::selectWrongPart(answerBox, grammar::acceptedAnswers(state, kindAsked));
+  framework::selectWrongPart(answerBox, grammar::acceptedAnswers(state, state.run.kindAsked));
   mistakeLine->say(grammar::mistakeLine(question, mistake));
 }
 
@@ -397,33 +406,33 @@ void PossessiveWindow::answeredWrong() {
 // the first try it is done. In an ordinary run the noun then leaves play.
 void PossessiveWindow::answeredRight() {
   const grammar::Question question = currentQuestion();
-  mistakes.right(logNumber(question));
-  if (!state.answeredWrongOnce) {
+  state.run.mistakes.right(logNumber(question));
+  if (!state.run.answeredWrongOnce) {
     appendRecord(state.answer + QStringLiteral("; "));
-    if (questionQueue.empty()) grammar::blank(state.nouns, state.nounIndex);
-    queuedToRepeat.erase(logNumber(question));
-    ++state.rightFirstTry;
-    ui::showNamedText(rightCount, meaning::rightCount, QString::number(state.rightFirstTry));
+    if (state.run.questionQueue.empty()) grammar::blank(state.nouns, state.nounIndex);
+    state.run.queuedToRepeat.erase(logNumber(question));
+    ++state.run.rightFirstTry;
+    ui::showNamedText(rightCount, meaning::rightCount, QString::number(state.run.rightFirstTry));
   } else {
     appendRecord(state.answer + QStringLiteral("*; "));
-    state.answeredWrongOnce = false;
+    state.run.answeredWrongOnce = false;
     ++state.rightAfterMistake;
     ui::showNamedText(missCount, meaning::missCount, QString::number(state.rightAfterMistake));
-    nounsToRepeat.insert(state.nounIndex);
-    if (!questionQueue.empty()) {
-      queuedToRepeat.insert(logNumber(question));
-      questionQueue.push_back(question);
+    state.run.nounsToRepeat.insert(state.nounIndex);
+    if (!state.run.questionQueue.empty()) {
+      state.run.queuedToRepeat.insert(logNumber(question));
+      state.run.questionQueue.push_back(question);
     }
   }
   answerBox->clear();
   ui::showNamedText(nounLabel, meaning::noun, {});
   answerBox->setFocus();
   mistakeLine->clearLine();
-  if (questionQueue.empty()) {
+  if (state.run.questionQueue.empty()) {
     showProgress();
     askNextNoun();
   } else {
-    ++queuePosition;
+    ++state.run.queuePosition;
     showProgress();
     askQueuedQuestion();
   }
@@ -433,14 +442,14 @@ void PossessiveWindow::answeredRight() {
 // in play, in a queued run the questions waiting to be asked again.
 void PossessiveWindow::showProgress() {
   int toRepeat = 0;
-  if (questionQueue.empty())
+  if (state.run.questionQueue.empty())
     toRepeat = static_cast<int>(
-        std::count_if(nounsToRepeat.begin(), nounsToRepeat.end(),
+        std::count_if(state.run.nounsToRepeat.begin(), state.run.nounsToRepeat.end(),
                       [this](int noun) { return grammar::inPlay(state.nouns, noun); }));
   else
-    toRepeat = static_cast<int>(queuedToRepeat.size());
+    toRepeat = static_cast<int>(state.run.queuedToRepeat.size());
   progressLine->setText(
-      framework::progress::nounsLine(state.rightFirstTry, state.target, toRepeat));
+      framework::progress::nounsLine(state.run.rightFirstTry, state.run.target, toRepeat));
   progressLine->show();
 }
 
@@ -450,7 +459,7 @@ void PossessiveWindow::setQuestionShown(bool shown) {
 }
 
 grammar::Question PossessiveWindow::currentQuestion() const {
-  return {state.nounIndex, state.person, kindAsked};
+  return {state.nounIndex, state.person, state.run.kindAsked};
 }
 
 void PossessiveWindow::solution() {

@@ -2,12 +2,10 @@
 
 #include <QPointer>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "framework/exercisewindow.h"
 #include "framework/gotorow.h"
-#include "framework/mistakelog.h"
 #include "framework/mistakepanel.h"
 #include "grammar/mistakes.h"
 #include "grammar/question.h"
@@ -85,18 +83,25 @@ class PossessiveWindow : public framework::ExerciseWindow {
   void enableGoToButtons();
   void resetForChoice();
   void drawPerson(int lowest, int highest);
+  // The last noun in play: that of the standard bank, or of the extended one.
+  int lastNoun() const;
+  // Draws the next noun of an ordinary run and asks it; the run ends when none is left.
   void askNextNoun();
-  void askNoun(int lowest, int highest);
+  void askNoun(int noun);
   void askQueuedQuestion();
   // Shows the question that buildAnswer has just built.
   void showQuestion();
-  // Starts a run: an empty record, Start spent, the answer box takes the keys.
-  void beginRun();
-  // Starts a run of the given questions, in their order; the whole bank is in play for it.
-  void beginQueuedRun(std::vector<grammar::Question> questions);
-  // Shows the rule of a rule practice run above the question, and what the run asks; the empty
-  // rule ends it.
-  void showRulePractice(std::optional<grammar::MistakeKind> rule);
+  // Swaps in the run, built whole: an empty record, Start spent, the answer box takes the keys.
+  void beginRun(PossessiveRun run);
+  // Starts a run of the given questions, in their order, practising the rule if one is given; the
+  // whole bank is in play for it.
+  void beginQueuedRun(std::vector<grammar::Question> questions,
+                      std::optional<grammar::MistakeKind> rule);
+  // Start is enabled unless a run is going on, and reads Restart once a run of the choice ended.
+  void showStartButton();
+  // Shows the rule of the run's rule practice above the question; without one, hides it and, if
+  // the run before practised one, gives back the sub-exercise's instruction.
+  void showRulePractice(bool wasPractising);
   // What the instruction says for the question of a rule practice run.
   QString rulePracticeInstruction(grammar::Possession kind) const;
   void completeRun();
@@ -116,19 +121,7 @@ class PossessiveWindow : public framework::ExerciseWindow {
   const SubExercise* subExercise() const { return subExerciseFor(chosen); }
 
   PossessiveState& state;
-  framework::Exercise chosen;      // the sub-exercise that the window runs
-  framework::MistakeLog mistakes;  // the wrong answers of the run, by question
-  std::set<int> nounsToRepeat;     // nouns right only after a mistake in this run
-  std::set<int> askedNouns;        // the nouns that this run has asked
-  // A practise run and a rule practice run ask these questions, in this order; a question right
-  // only after a mistake is asked again at the end. Empty in an ordinary run.
-  std::vector<grammar::Question> questionQueue;
-  std::size_t queuePosition = 0;  // the question of the queue on screen
-  std::set<int> queuedToRepeat;   // queued questions right only after a mistake, not yet again
-  // The rule that a rule practice run practises; none in the other runs.
-  std::optional<grammar::MistakeKind> practisedRule;
-  grammar::Possession kindAsked =
-      grammar::Possession::none;  // the kind of possession of the question on screen
+  framework::Exercise chosen;  // the sub-exercise that the window runs
   // The question whose solution Solution shows; none before the first question of the visit.
   std::optional<grammar::Question> solutionQuestion;
 

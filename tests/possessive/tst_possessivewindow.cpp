@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -66,6 +67,7 @@ class PossessiveWindowTest : public testsupport::WindowTest {
   void wrongThenRightCountsOneMissAndKeepsTheNoun();
   void runCompletesAfterEveryNounInPlay_data();
   void runCompletesAfterEveryNounInPlay();
+  void startWithoutAQuestionLeavesTheWindowAsItWas();
   void plusShowsTheCountsAndSubExerciseChoiceHidesThem();
   void subExercisesFixOrDrawThePerson_data();
   void subExercisesFixOrDrawThePerson();
@@ -224,7 +226,7 @@ void PossessiveWindowTest::firstTryRightAnswerIsRecordedAndLeavesPlay() {
   QCOMPARE(child<QLabel>("subExerciseLabel")->text(), QStringLiteral("1a."));
   QVERIFY(!child<QPushButton>("startButton")->isEnabled());
   QVERIFY(child<QPushButton>("nextButton")->isEnabled());
-  QCOMPARE(s.target, 46);
+  QCOMPARE(s.run.target, 46);
   const QString noun = nounAt(s.nouns, s.nounIndex);
   auto* box = child<ui::AnswerBox>("answerBox");
   QCOMPARE(box->text(), QStringLiteral(" ") + noun);
@@ -252,7 +254,7 @@ void PossessiveWindowTest::firstTryRightAnswerIsRecordedAndLeavesPlay() {
   QCOMPARE(recorder->beeps, 0);
   QCOMPARE(record(), expected + QStringLiteral("; "));
   QVERIFY(!inPlay(s.nouns, asked));
-  QCOMPARE(s.rightFirstTry, 1);
+  QCOMPARE(s.run.rightFirstTry, 1);
   QCOMPARE(child<QLabel>("rightCount")->text(), QStringLiteral("1"));
   QCOMPARE(s.rightAfterMistake, 0);
   // The next question is on screen.
@@ -283,9 +285,9 @@ void PossessiveWindowTest::wrongThenRightCountsOneMissAndKeepsTheNoun() {
   QCOMPARE(record(), expected + QStringLiteral("*; "));
   QCOMPARE(s.rightAfterMistake, 1);
   QCOMPARE(child<QLabel>("missCount")->text(), QStringLiteral("1"));
-  QCOMPARE(s.rightFirstTry, 0);
+  QCOMPARE(s.run.rightFirstTry, 0);
   QVERIFY(child<QLabel>("rightCount")->text().isEmpty());
-  QVERIFY(!s.answeredWrongOnce);
+  QVERIFY(!s.run.answeredWrongOnce);
   QVERIFY(inPlay(s.nouns, asked));
   QCOMPARE(recorder->messages.size(), 2);
 
@@ -293,7 +295,7 @@ void PossessiveWindowTest::wrongThenRightCountsOneMissAndKeepsTheNoun() {
   const QString next = s.solution;
   answer(next);
   QCOMPARE(record(), expected + QStringLiteral("*; ") + next + QStringLiteral("; "));
-  QCOMPARE(s.rightFirstTry, 1);
+  QCOMPARE(s.run.rightFirstTry, 1);
   QCOMPARE(s.rightAfterMistake, 1);
 }
 
@@ -315,7 +317,7 @@ void PossessiveWindowTest::runCompletesAfterEveryNounInPlay() {
   if (extended) click("plusButton");
   click("startButton");
   PossessiveState& s = possessiveState();
-  QCOMPARE(s.target, questions);
+  QCOMPARE(s.run.target, questions);
 
   // One miss on the first question; then every answer right at the first try.
   answer(QStringLiteral("nem"));
@@ -337,7 +339,7 @@ void PossessiveWindowTest::runCompletesAfterEveryNounInPlay() {
   QCOMPARE(recorder->last().prompt, completedText);
   QCOMPARE(recorder->last().icon, ui::MessageIcon::critical);
   QCOMPARE(recorder->last().title, framework::programTitle);
-  QCOMPARE(s.rightFirstTry, 0);
+  QCOMPARE(s.run.rightFirstTry, 0);
   QCOMPARE(s.rightAfterMistake, 1);
   QCOMPARE(child<QLabel>("rightCount")->text(), QString::number(questions));
   QCOMPARE(record().count(QStringLiteral("; ")), questions + 1);
@@ -366,12 +368,28 @@ void PossessiveWindowTest::runCompletesAfterEveryNounInPlay() {
   click("startButton");
   QVERIFY(record().isEmpty());
   QCOMPARE(countInPlay(s.nouns, 0, last), questions);
-  QCOMPARE(s.target, questions);
-  QCOMPARE(s.rightFirstTry, 0);
+  QCOMPARE(s.run.target, questions);
+  QCOMPARE(s.run.rightFirstTry, 0);
   QCOMPARE(s.rightAfterMistake, 1);
   QVERIFY(child<QPushButton>("nextButton")->isEnabled());
   answerRight();
-  QCOMPARE(s.rightFirstTry, 1);
+  QCOMPARE(s.run.rightFirstTry, 1);
+}
+
+// A window that runs no sub-exercise has no question to ask: Start neither begins a run nor
+// spends itself.
+void PossessiveWindowTest::startWithoutAQuestionLeavesTheWindowAsItWas() {
+  QVERIFY(open(Exercise::exercise2));
+  auto* start = child<QPushButton>("startButton");
+  const bool pictureShown = child<QFrame>("pictureFrame")->isVisible();
+  click(start);
+  QVERIFY(start->isEnabled());
+  QCOMPARE(start->text(), QStringLiteral("&Start"));
+  QVERIFY(!child<QPushButton>("nextButton")->isEnabled());
+  QCOMPARE(child<QFrame>("pictureFrame")->isVisible(), pictureShown);
+  QVERIFY(!possessiveState().run.running);
+  QVERIFY(recorder->messages.isEmpty());
+  QVERIFY(record().isEmpty());
 }
 
 void PossessiveWindowTest::plusShowsTheCountsAndSubExerciseChoiceHidesThem() {
@@ -386,7 +404,7 @@ void PossessiveWindowTest::plusShowsTheCountsAndSubExerciseChoiceHidesThem() {
   QTRY_VERIFY(child<QPushButton>("startButton")->hasFocus());
 
   click("startButton");
-  QCOMPARE(s.target, 185);
+  QCOMPARE(s.run.target, 185);
   answer(QStringLiteral("nem"));  // a miss left open when the learner switches
   answerRight();
   answerRight();
@@ -398,7 +416,7 @@ void PossessiveWindowTest::plusShowsTheCountsAndSubExerciseChoiceHidesThem() {
   QCOMPARE(exercise(), Exercise::exercise1c);
   QVERIFY(!s.extended);
   QCOMPARE(s.rightAfterMistake, 0);
-  QCOMPARE(s.rightFirstTry, 0);
+  QCOMPARE(s.run.rightFirstTry, 0);
   for (const char* count : {"rightCount", "missCount", "rightCaption", "missCaption"})
     QVERIFY2(!child<QLabel>(count)->isVisible(), count);
   QVERIFY(child<QLabel>("rightCount")->text().isEmpty());
@@ -423,7 +441,7 @@ void PossessiveWindowTest::plusShowsTheCountsAndSubExerciseChoiceHidesThem() {
 
   // The new run is standard, and the miss of the old one does not mark its first answer.
   click("startButton");
-  QCOMPARE(s.target, 46);
+  QCOMPARE(s.run.target, 46);
   const QString expected = s.solution;
   answerRight();
   QCOMPARE(record(), expected + QStringLiteral("; "));
@@ -481,7 +499,7 @@ void PossessiveWindowTest::enterAnywherePressesNextOnlyWhileAQuestionShows() {
   help->setFocus();
   QVERIFY(help->hasFocus());
   QTest::keyClick(help, Qt::Key_Return);
-  QCOMPARE(possessiveState().rightFirstTry, 1);
+  QCOMPARE(possessiveState().run.rightFirstTry, 1);
   QVERIFY(recorder->messages.isEmpty());
 }
 
@@ -496,11 +514,11 @@ void PossessiveWindowTest::solutionShowsTheExpectedAnswer() {
   QCOMPARE(recorder->last().prompt, QStringLiteral("The correct solution is: ") + expected);
   QCOMPARE(recorder->last().icon, ui::MessageIcon::warning);
   QCOMPARE(recorder->last().title, framework::programTitle);
-  QVERIFY(!possessiveState().answeredWrongOnce);
+  QVERIFY(!possessiveState().run.answeredWrongOnce);
   // Typing what Solution showed counts as right at the first try.
   answer(expected);
   QCOMPARE(record(), expected + QStringLiteral("; "));
-  QCOMPARE(possessiveState().rightFirstTry, 1);
+  QCOMPARE(possessiveState().run.rightFirstTry, 1);
 }
 
 // Alt+O is also the key of "&Options"; one press still shows the solution, and the answer typed
@@ -548,7 +566,7 @@ void PossessiveWindowTest::wrongPartIsSelected() {
   if (QTest::currentTestFailed()) return;
   QTRY_VERIFY(box->hasFocus());
   letFocusArrive(box);  // any arrival of the focus still queued runs first
-  QVERIFY(s.answeredWrongOnce);
+  QVERIFY(s.run.answeredWrongOnce);
   if (selected) {
     QCOMPARE(box->selectionStart(), kept);
     QCOMPARE(box->selectedText(), tail);
@@ -563,7 +581,7 @@ void PossessiveWindowTest::wrongPartIsSelected() {
   QVERIFY(recorder->messages.isEmpty());
   QCOMPARE(record(), expected + QStringLiteral("*; "));
   QCOMPARE(s.rightAfterMistake, 1);
-  QCOMPARE(s.rightFirstTry, 0);
+  QCOMPARE(s.run.rightFirstTry, 0);
 }
 
 void PossessiveWindowTest::charAndHelp() {
@@ -614,14 +632,14 @@ void PossessiveWindowTest::reopeningAfterAnExtendedRunStartsStandard() {
   PossessiveState& s = possessiveState();
   QVERIFY(!s.extended);
   QCOMPARE(s.rightAfterMistake, 0);
-  QVERIFY(!s.answeredWrongOnce);
-  QCOMPARE(s.rightFirstTry, 0);
+  QVERIFY(!s.run.answeredWrongOnce);
+  QCOMPARE(s.run.rightFirstTry, 0);
   QVERIFY(child<QPushButton>("plusButton")->isVisible());
   QVERIFY(!child<QLabel>("rightCount")->isVisible());
   QVERIFY(!child<QPushButton>("nextButton")->isEnabled());
   QVERIFY(record().isEmpty());
   click("startButton");
-  QCOMPARE(s.target, 46);
+  QCOMPARE(s.run.target, 46);
   const QString expected = s.solution;
   answerRight();
   QCOMPARE(record(), expected + QStringLiteral("; "));
@@ -780,15 +798,15 @@ void PossessiveWindowTest::howIsItBuiltExplainsAndCountsNothing() {
   QCOMPARE(recorder->beeps, 0);
   QTRY_COMPARE(QApplication::focusWidget(), box);
   QCOMPARE(record(), recordBefore);
-  QCOMPARE(s.rightFirstTry, 0);
+  QCOMPARE(s.run.rightFirstTry, 0);
   QCOMPARE(s.rightAfterMistake, 1);
-  QVERIFY(!s.answeredWrongOnce);
+  QVERIFY(!s.run.answeredWrongOnce);
   QCOMPARE(s.nounIndex, asked.nounIndex);
 
   const QString expected = s.solution;
   answerRight();
   QCOMPARE(record(), recordBefore + expected + QStringLiteral("; "));
-  QCOMPARE(s.rightFirstTry, 1);
+  QCOMPARE(s.run.rightFirstTry, 1);
 }
 
 void PossessiveWindowTest::solutionNamesTheOtherRightForms_data() {
@@ -809,7 +827,7 @@ void PossessiveWindowTest::solutionNamesTheOtherRightForms() {
   QVERIFY(answerUntil(noun));
   click("solutionButton");
   QCOMPARE(recorder->last().prompt, prompt);
-  QVERIFY(!possessiveState().answeredWrongOnce);
+  QVERIFY(!possessiveState().run.answeredWrongOnce);
   // The last form that Solution names is taken as right at the first try.
   const QString named = prompt.split(u' ').last().remove(u'.');
   answer(named);
@@ -983,7 +1001,7 @@ void PossessiveWindowTest::mistakesAndPractiseRun() {
   QCOMPARE(child<QPushButton>("startButton")->text(), QStringLiteral("&Restart"));
   // A Restart after practising is an ordinary run again.
   click("startButton");
-  QCOMPARE(possessiveState().target, 46);
+  QCOMPARE(possessiveState().run.target, 46);
   QCOMPARE(progressText(), QStringLiteral("0 of 46 done"));
 }
 

@@ -170,8 +170,8 @@ class KeyboardTest : public QObject {
       QTRY_VERIFY(program.states().possessive.extended);
     }
     QVERIFY(alt(Qt::Key_S));
-    QTRY_VERIFY(program.states().possessive.target > 0);
-    const int inPlay = program.states().possessive.target;
+    QTRY_VERIFY(program.states().possessive.run.target > 0);
+    const int inPlay = program.states().possessive.run.target;
 
     QTRY_COMPARE(focusName(), QStringLiteral("answerBox"));
     QVERIFY(answer(QStringLiteral("x")));

@@ -215,12 +215,12 @@ class Soak {
       if (start && next && !start->isEnabled() && next->isEnabled()) {
         const int last = s.extended ? grammar::extendedLast : grammar::standardLast;
         const int inPlay = grammar::countInPlay(s.nouns, 0, last);
-        if (inPlay != s.target - s.rightFirstTry)
+        if (inPlay != s.run.target - s.run.rightFirstTry)
           return QStringLiteral(
                      "exercise 1: %1 nouns in play, target %2, right at the first try %3")
               .arg(inPlay)
-              .arg(s.target)
-              .arg(s.rightFirstTry);
+              .arg(s.run.target)
+              .arg(s.run.rightFirstTry);
       }
     }
     if (QWidget* gapTextWindow = testsupport::loadedWindow(QStringLiteral("gapTextWindow"))) {
