@@ -13,15 +13,16 @@ struct Kind {
   Possession possession;
 };
 
-constexpr Kind kinds[] = {{"singular", Possession::singular}, {"plural", Possession::plural}};
+// The kinds of possession by the names that the table gives them.
+constexpr Kind kindNames[] = {{"singular", Possession::singular}, {"plural", Possession::plural}};
 
 QString kindName(Possession kind) {
-  return QLatin1String(kind == Possession::plural ? kinds[1].name : kinds[0].name);
+  return QLatin1String(kind == Possession::plural ? kindNames[1].name : kindNames[0].name);
 }
 
 std::optional<Possession> kindNamed(const QString& name) {
-  if (name == QLatin1String(kinds[0].name)) return Possession::singular;
-  if (name == QLatin1String(kinds[1].name)) return Possession::plural;
+  if (name == QLatin1String(kindNames[0].name)) return Possession::singular;
+  if (name == QLatin1String(kindNames[1].name)) return Possession::plural;
   return std::nullopt;
 }
 
@@ -58,7 +59,7 @@ QStringList formTableLines() {
   fillNounBank(s.nouns);
   QStringList lines;
   for (int index = 0; index < nounCount; ++index) {
-    for (const Kind& kind : kinds) {
+    for (const Kind& kind : kindNames) {
       for (int person = 1; person <= 6; ++person) {
         s.nounIndex = index;
         s.person = person;

@@ -7,8 +7,6 @@ namespace grammar {
 
 namespace {
 
-constexpr int fotelClass = 65;
-
 struct Compound {
   const char16_t* noun;
   const char16_t* lastPart;

@@ -9,6 +9,9 @@ enum class Possession {
   plural,    // plural possession: my houses, házaim
 };
 
+// How many kinds of possessive form there are: singular and plural.
+inline constexpr int possessionKinds = 2;
+
 // Singular for plural, plural for any other.
 constexpr Possession otherKind(Possession kind) {
   return kind == Possession::plural ? Possession::singular : Possession::plural;

@@ -10,7 +10,6 @@ namespace grammar {
 namespace {
 
 constexpr int persons = 6;
-constexpr int kinds = 2;
 
 const BuilderState& emptyState() {
   static const BuilderState state = [] {
@@ -28,15 +27,15 @@ bool isQuestion(const Question& question) {
 
 std::size_t slotOf(const Question& question) {
   const int kind = question.kind == Possession::plural ? 1 : 0;
-  return static_cast<std::size_t>((question.nounIndex * kinds + kind) * persons + question.person -
-                                  1);
+  return static_cast<std::size_t>((question.nounIndex * possessionKinds + kind) * persons +
+                                  question.person - 1);
 }
 
 // The accepted answers of a question of the bank in composed form, built the first time they are
 // asked for: a wrong answer needs those of one noun only, so that nobody waits for the whole bank.
 const QStringList& acceptedForms(const Question& question) {
   static std::vector<std::optional<QStringList>> table(
-      static_cast<std::size_t>(grammarNounCount * kinds * persons));
+      static_cast<std::size_t>(grammarNounCount * possessionKinds * persons));
   std::optional<QStringList>& slot = table.at(slotOf(question));
   if (!slot) {
     QStringList forms = acceptedAnswers(builtState(question), question.kind);
@@ -52,7 +51,7 @@ namespace {
 
 std::vector<Question> questionsOfNouns(int count) {
   std::vector<Question> questions;
-  questions.reserve(static_cast<std::size_t>(count * kinds * persons));
+  questions.reserve(static_cast<std::size_t>(count * possessionKinds * persons));
   for (int noun = 0; noun < count; ++noun)
     for (Possession kind : {Possession::singular, Possession::plural})
       for (int person = 1; person <= persons; ++person) questions.push_back({noun, person, kind});

@@ -5,7 +5,6 @@ namespace grammar {
 namespace {
 
 constexpr int ocsClass = 55;
-constexpr int fotelClass = 65;
 
 // The linking vowel by vowel class: o, a, e, ö.
 QString linkingVowelOf(int vowelClass) {

@@ -17,6 +17,9 @@ inline constexpr int lastVowelClass = 4;
 // The vowel groups of vowel harmony (hangrend): back, front unrounded, front rounded.
 enum class VowelGroup { back, frontUnrounded, frontRounded };
 
+// The suffix class of fotel, whose mixed vowels allow back and front endings.
+inline constexpr int fotelClass = 65;
+
 VowelGroup vowelGroup(int vowelClass);
 
 struct SuffixRules {
