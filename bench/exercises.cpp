@@ -254,7 +254,7 @@ std::vector<double> runExercise2(shell::Program& program, int runs) {
       auto* box = child<ui::AnswerBox>(gapTextWindow, QStringLiteral("gap_%1").arg(gap));
       if (s.currentGap != gap || !box->hasFocus())
         fail(QStringLiteral("exercise 2: gap %1 is not the current one").arg(gap));
-      typeAnswer(box, s.solutions.at(gap));
+      typeAnswer(box, s.run.solutions.at(gap));
       if (gap + 1 == gaptext::gapCount) {
         QTest::keyClick(box, Qt::Key_Return);
         break;
@@ -264,7 +264,8 @@ std::vector<double> runExercise2(shell::Program& program, int runs) {
           box, [&] { return s.currentGap == gap + 1 && following->hasFocus(); },
           QStringLiteral("exercise 2, gap %1").arg(gap)));
     }
-    if (s.gapsClosed != gaptext::gapCount) fail(QStringLiteral("exercise 2: a gap is still open"));
+    if (s.run.gapsClosed() != gaptext::gapCount)
+      fail(QStringLiteral("exercise 2: a gap is still open"));
   }
   return samples;
 }
@@ -278,12 +279,13 @@ std::vector<double> runExercise3(shell::Program& program, int runs) {
   std::vector<double> samples;
   for (int run = 0; run < runs; ++run) {
     click(phraseWindow, "startButton");  // Start, or Restart
-    if (s.runLength != 9) fail(QStringLiteral("exercise 3 has %1 phrases, not 9").arg(s.runLength));
-    for (int phrase = 1; phrase < s.runLength; ++phrase) {
+    const int length = s.run ? s.run->length : 0;
+    if (length != 9) fail(QStringLiteral("exercise 3 has %1 phrases, not 9").arg(length));
+    for (int phrase = 1; phrase < length; ++phrase) {
       typeAnswer(box, s.expectedAnswer());
-      const int shown = s.questionsShown;
+      const int shown = s.run->questionsShown;
       samples.push_back(timedEnter(
-          box, [&] { return s.questionsShown == shown + 1; },
+          box, [&] { return s.run->questionsShown == shown + 1; },
           QStringLiteral("exercise 3, phrase %1").arg(phrase)));
     }
     const int before = static_cast<int>(messages().size());

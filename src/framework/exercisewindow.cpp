@@ -117,6 +117,29 @@ void ExerciseWindow::exitCommand() {
   emit exitRequested();
 }
 
+ExerciseWindow::CommonCommands ExerciseWindow::buildCommonCommands(
+    QWidget* parent, const CommonCommandTargets& targets) {
+  const CommonCommands commands{makeButton(parent, "helpButton", QStringLiteral("&Help")),
+                                makeButton(parent, "charButton", QStringLiteral("&Char")),
+                                makeButton(parent, "exitButton", QStringLiteral("&Exit"))};
+  ui::connectGuarded(
+      commands.help, &QPushButton::clicked, this,
+      [this, paragraph = targets.helpParagraph, focus = QPointer(targets.focusAfterHelp)] {
+        helpCommand(paragraph);
+        if (focus) focus->setFocus();
+      },
+      "ExerciseWindow::helpCommand");
+  ui::connectGuarded(
+      commands.charKey, &QPushButton::clicked, this,
+      [this, hint = QPointer(targets.keyHint), box = QPointer(targets.charFocusBox)] {
+        charCommand(hint, box);
+      },
+      "ExerciseWindow::charCommand");
+  ui::connectGuarded(commands.exit, &QPushButton::clicked, this, &ExerciseWindow::exitCommand,
+                     "ExerciseWindow::exitCommand");
+  return commands;
+}
+
 void ExerciseWindow::solutionCommand(const QString& solution, ui::MessageIcon icon,
                                      QWidget* focusAfter, const QStringList& alsoRight) {
   speech::speak(solution);

@@ -50,6 +50,26 @@ class ExerciseWindow : public QDialog, public ui::Form {
   // Exit: asks the program to show the chooser in place of this window.
   void exitCommand();
 
+  // The three commands that every exercise window has, for the window to place where it shows
+  // them.
+  struct CommonCommands {
+    QPushButton* help;
+    QPushButton* charKey;
+    QPushButton* exit;
+  };
+  // What the common commands work on: Help shows helpParagraph first and then gives the focus to
+  // focusAfterHelp (when given); Char shows and hides keyHint and gives the focus to charFocusBox
+  // (when given).
+  struct CommonCommandTargets {
+    QString helpParagraph;
+    QWidget* focusAfterHelp = nullptr;
+    QLabel* keyHint = nullptr;
+    QWidget* charFocusBox = nullptr;
+  };
+  // Makes "&Help", "&Char" and "&Exit" as children of parent (object names "helpButton",
+  // "charButton", "exitButton") and connects them to helpCommand, charCommand and exitCommand.
+  CommonCommands buildCommonCommands(QWidget* parent, const CommonCommandTargets& targets);
+
   // Solution: speaks the solution and shows it in a message box with the icon of the window's
   // style, with a line that names the other accepted answers when there are any; then focusAfter
   // gets the focus.

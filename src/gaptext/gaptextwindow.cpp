@@ -52,6 +52,14 @@ QString gapName(int index) {
   return QStringLiteral("Gap %1").arg(index + 1);
 }
 
+// A run with every gap open.
+GapRun openRun() {
+  GapRun run;
+  run.baseWords = baseWordList();
+  run.solutions = solutionList();
+  return run;
+}
+
 }  // namespace
 
 GapTextWindow::GapTextWindow(GapTextState& windowState)
@@ -158,15 +166,13 @@ void GapTextWindow::buildButtons() {
   startButton = framework::makeButton(this, "startButton", QStringLiteral("&Start"));
   nextButton = framework::makeButton(this, "nextButton", QStringLiteral("&Next"));
   solutionButton = framework::makeButton(this, "solutionButton", QStringLiteral("S&olution"));
-  helpButton = framework::makeButton(this, "helpButton", QStringLiteral("&Help"));
-  charButton = framework::makeButton(this, "charButton", QStringLiteral("&Char"));
-  exitButton = framework::makeButton(this, "exitButton", QStringLiteral("&Exit"));
+  const CommonCommands common = buildCommonCommands(this, {help, nullptr, keyHint, nullptr});
   nextButton->setDefault(true);
   // Nothing is judged before the first Start of a visit.
   nextButton->setEnabled(false);
   auto* commands = new QHBoxLayout;
   for (QPushButton* button :
-       {startButton, nextButton, solutionButton, helpButton, charButton, exitButton})
+       {startButton, nextButton, solutionButton, common.help, common.charKey, common.exit})
     commands->addWidget(button);
   body()->addLayout(commands);
   // The list offers the rules of the possessive forms that wrong answers miss, as exercise 1 does.
@@ -194,14 +200,6 @@ void GapTextWindow::buildButtons() {
                      &GapTextWindow::practiseRule, "GapTextWindow::practiseRule");
   preferToOptionsMenu(solutionButton);
   setStartButton(startButton);
-  ui::connectGuarded(
-      helpButton, &QPushButton::clicked, this, [this] { helpCommand(help); },
-      "GapTextWindow::helpCommand");
-  ui::connectGuarded(
-      charButton, &QPushButton::clicked, this, [this] { charCommand(keyHint); },
-      "GapTextWindow::charCommand");
-  ui::connectGuarded(exitButton, &QPushButton::clicked, this, &GapTextWindow::exitCommand,
-                     "GapTextWindow::exitCommand");
 }
 
 void GapTextWindow::load() {
@@ -221,25 +219,26 @@ void GapTextWindow::paintGap(int index, const QColor& text, const QColor& backgr
 }
 
 void GapTextWindow::start() {
-  openAllGaps();
+  beginRun(openRun());
   gaps.at(0)->setFocus();
 }
 
-// Opens every gap with its base word for a new run.
-void GapTextWindow::openAllGaps() {
-  state.baseWords = baseWordList();
-  state.solutions = solutionList();
+// Puts the run in place of the last: its open gaps show their base words, its closed ones their
+// solutions, as done.
+void GapTextWindow::beginRun(GapRun next) {
+  state.run = std::move(next);
   for (int i = 0; i < gapCount; ++i) {
-    paintGap(i, blue, white);
     ui::AnswerBox* box = gaps.at(static_cast<std::size_t>(i));
-    box->setEnabled(true);
-    box->setText(state.baseWords.at(i));
+    const bool closed = state.run.isClosed(i);
+    box->setText(closed ? state.run.solutions.at(i) : state.run.baseWords.at(i));
+    if (closed)
+      paintGap(i, black, cyan);
+    else
+      paintGap(i, blue, white);
+    box->setEnabled(!closed);
   }
-  state.gapsClosed = 0;
   // The base words are back, so whatever was typed before is gone and has nothing to judge.
   state.typedSinceJudgment = false;
-  state.mistakes.clear();
-  state.missedRules.clear();
   mistakeLine->clearLine();
   mistakePanel->clearAndHide();
   nextButton->setEnabled(true);
@@ -249,42 +248,36 @@ void GapTextWindow::openAllGaps() {
 // A run of the gaps missed in the last run: they open again, every other gap stays closed with its
 // solution, as done.
 void GapTextWindow::practiseMissed() {
-  const std::vector<int> missed = state.mistakes.missedQuestions();
+  const std::vector<int> missed = state.run.mistakes.missedQuestions();
   if (missed.empty()) return;
-  openAllGaps();
+  GapRun next = openRun();
   int first = gapCount;
   for (int i = 0; i < gapCount; ++i) {
-    if (std::find(missed.begin(), missed.end(), i) != missed.end()) {
-      first = std::min(first, i);
-      continue;
-    }
-    ui::AnswerBox* box = gaps.at(static_cast<std::size_t>(i));
-    box->setText(state.solutions.at(i));
-    paintGap(i, black, cyan);
-    box->setEnabled(false);
-    ++state.gapsClosed;
+    const bool practised = std::find(missed.begin(), missed.end(), i) != missed.end();
+    next.closed.at(static_cast<std::size_t>(i)) = !practised;
+    if (practised) first = std::min(first, i);
   }
-  showProgress();
+  beginRun(std::move(next));
   if (first < gapCount) gaps.at(static_cast<std::size_t>(first))->setFocus();
 }
 
 void GapTextWindow::showProgress() {
-  progressLine->setText(framework::progress::gapsLine(state.gapsClosed, gapCount));
+  progressLine->setText(framework::progress::gapsLine(state.run.gapsClosed(), gapCount));
   progressLine->show();
 }
 
 void GapTextWindow::judgeCurrentGap() {
   ui::AnswerBox* box = currentGapBox();
   // A closed gap has been counted already.
-  if (!state.started() || !box->isEnabled()) return;
+  if (!state.started() || state.run.isClosed(state.currentGap)) return;
   // The judgment consumes the typing before any message shows, so that a focus arrival while the
   // message is open (the edit menu of a right click closing, say) finds nothing left to judge.
   state.typedSinceJudgment = false;
   // A pasted tab, line break or no-break space counts as a space.
   box->setText(replaceRepeatedlyBySpace(grammar::blanksToSpaces(box->text()), twoSpaces));
-  if (isRight(state.currentGap, box->text(), state.solutions.at(state.currentGap))) {
+  if (isRight(state.currentGap, box->text(), state.run.solutions.at(state.currentGap))) {
     speech::speak(box->text());
-    state.mistakes.right(state.currentGap);
+    state.run.mistakes.right(state.currentGap);
     mistakeLine->clearLine();
     closeGap();
   } else {
@@ -293,7 +286,7 @@ void GapTextWindow::judgeCurrentGap() {
 }
 
 void GapTextWindow::solution() {
-  const QString shown = state.solutions.value(state.currentGap);
+  const QString shown = state.run.solutions.value(state.currentGap);
   QStringList others;
   if (!shown.isEmpty()) {
     others = acceptedAnswers(state.currentGap, shown);
@@ -363,12 +356,13 @@ void GapTextWindow::textClicked() {
 void GapTextWindow::answeredWrong() {
   const int gap = state.currentGap;
   const QString typed = currentGapBox()->text();
-  const QStringList accepted = acceptedAnswers(gap, state.solutions.value(gap));
+  GapRun& run = state.run;
+  const QStringList accepted = acceptedAnswers(gap, run.solutions.value(gap));
   const framework::PhraseMistakeName named = nameMistake(accepted, typed.trimmed());
-  state.mistakes.wrong(gap, gapName(gap) + QStringLiteral(" (") + state.baseWords.value(gap) + u')',
-                       state.solutions.value(gap), typed, named.missed.rule);
+  run.mistakes.wrong(gap, gapName(gap) + QStringLiteral(" (") + run.baseWords.value(gap) + u')',
+                     run.solutions.value(gap), typed, named.missed.rule);
   if (named.missed.rule != framework::MistakeLog::noRule)
-    state.missedRules.emplace(named.missed.rule, named.missed);
+    run.missedRules.emplace(named.missed.rule, named.missed);
   wrongAnswerMessage();
   currentGapBox()->setFocus();
   // The answer stays; what goes wrong in it is selected for retyping, and the arrival of the
@@ -380,30 +374,32 @@ void GapTextWindow::answeredWrong() {
 
 std::vector<framework::MistakePanel::RuleOffer> GapTextWindow::ruleOffers() const {
   std::vector<framework::MistakePanel::RuleOffer> offers;
-  for (const framework::MistakeLog::RuleCount& missed : state.mistakes.ruleCounts())
-    if (const auto named = state.missedRules.find(missed.rule); named != state.missedRules.end())
+  const GapRun& run = state.run;
+  for (const framework::MistakeLog::RuleCount& missed : run.mistakes.ruleCounts())
+    if (const auto named = run.missedRules.find(missed.rule); named != run.missedRules.end())
       offers.push_back({missed.rule, named->second.label, missed.count});
   return offers;
 }
 
 // Exercise 1 practises the rule on new nouns, in the kind of possession of the word first missed.
 void GapTextWindow::practiseRule(int rule) {
-  if (const auto named = state.missedRules.find(rule); named != state.missedRules.end())
+  const auto& missedRules = state.run.missedRules;
+  if (const auto named = missedRules.find(rule); named != missedRules.end())
     emit rulePracticeRequested(named->second.exercise, rule);
 }
 
 void GapTextWindow::closeGap() {
   paintGap(state.currentGap, black, cyan);
+  state.run.closed.at(static_cast<std::size_t>(state.currentGap)) = true;
   currentGapBox()->setEnabled(false);
-  ++state.gapsClosed;
   showProgress();
-  if (state.gapsClosed == gapCount) {
+  if (state.run.gapsClosed() == gapCount) {
     ui::msgbox(QStringLiteral("You have completed the exercise. If you want to restart it, click "
                               "the \"Restart\" button."),
                ui::MessageIcon::critical, framework::programTitle);
     startButton->setText(QStringLiteral("&Restart"));
     nextButton->setEnabled(false);
-    mistakePanel->showLog(state.mistakes, ruleOffers());
+    mistakePanel->showLog(state.run.mistakes, ruleOffers());
     return;
   }
   moveToNextOpenGap();
@@ -414,10 +410,9 @@ void GapTextWindow::moveToNextOpenGap() {
   if (state.enteredByClick) return;
   for (int step = 1; step < gapCount; ++step) {
     const int index = (state.currentGap + step) % gapCount;
-    ui::AnswerBox* box = gaps.at(static_cast<std::size_t>(index));
-    if (box->isEnabled()) {
+    if (!state.run.isClosed(index)) {
       state.currentGap = index;
-      box->setFocus();
+      gaps.at(static_cast<std::size_t>(index))->setFocus();
       return;
     }
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -24,20 +25,34 @@ namespace framework {}  // namespace framework
 
 namespace gaptext {
 
-// The variables of the gap-text window; they outlive its widgets.
-struct GapTextState {
-  int currentGap = 0;               // index of the gap being answered
-  int gapsClosed = 0;               // gaps judged right since the last Start
-  bool typedSinceJudgment = false;  // the text of a gap has changed since the last judgment
-  bool enteredByClick = false;      // the current gap was entered and not typed in since
-  QStringList baseWords;            // what each gap shows at Start
-  QStringList solutions;            // the expected answer of each gap
-  framework::MistakeLog mistakes;   // the wrong answers of the run, by gap index
+// One run of the gap text, from Start (or a practise request) until the next. Start builds a new
+// one whole and puts it in place of the last.
+struct GapRun {
+  QStringList baseWords;                // what each gap shows at Start
+  QStringList solutions;                // the expected answer of each gap
+  std::array<bool, gapCount> closed{};  // each gap judged right (or not practised) in this run
+  framework::MistakeLog mistakes;       // the wrong answers of the run, by gap index
   // The rules that the wrong answers of the run missed, by rule number, as first named.
   std::map<int, framework::MissedRule> missedRules;
 
+  // Gaps closed in this run.
+  int gapsClosed() const {
+    return static_cast<int>(std::count(closed.begin(), closed.end(), true));
+  }
+  bool isClosed(int gap) const {
+    return gap >= 0 && gap < gapCount && closed.at(static_cast<std::size_t>(gap));
+  }
+};
+
+// The variables of the gap-text window; they outlive its widgets.
+struct GapTextState {
+  int currentGap = 0;               // index of the gap being answered
+  bool typedSinceJudgment = false;  // the text of a gap has changed since the last judgment
+  bool enteredByClick = false;      // the current gap was entered and not typed in since
+  GapRun run;                       // the run that Start or practise began
+
   // Start fills the lists; until then the window judges nothing.
-  bool started() const { return solutions.size() == gapCount; }
+  bool started() const { return run.solutions.size() == gapCount; }
 };
 
 // Exercise 2: the gap text. The learner completes the 29 gaps in any order; Enter, or moving to
@@ -68,7 +83,7 @@ class GapTextWindow : public framework::ExerciseWindow {
 
   void start();
   void practiseMissed();
-  void openAllGaps();
+  void beginRun(GapRun next);
   void showProgress();
   void judgeCurrentGap();
   void solution();
@@ -101,9 +116,6 @@ class GapTextWindow : public framework::ExerciseWindow {
   QPushButton* startButton;
   QPushButton* nextButton;
   QPushButton* solutionButton;
-  QPushButton* helpButton;
-  QPushButton* charButton;
-  QPushButton* exitButton;
   framework::GoToRow* goToRow;
 };
 

@@ -212,16 +212,15 @@ void PhraseWindow::addCommands(QWidget* panel, QVBoxLayout* column) {
                               Exercise::exercise2, Exercise::exercise3, Exercise::exercise4})
     goToRow->addButton(exercise);
   goToAndCommon->addWidget(goToRow, 1);
-  helpButton = framework::makeButton(panel, "helpButton", QStringLiteral("&Help"));
-  charButton = framework::makeButton(panel, "charButton", QStringLiteral("&Char"));
-  exitButton = framework::makeButton(panel, "exitButton", QStringLiteral("&Exit"));
-  for (QPushButton* button : {helpButton, charButton, exitButton}) goToAndCommon->addWidget(button);
-  column->addLayout(goToAndCommon);
-
   keyHint = ui::makeLabel(panel, "keyHint", keymap::hint());
   keyHint->setAlignment(Qt::AlignCenter);
   ui::keepPlaceWhenHidden(keyHint);
   keyHint->hide();
+  const CommonCommands common =
+      buildCommonCommands(panel, {framework::oneGapHelp, answerBox, keyHint, nullptr});
+  for (QPushButton* button : {common.help, common.charKey, common.exit})
+    goToAndCommon->addWidget(button);
+  column->addLayout(goToAndCommon);
   column->addWidget(keyHint);
 }
 

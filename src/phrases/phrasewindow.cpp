@@ -85,18 +85,6 @@ void PhraseWindow::connectCommands() {
                      &PhraseWindow::practiseRule, "PhraseWindow::practiseRule");
   ui::connectGuarded(wordBankButton, &QPushButton::toggled, this, &PhraseWindow::showWordBank,
                      "PhraseWindow::showWordBank");
-  ui::connectGuarded(
-      helpButton, &QPushButton::clicked, this,
-      [this] {
-        helpCommand(framework::oneGapHelp);
-        answerBox->setFocus();
-      },
-      "PhraseWindow::helpCommand");
-  ui::connectGuarded(
-      charButton, &QPushButton::clicked, this, [this] { charCommand(keyHint); },
-      "PhraseWindow::charCommand");
-  ui::connectGuarded(exitButton, &QPushButton::clicked, this, &PhraseWindow::exitCommand,
-                     "PhraseWindow::exitCommand");
   ui::connectGuarded(answerBox, &ui::AnswerBox::focusArrived, answerBox,
                      &ui::AnswerBox::caretToEndUnlessHeld, "PhraseWindow answer box arrival");
   // The caret goes to the end of the record, which brings the newest text into view.
@@ -177,6 +165,7 @@ void PhraseWindow::goTo(framework::Exercise exercise) {
 void PhraseWindow::switchTo(framework::Exercise exercise) {
   const bool verbExercise = exercise == framework::Exercise::exercise3;
   resetForExercise();
+  state.run.reset();
   chosen = exercise;
   // The title names the exercise that runs now, as the opening for it would have set it.
   setWindowTitle(framework::programTitle + titleSuffix(exercise));
@@ -198,51 +187,63 @@ void PhraseWindow::switchTo(framework::Exercise exercise) {
 void PhraseWindow::start() {
   const std::optional<RunKind> run = chosenRun();
   if (!run) return;
-  state.practiseQueue.clear();
-  beginRun(*run);
+  beginRun(*run, {});
 }
 
-// Begins a run of the kind: an ordinary one, or with practiseQueue set, one of those entries.
-void PhraseWindow::beginRun(RunKind kind) {
-  state.runKind = kind;
-  state.askedInRun.clear();
-  state.mistakes.clear();
-  state.missedRules.clear();
+// Begins a run of the kind: an ordinary one, or with a practise queue, one of those entries. The
+// run is built whole and then takes the place of the last one.
+void PhraseWindow::beginRun(RunKind kind, std::vector<int> practiseQueue) {
+  // A Restart begins with an empty record.
+  const bool restart = state.run && state.run->ended;
+  const bool verbExercise = kind == RunKind::Verbs;
+  const List lastAnswers = state.lists.answered;
+  state.lists.load();
+  const RunRange range = runRange(kind);
+  PhraseRun next;
+  next.kind = kind;
+  next.question = range.first;
+  next.length = range.length();
+  // The entries not practised count as answered as they were in the last run: their verbs are
+  // marked and the parents-in-law keep the word given.
+  std::vector<int> doneVerbs;
+  if (!practiseQueue.empty()) {
+    for (int i = range.first; i <= range.last; ++i) {
+      if (std::find(practiseQueue.begin(), practiseQueue.end(), i) != practiseQueue.end()) continue;
+      state.lists.endings.at(i).clear();
+      state.lists.answered.at(i) = lastAnswers.at(i);
+      if (!verbExercise) continue;
+      if (const auto verb = verbToMark(i, next.tartAnswered, next.maradAnswered))
+        doneVerbs.push_back(*verb);
+    }
+    next.length = static_cast<int>(practiseQueue.size());
+    next.question = practiseQueue.front();
+    next.practiseQueue = std::move(practiseQueue);
+  }
+  state.run = std::move(next);
+  showRunStart(restart, doneVerbs);
+}
+
+// The screen at the beginning of the run in place, and its first question.
+void PhraseWindow::showRunStart(bool restart, const std::vector<int>& doneVerbs) {
+  const PhraseRun& begun = run();
+  const bool verbExercise = begun.kind == RunKind::Verbs;
   mistakeLine->clearLine();
   mistakePanel->clearAndHide();
   nextButton->setEnabled(true);
   nextButton->setDefault(true);
   solutionButton->setEnabled(true);
-  if (startButton->text() == restartCaption) record->clear();
+  if (restart) record->clear();
   showPlusOffer(false);
-  const bool verbExercise = kind == RunKind::Verbs;
   instruction->setText(verbExercise ? verbsStartInstruction : familyInstruction);
-  const List lastAnswers = state.lists.answered;
-  state.lists.load();
-  const RunRange range = runRange(kind);
-  state.questionsShown = 0;
-  state.question = range.first;
-  state.runLength = range.length();
   if (verbExercise) {
     for (int verb = 0; verb < verbCount; ++verb) paintVerb(verb, verbOpenColour);
-    state.tartAnswered = false;
-    state.maradAnswered = false;
+    for (const int verb : doneVerbs) markVerb(verb);
   }
-  const auto& queue = state.practiseQueue;
-  if (!queue.empty()) {
-    // The entries not practised count as answered as they were in the last run: their verbs are
-    // marked and the parents-in-law keep the word given.
-    for (int i = range.first; i <= range.last; ++i) {
-      if (std::find(queue.begin(), queue.end(), i) != queue.end()) continue;
-      state.lists.endings.at(i).clear();
-      state.lists.answered.at(i) = lastAnswers.at(i);
-      if (verbExercise) markVerb(verbToMark(i, state.tartAnswered, state.maradAnswered));
-    }
-    state.runLength = static_cast<int>(queue.size());
-    state.question = queue.front();
-    firstPersonSign->setVisible(verbExercise && state.question == 1);
+  if (!begun.practiseQueue.empty()) {
+    firstPersonSign->setVisible(verbExercise && begun.question == 1);
     nextPhrase();
   } else if (verbExercise) {
+    const RunRange range = runRange(begun.kind);
     drawPhrase(range.first, range.last);
   } else {
     nextPhrase();
@@ -254,18 +255,17 @@ void PhraseWindow::beginRun(RunKind kind) {
 
 // A run of the entries missed in the last one, in the order the last run asked them.
 void PhraseWindow::practiseMissed() {
-  if (!state.runKind || state.mistakes.isEmpty()) return;
-  const std::vector<int> missed = state.mistakes.missedQuestions();
+  if (!state.run || state.run->mistakes.isEmpty()) return;
+  const std::vector<int> missed = state.run->mistakes.missedQuestions();
   std::vector<int> queue;
-  for (const int asked : state.askedInRun)
+  for (const int asked : state.run->asked)
     if (std::find(missed.begin(), missed.end(), asked) != missed.end()) queue.push_back(asked);
   if (queue.empty()) return;
-  state.practiseQueue = queue;
-  beginRun(*state.runKind);
+  beginRun(state.run->kind, std::move(queue));
 }
 
 void PhraseWindow::showProgress() {
-  progressLine->setText(framework::progress::phrasesLine(state.questionsShown, state.runLength));
+  progressLine->setText(framework::progress::phrasesLine(run().questionsShown, run().length));
   progressLine->show();
 }
 
@@ -273,8 +273,8 @@ void PhraseWindow::showProgress() {
 // each once.
 void PhraseWindow::showWordBank() {
   // While a run goes, its own entries; else those of the run that Start would begin.
-  const bool running = !startButton->isEnabled();
-  const std::optional<RunKind> run = running ? state.runKind : chosenRun();
+  const bool running = state.running();
+  const std::optional<RunKind> run = running ? std::optional(state.run->kind) : chosenRun();
   const bool shown =
       !wordBankButton->isHidden() && wordBankButton->isChecked() && run && *run != RunKind::Verbs;
   wordBank->setVisible(shown);
@@ -283,7 +283,7 @@ void PhraseWindow::showWordBank() {
     return;
   }
   // While a practise run goes, the words its entries take now; else the words of a whole run.
-  const std::vector<int> practised = running ? state.practiseQueue : std::vector<int>{};
+  const std::vector<int> practised = running ? state.run->practiseQueue : std::vector<int>{};
   QStringList words = wordBankWords(*run, practised, state.lists.answered);
   sortHungarian(words);
   ui::showNamedText(wordBank, QStringLiteral("Word bank"), words.join(QStringLiteral(", ")));
@@ -292,13 +292,13 @@ void PhraseWindow::showWordBank() {
 // How a missed question reads in the list of mistakes: the phrase with a gap where the answer
 // goes, and in exercise 3 the cue that gives its words.
 QString PhraseWindow::askedText() const {
-  const QString phrase =
-      joinPieces({entry(state.lists.beginnings, state.question), QStringLiteral("___"),
-                  entry(state.lists.endings, state.question)});
+  const int question = run().question;
+  const QString phrase = joinPieces({entry(state.lists.beginnings, question), QStringLiteral("___"),
+                                     entry(state.lists.endings, question)});
   QString asked = u'"' + phrase + u'"';
-  if (state.runKind == RunKind::Verbs) {
+  if (run().kind == RunKind::Verbs) {
     const QString cueText =
-        replaceRepeatedlyBySpace(entry(state.lists.cues, state.question), QStringLiteral("  "));
+        replaceRepeatedlyBySpace(entry(state.lists.cues, question), QStringLiteral("  "));
     asked += QStringLiteral(" (") + cueText + u')';
   }
   return asked;
@@ -315,10 +315,10 @@ void PhraseWindow::drawPhrase(int lower, int upper) {
     completeRun();
     return;
   }
-  state.question = unanswered.at(ui::pick(0, static_cast<int>(unanswered.size()) - 1));
+  run().question = unanswered.at(ui::pick(0, static_cast<int>(unanswered.size()) - 1));
   showPhrase();
-  firstPersonSign->setVisible(state.question == 1);
-  ++state.questionsShown;
+  firstPersonSign->setVisible(run().question == 1);
+  ++run().questionsShown;
   showProgress();
   answerBox->setFocus();
 }
@@ -326,18 +326,19 @@ void PhraseWindow::drawPhrase(int lower, int upper) {
 // The next question of exercise 4.
 void PhraseWindow::nextPhrase() {
   showPhrase();
-  ++state.questionsShown;
+  ++run().questionsShown;
   showProgress();
   answerBox->clear();
   answerBox->setFocus();
 }
 
 void PhraseWindow::showPhrase() {
-  state.askedInRun.push_back(state.question);
+  const int question = run().question;
+  run().asked.push_back(question);
   mistakeLine->clearLine();
-  beginningBox->setText(entry(state.lists.beginnings, state.question));
-  endingBox->setText(QLatin1Char(' ') + entry(state.lists.endings, state.question));
-  showCue(cue, entry(state.lists.cues, state.question));
+  beginningBox->setText(entry(state.lists.beginnings, question));
+  endingBox->setText(QLatin1Char(' ') + entry(state.lists.endings, question));
+  showCue(cue, entry(state.lists.cues, question));
 }
 
 void PhraseWindow::judgeAnswer() {
@@ -346,36 +347,37 @@ void PhraseWindow::judgeAnswer() {
       replaceRepeatedlyBySpace(grammar::blanksToSpaces(answerBox->text()), QStringLiteral("  "));
   if (collapsed != answerBox->text()) answerBox->setText(collapsed);
   const QString answer = trimSpaces(collapsed);
-  if (isRightAnswer(state.question, answer, state.lists))
+  if (isRightAnswer(run().question, answer, state.lists))
     answeredRight(answer);
   else
     answeredWrong();
 }
 
 void PhraseWindow::answeredRight(const QString& answer) {
-  const std::optional<RunKind> run = state.runKind;
-  if (!run) return;
-  state.mistakes.right(state.question);
+  if (!state.run) return;
+  PhraseRun& current = run();
+  const int question = current.question;
+  current.mistakes.right(question);
   mistakeLine->clearLine();
-  const QString written = recordEntry(*run, state.question, answer, state.lists);
+  const QString written = recordEntry(current.kind, question, answer, state.lists);
   appendRecord(written);
   speech::speak(written);
-  if (state.question >= 0 && state.question < listSize) {
-    state.lists.endings.at(state.question).clear();
-    state.lists.answered.at(state.question) = answer;
+  if (question >= 0 && question < listSize) {
+    state.lists.endings.at(question).clear();
+    state.lists.answered.at(question) = answer;
   }
-  const RunRange range = runRange(*run);
-  const bool verbExercise = *run == RunKind::Verbs;
+  const RunRange range = runRange(current.kind);
+  const bool verbExercise = current.kind == RunKind::Verbs;
   // A run goes on while it has questions left and never past its last entry.
   const bool more =
-      state.questionsShown < state.runLength && (verbExercise || state.question < range.last);
-  if (verbExercise) markVerb(verbToMark(state.question, state.tartAnswered, state.maradAnswered));
-  const auto& queue = state.practiseQueue;
+      current.questionsShown < current.length && (verbExercise || question < range.last);
+  if (verbExercise) markVerb(verbToMark(question, current.tartAnswered, current.maradAnswered));
+  const auto& queue = current.practiseQueue;
   if (!queue.empty()) {
-    const auto next = static_cast<std::size_t>(state.questionsShown);
+    const auto next = static_cast<std::size_t>(current.questionsShown);
     if (next < queue.size()) {
-      state.question = queue.at(next);
-      firstPersonSign->setVisible(verbExercise && state.question == 1);
+      current.question = queue.at(next);
+      firstPersonSign->setVisible(verbExercise && current.question == 1);
       nextPhrase();
     } else {
       completeRun();
@@ -383,7 +385,7 @@ void PhraseWindow::answeredRight(const QString& answer) {
   } else if (more && verbExercise) {
     drawPhrase(range.first, range.last);
   } else if (more) {
-    ++state.question;
+    ++current.question;
     nextPhrase();
   } else {
     completeRun();
@@ -392,16 +394,16 @@ void PhraseWindow::answeredRight(const QString& answer) {
 }
 
 void PhraseWindow::answeredWrong() {
-  const QStringList accepted = acceptedAnswers(state.question, state.lists);
+  const int question = run().question;
+  const QStringList accepted = acceptedAnswers(question, state.lists);
   const QString typed = trimSpaces(answerBox->text());
-  const QString repeated = repeatedParentInLawLine(state.question, typed, state.lists);
+  const QString repeated = repeatedParentInLawLine(question, typed, state.lists);
   const framework::PhraseMistakeName named = repeated.isEmpty()
                                                  ? nameMistake(accepted, typed)
                                                  : framework::PhraseMistakeName{repeated, {}};
-  state.mistakes.wrong(state.question, askedText(), state.expectedAnswer(), typed,
-                       named.missed.rule);
+  run().mistakes.wrong(question, askedText(), state.expectedAnswer(), typed, named.missed.rule);
   if (named.missed.rule != framework::MistakeLog::noRule)
-    state.missedRules.emplace(named.missed.rule, named.missed);
+    run().missedRules.emplace(named.missed.rule, named.missed);
   wrongAnswerMessage();
   // The answer stays; what goes wrong in it is selected for retyping.
   framework::selectWrongPart(answerBox, accepted);
@@ -410,15 +412,18 @@ void PhraseWindow::answeredWrong() {
 
 std::vector<framework::MistakePanel::RuleOffer> PhraseWindow::ruleOffers() const {
   std::vector<framework::MistakePanel::RuleOffer> offers;
-  for (const framework::MistakeLog::RuleCount& missed : state.mistakes.ruleCounts())
-    if (const auto named = state.missedRules.find(missed.rule); named != state.missedRules.end())
+  const PhraseRun& ended = run();
+  for (const framework::MistakeLog::RuleCount& missed : ended.mistakes.ruleCounts())
+    if (const auto named = ended.missedRules.find(missed.rule); named != ended.missedRules.end())
       offers.push_back({missed.rule, named->second.label, missed.count});
   return offers;
 }
 
 // Exercise 1 practises the rule on new nouns, in the kind of possession of the word first missed.
 void PhraseWindow::practiseRule(int rule) {
-  if (const auto named = state.missedRules.find(rule); named != state.missedRules.end())
+  if (!state.run) return;
+  const auto& missedRules = state.run->missedRules;
+  if (const auto named = missedRules.find(rule); named != missedRules.end())
     emit rulePracticeRequested(named->second.exercise, rule);
 }
 
@@ -428,13 +433,14 @@ void PhraseWindow::markVerb(std::optional<int> verb) {
 
 void PhraseWindow::completeRun() {
   const bool family = chosen == framework::Exercise::exercise4;
+  run().ended = true;
   ui::beep();
   nextButton->setDefault(false);
   nextButton->setEnabled(false);
   solutionButton->setEnabled(false);
   ui::msgbox(accomplished, ui::MessageIcon::critical, framework::programTitle);
   mistakeLine->clearLine();
-  mistakePanel->showLog(state.mistakes, ruleOffers());
+  mistakePanel->showLog(run().mistakes, ruleOffers());
   startButton->setEnabled(true);
   startButton->setText(restartCaption);
   beginningBox->clear();
@@ -449,7 +455,7 @@ void PhraseWindow::completeRun() {
 
 void PhraseWindow::solution() {
   const QString shown = state.expectedAnswer();
-  QStringList others = acceptedAnswers(state.question, state.lists);
+  QStringList others = acceptedAnswers(run().question, state.lists);
   others.removeAll(shown);
   solutionCommand(shown, ui::MessageIcon::information, answerBox, others);
 }
@@ -457,8 +463,10 @@ void PhraseWindow::solution() {
 // plusButton chooses the extended variant of exercise 4 for the next Start.
 void PhraseWindow::choosePlus() {
   state.extendedChosen = true;
-  state.runLength = 0;
-  state.questionsShown = 0;
+  if (state.run) {
+    state.run->length = 0;
+    state.run->questionsShown = 0;
+  }
   record->clear();
   answerBox->clear();
   startButton->setEnabled(true);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "framework/exercisewindow.h"
@@ -26,30 +27,40 @@ namespace framework {}  // namespace framework
 
 namespace phrases {
 
-// The variables of the phrase window. They live for the whole run; opening the window clears them
-// and Start sets them for each run.
-struct PhraseState {
-  Lists lists;
+// One run of the phrase window, from Start (or a practise request) to its end. Start builds a
+// new one whole and puts it in place of the last.
+struct PhraseRun {
+  RunKind kind = RunKind::Verbs;
   int question = 0;        // index of the entry on screen
   int questionsShown = 0;  // questions shown in this run
-  int runLength = 0;       // questions in this run
+  int length = 0;          // questions in this run
   // The verbs "tart" and "marad" (to last, to stay) are used by two entries each: whether one of
   // the two has been answered in this run.
   bool tartAnswered = false;
   bool maradAnswered = false;
-  // The extended variant of exercise 4 was chosen with Plus: the next Start runs it, and the choice
-  // stands until that run ends or the window changes exercise.
-  bool extendedChosen = false;
-  std::optional<RunKind> runKind;  // the kind of the run that Start or practise began
-  std::vector<int> askedInRun;     // the entries shown in this run, in the order asked
+  std::vector<int> asked;  // the entries shown in this run, in the order asked
   // A run that practises the entries missed in the last one asks these, in this order; empty for
   // an ordinary run.
   std::vector<int> practiseQueue;
   framework::MistakeLog mistakes;  // the wrong answers of the run, by entry
   // The rules that the wrong answers of the run missed, by rule number, as first named.
   std::map<int, framework::MissedRule> missedRules;
+  bool ended = false;  // the run asked its last question; Start now restarts
+};
 
-  QString expectedAnswer() const { return solutionOf(question, lists); }
+// The variables of the phrase window. They live for the whole run; opening the window clears them
+// and Start begins each run.
+struct PhraseState {
+  Lists lists;
+  // The extended variant of exercise 4 was chosen with Plus: the next Start runs it, and the choice
+  // stands until that run ends or the window changes exercise.
+  bool extendedChosen = false;
+  // The run that Start or practise began; none before the first Start of the exercise.
+  std::optional<PhraseRun> run;
+
+  // A run goes on: begun and not ended.
+  bool running() const { return run && !run->ended; }
+  QString expectedAnswer() const { return solutionOf(run ? run->question : 0, lists); }
 };
 
 // Colours of the verb row (&HBBGGRR): grey while a verb is not done, light grey once it is.
@@ -98,7 +109,10 @@ class PhraseWindow : public framework::ExerciseWindow {
   void goTo(framework::Exercise exercise);
   void switchTo(framework::Exercise exercise);
   void start();
-  void beginRun(RunKind run);
+  void beginRun(RunKind kind, std::vector<int> practiseQueue);
+  void showRunStart(bool restart, const std::vector<int>& doneVerbs);
+  PhraseRun& run() { return state.run.value(); }
+  const PhraseRun& run() const { return state.run.value(); }
   void practiseMissed();
   void showProgress();
   void showWordBank();
@@ -142,9 +156,6 @@ class PhraseWindow : public framework::ExerciseWindow {
   QPushButton* plusButton = nullptr;
   QLabel* plusHint = nullptr;
   framework::GoToRow* goToRow = nullptr;
-  QPushButton* helpButton = nullptr;
-  QPushButton* charButton = nullptr;
-  QPushButton* exitButton = nullptr;
   QLabel* keyHint = nullptr;
 };
 

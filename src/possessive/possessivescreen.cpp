@@ -262,18 +262,21 @@ void PossessiveWindow::buildGoToRow() {
 }
 
 QLayout* PossessiveWindow::buildCommandRow() {
-  charButton = framework::makeButton(this, "charButton", QStringLiteral("&Char"));
-  helpButton = framework::makeButton(this, "helpButton", QStringLiteral("&Help"));
+  const CommonCommands common =
+      buildCommonCommands(this, {framework::oneGapHelp, nullptr, keyHint, answerBox});
+  helpButton = common.help;
   endingsButton = framework::makeButton(this, "endingsButton", QStringLiteral("En&dings"));
   endingsButton->setAccessibleDescription(
       QStringLiteral("Shows the table of the possessive endings"));
-  exitButton = framework::makeButton(this, "exitButton", QStringLiteral("&Exit"));
+  // Tab goes along the row as it reads: Char, Help, Endings, Exit.
+  setTabOrder(common.charKey, common.help);
+  setTabOrder(common.help, endingsButton);
   auto* commandRow = new QHBoxLayout;
-  commandRow->addWidget(charButton);
-  commandRow->addWidget(helpButton);
+  commandRow->addWidget(common.charKey);
+  commandRow->addWidget(common.help);
   commandRow->addWidget(endingsButton);
   commandRow->addStretch(1);
-  commandRow->addWidget(exitButton);
+  commandRow->addWidget(common.exit);
   return commandRow;
 }
 

@@ -72,8 +72,6 @@ void PossessiveWindow::connectCommands() {
                      "PossessiveWindow::start");
   ui::connectGuarded(nextButton, &QPushButton::clicked, this, &PossessiveWindow::judgeAnswer,
                      "PossessiveWindow::judgeAnswer");
-  ui::connectGuarded(exitButton, &QPushButton::clicked, this, &PossessiveWindow::exitCommand,
-                     "PossessiveWindow::exitCommand");
   ui::connectGuarded(solutionButton, &QPushButton::clicked, this, &PossessiveWindow::solution,
                      "PossessiveWindow::solution");
   preferToOptionsMenu(solutionButton);
@@ -88,12 +86,6 @@ void PossessiveWindow::connectCommands() {
                      "PossessiveWindow::showEndings");
   ui::connectGuarded(plusButton, &QPushButton::clicked, this, &PossessiveWindow::chooseExtended,
                      "PossessiveWindow::chooseExtended");
-  ui::connectGuarded(
-      charButton, &QPushButton::clicked, this, [this] { charCommand(keyHint, answerBox); },
-      "PossessiveWindow::charCommand");
-  ui::connectGuarded(
-      helpButton, &QPushButton::clicked, this, [this] { helpCommand(framework::oneGapHelp); },
-      "PossessiveWindow::helpCommand");
   ui::connectGuarded(goToRow, &framework::GoToRow::goTo, this, &PossessiveWindow::goTo,
                      "PossessiveWindow::goTo");
   // The caret goes after the last character whenever the answer box gets the focus, and to the

@@ -150,10 +150,8 @@ class PossessiveWindow : public framework::ExerciseWindow {
   QLabel* plusOffer;  // the offer of the extended variant
   QPushButton* plusButton;
   framework::GoToRow* goToRow;
-  QPushButton* charButton;
   QPushButton* helpButton;
   QPushButton* endingsButton;
-  QPushButton* exitButton;
   QPointer<EndingsWindow> endingsWindow;
 };
 

@@ -175,14 +175,14 @@ void GapTextWindowTest::verifyFocusIn(int index, int wrongFrom) {
 
 void GapTextWindowTest::openingStartsFresh() {
   // A visit that ended with a key typed in box 7 and five boxes right.
-  gapTextState().solutions = gaptext::solutionList();
+  gapTextState().run.solutions = gaptext::solutionList();
   gapTextState().currentGap = 7;
   gapTextState().typedSinceJudgment = true;
-  gapTextState().gapsClosed = 5;
+  std::fill_n(gapTextState().run.closed.begin(), 5, true);
   QVERIFY(open());
   verifyFocusIn(0);
   QVERIFY(recorder->messages.isEmpty());
-  QCOMPARE(gapTextState().gapsClosed, 0);
+  QCOMPARE(gapTextState().run.gapsClosed(), 0);
   QVERIFY(!gapTextState().typedSinceJudgment);
   QVERIFY(!gapTextState().started());
   QCOMPARE(window->windowTitle(), framework::programTitle + QStringLiteral(": 2. "));
@@ -262,7 +262,7 @@ void GapTextWindowTest::oneBoxByEnter() {
     QVERIFY(recorder->messages.isEmpty());
     QCOMPARE(recorder->beeps, 0);
     QVERIFY(!box(index)->isEnabled());
-    QCOMPARE(gapTextState().gapsClosed, 1);
+    QCOMPARE(gapTextState().run.gapsClosed(), 1);
     verifyFocusIn(index + 1);
   } else {
     QCOMPARE(recorder->beeps, 1);
@@ -271,7 +271,7 @@ void GapTextWindowTest::oneBoxByEnter() {
     QCOMPARE(recorder->last().icon, ui::MessageIcon::warning);
     QCOMPARE(recorder->last().title, framework::programTitle);
     QVERIFY(box(index)->isEnabled());
-    QCOMPARE(gapTextState().gapsClosed, 0);
+    QCOMPARE(gapTextState().run.gapsClosed(), 0);
     verifyFocusIn(index, wrongFrom);
   }
 }
@@ -323,7 +323,7 @@ void GapTextWindowTest::leavingATypedBoxJudgesIt() {
   }
   verifyFocusIn(focusAfter, right ? -1 : 8);
   QCOMPARE(box(5)->isEnabled(), !right);
-  QCOMPARE(gapTextState().gapsClosed, right ? 1 : 0);
+  QCOMPARE(gapTextState().run.gapsClosed(), right ? 1 : 0);
   QCOMPARE(recorder->messages.size(), right ? 0 : 1);
   QCOMPARE(recorder->beeps, right ? 0 : 1);
   QCOMPARE(box(5)->text(), QStringLiteral("testvér") + typed);
@@ -490,7 +490,7 @@ void GapTextWindowTest::enterInLastBoxWrapsToTheOnlyOpenBox() {
   const QStringList solutions = gaptext::solutionList();
   for (int i = 0; i < gaptext::gapCount - 1; ++i)
     if (i != 2) answer(i, solutions.at(i));
-  QCOMPARE(gapTextState().gapsClosed, gaptext::gapCount - 2);
+  QCOMPARE(gapTextState().run.gapsClosed(), gaptext::gapCount - 2);
   answer(28, solutions.at(28));
   QVERIFY(recorder->messages.isEmpty());
   verifyFocusIn(2);
@@ -501,7 +501,7 @@ void GapTextWindowTest::completionAndRestart() {
   clickStart();
   const QStringList solutions = gaptext::solutionList();
   for (int i = gaptext::gapCount - 1; i >= 0; --i) answer(i, solutions.at(i));
-  QCOMPARE(gapTextState().gapsClosed, gaptext::gapCount);
+  QCOMPARE(gapTextState().run.gapsClosed(), gaptext::gapCount);
   QCOMPARE(recorder->messages.size(), 1);
   QCOMPARE(recorder->last().prompt, completionText);
   QCOMPARE(recorder->last().icon, ui::MessageIcon::critical);
@@ -513,7 +513,7 @@ void GapTextWindowTest::completionAndRestart() {
   verifyFocusIn(0);
   QCOMPARE(button("startButton")->text(), QStringLiteral("&Restart"));
   QVERIFY(button("nextButton")->isEnabled());
-  QCOMPARE(gapTextState().gapsClosed, 0);
+  QCOMPARE(gapTextState().run.gapsClosed(), 0);
   const QStringList baseWords = gaptext::baseWordList();
   for (int i = 0; i < gaptext::gapCount; ++i) {
     QVERIFY(box(i)->isEnabled());
@@ -523,7 +523,7 @@ void GapTextWindowTest::completionAndRestart() {
   }
   // The second round counts from zero again.
   answer(0, solutions.at(0));
-  QCOMPARE(gapTextState().gapsClosed, 1);
+  QCOMPARE(gapTextState().run.gapsClosed(), 1);
   QCOMPARE(recorder->messages.size(), 1);
 }
 
@@ -538,10 +538,10 @@ void GapTextWindowTest::closedCurrentBoxIsNotCountedAgain() {
   letQueuedRoutinesRun();
   QVERIFY(!box(5)->isEnabled());
   QCOMPARE(gapTextState().currentGap, 5);
-  QCOMPARE(gapTextState().gapsClosed, 1);
+  QCOMPARE(gapTextState().run.gapsClosed(), 1);
   click("nextButton");
   letQueuedRoutinesRun();
-  QCOMPARE(gapTextState().gapsClosed, 1);
+  QCOMPARE(gapTextState().run.gapsClosed(), 1);
   QVERIFY(recorder->messages.isEmpty());
 }
 

@@ -154,7 +154,7 @@ void PhraseWindowTest::answer(const QString& text) {
 
 // Answers exercise-3 questions right until the entry is on screen.
 void PhraseWindowTest::answerUntil(int entry) {
-  for (int step = 0; step < 9 && phraseState().question != entry; ++step) answerRight();
+  for (int step = 0; step < 9 && phraseState().run->question != entry; ++step) answerRight();
 }
 
 // Types the text over what the answer box holds and presses Enter.
@@ -228,17 +228,18 @@ void PhraseWindowTest::opening() {
 void PhraseWindowTest::openingForgetsTheLastVisit() {
   testsupport::Recorder recorder;
   phraseState().extendedChosen = true;
-  phraseState().question = 25;
-  phraseState().questionsShown = 4;
-  phraseState().runLength = 14;
+  phraseState().run.emplace();
+  phraseState().run->question = 25;
+  phraseState().run->questionsShown = 4;
+  phraseState().run->length = 14;
   phraseState().lists.load();
   QVERIFY(open(4));
   QVERIFY(!phraseState().extendedChosen);
-  QCOMPARE(phraseState().questionsShown, 0);
+  QCOMPARE(phraseState().run.value_or(phrases::PhraseRun{}).questionsShown, 0);
   QVERIFY(phraseState().lists.endings.at(25).isEmpty());
   click("startButton");
-  QCOMPARE(phraseState().question, 9);
-  QCOMPARE(phraseState().runLength, 10);
+  QCOMPARE(phraseState().run->question, 9);
+  QCOMPARE(phraseState().run->length, 10);
 }
 
 void PhraseWindowTest::escapeClosesNothingButTheFrameDoes() {
@@ -300,7 +301,7 @@ void PhraseWindowTest::exercise3AsksEachEntryOnce() {
   QTRY_VERIFY(answerBox()->hasFocus());
   QList<int> asked;
   for (int step = 0; step < 9; ++step) {
-    const int entry = phraseState().question;
+    const int entry = phraseState().run->question;
     asked.append(entry);
     QCOMPARE(child<QLabel>("firstPersonSign")->isVisible(), entry == 1);
     QCOMPARE(child<QLabel>("cue")->text(), phraseState().lists.cues.at(entry));
@@ -313,7 +314,7 @@ void PhraseWindowTest::exercise3AsksEachEntryOnce() {
       QCOMPARE(recorder.last().icon, ui::MessageIcon::warning);
       QCOMPARE(recorder.last().title, framework::programTitle);
       QCOMPARE(answerBox()->text(), QString("rossz válasz"));
-      QCOMPARE(phraseState().question, entry);
+      QCOMPARE(phraseState().run->question, entry);
       answerBox()->clear();
     }
     recorder.clear();
@@ -360,7 +361,7 @@ void PhraseWindowTest::verbRowMarksDoneVerbs() {
   click("startButton");
   std::set<int> answered;
   for (int step = 0; step < 9; ++step) {
-    answered.insert(phraseState().question);
+    answered.insert(phraseState().run->question);
     answerRight();
     for (const auto& [label, entries] : entriesOfVerb) {
       const bool done =
@@ -375,7 +376,7 @@ void PhraseWindowTest::verbRowMarksDoneVerbs() {
   for (int label = 0; label < phrases::verbCount; ++label)
     QCOMPARE(verbColour(label), QColor(128, 128, 128));
   for (int i = 0; i <= 8; ++i) QVERIFY(!phraseState().lists.endings.at(i).isEmpty());
-  QCOMPARE(phraseState().questionsShown, 1);
+  QCOMPARE(phraseState().run->questionsShown, 1);
   QVERIFY(button("nextButton")->isDefault());
   QVERIFY(button("nextButton")->isEnabled());
   QVERIFY(!button("startButton")->isEnabled());
@@ -388,7 +389,7 @@ void PhraseWindowTest::exercise4AsksInOrder() {
   click("startButton");
   QVERIFY(!button("plusButton")->isVisible());
   for (int entry = 9; entry <= 18; ++entry) {
-    QCOMPARE(phraseState().question, entry);
+    QCOMPARE(phraseState().run->question, entry);
     QCOMPARE(child<QLabel>("cue")->text(), phraseState().lists.cues.at(entry));
     QCOMPARE(child<QLineEdit>("beginningBox")->text(), phraseState().lists.beginnings.at(entry));
     QCOMPARE(child<QLineEdit>("endingBox")->text(), " " + phraseState().lists.endings.at(entry));
@@ -470,7 +471,7 @@ void PhraseWindowTest::finishedRecord() {
   const int first = code == 3 ? 0 : extended ? 19 : 9;
   QStringList expected;
   for (qsizetype step = 0; step < entries.size(); ++step) {
-    expected.append(entries.value(phraseState().question - first));
+    expected.append(entries.value(phraseState().run->question - first));
     // Spaces around the answer and inside it do not reach the record.
     type(QStringLiteral("  ") + phraseState().expectedAnswer().replace(' ', "   ") + "  ");
     QTest::keyClick(answerBox(), Qt::Key_Return);
@@ -514,12 +515,12 @@ void PhraseWindowTest::familyAlternatives() {
   QVERIFY(open(4));
   click("startButton");
   for (int step = 0; step < 7; ++step) answerRight();
-  QCOMPARE(phraseState().question, 16);
+  QCOMPARE(phraseState().run->question, 16);
   answer(at16);
-  QCOMPARE(phraseState().question, 17);
+  QCOMPARE(phraseState().run->question, 17);
   answer(at17);
   if (!accepted17) {
-    QCOMPARE(phraseState().question, 17);
+    QCOMPARE(phraseState().run->question, 17);
     QCOMPARE(recorder.messages.size(), 1);
     QCOMPARE(recorder.last().prompt, framework::wrongAnswerText);
     // Solution names the parent not named yet, and that word is taken.
@@ -529,7 +530,7 @@ void PhraseWindowTest::familyAlternatives() {
     QTest::keyClick(answerBox(), Qt::Key_A, Qt::ControlModifier);
     answerRight();
   }
-  QCOMPARE(phraseState().question, 18);
+  QCOMPARE(phraseState().run->question, 18);
   QVERIFY(recorder.messages.isEmpty());
   answer(at18);
   QCOMPARE(recorder.messages.size(), 1);
@@ -562,7 +563,7 @@ void PhraseWindowTest::solutionShowsTheListedAnswer() {
   click("solutionButton");
   QCOMPARE(recorder.last().prompt,
            QString("The correct solution is: testvére\nAlso right: bátyja, öccse, fivére."));
-  QCOMPARE(phraseState().question, 18);
+  QCOMPARE(phraseState().run->question, 18);
 }
 
 void PhraseWindowTest::answerForms_data() {
@@ -592,7 +593,7 @@ void PhraseWindowTest::answerForms() {
   QVERIFY(open(3));
   click("startButton");
   answerUntil(entry);
-  QCOMPARE(phraseState().question, entry);
+  QCOMPARE(phraseState().run->question, entry);
   recorder.clear();
   if (englishKeys)
     QTest::keyClicks(answerBox(), typed);  // plain ASCII keys, through the key map
@@ -612,8 +613,8 @@ void PhraseWindowTest::switchingToExercise4MidRun() {
   QVERIFY(open(3));
   click("startButton");
   answerUntil(1);
-  QCOMPARE(phraseState().question, 1);
-  QVERIFY(phraseState().questionsShown > 2);  // this seed asks entry 1 after some others
+  QCOMPARE(phraseState().run->question, 1);
+  QVERIFY(phraseState().run->questionsShown > 2);  // this seed asks entry 1 after some others
   QVERIFY(child<QLabel>("firstPersonSign")->isVisible());
   type(QStringLiteral("félig"));
   std::array<QColor, phrases::verbCount> colours;
@@ -654,8 +655,8 @@ void PhraseWindowTest::switchingToExercise4MidRun() {
 
   goTo(Exercise::exercise4);
   click("startButton");
-  QCOMPARE(phraseState().question, 9);
-  QCOMPARE(phraseState().runLength, 10);
+  QCOMPARE(phraseState().run->question, 9);
+  QCOMPARE(phraseState().run->length, 10);
   QVERIFY(recorder.messages.isEmpty());
 }
 
@@ -668,7 +669,7 @@ void PhraseWindowTest::extendedVariant() {
   QVERIFY(button("startButton")->isEnabled());
   click("startButton");
   for (int entry = 19; entry <= 32; ++entry) {
-    QCOMPARE(phraseState().question, entry);
+    QCOMPARE(phraseState().run->question, entry);
     QCOMPARE(child<QLabel>("cue")->text(), phraseState().lists.cues.at(entry));
     QVERIFY(recorder.messages.isEmpty());
     answerRight();
@@ -684,7 +685,7 @@ void PhraseWindowTest::extendedVariant() {
 
   // Restart without Plus runs the ordinary exercise.
   click("startButton");
-  QCOMPARE(phraseState().question, 9);
+  QCOMPARE(phraseState().run->question, 9);
   QVERIFY(record()->toPlainText().isEmpty());
 
   // Plus after a finished ordinary run: the record goes, the extended run follows.
@@ -693,8 +694,8 @@ void PhraseWindowTest::extendedVariant() {
   click("plusButton");
   QVERIFY(record()->toPlainText().isEmpty());
   click("startButton");
-  QCOMPARE(phraseState().question, 19);
-  QCOMPARE(phraseState().runLength, 14);
+  QCOMPARE(phraseState().run->question, 19);
+  QCOMPARE(phraseState().run->length, 14);
 }
 
 void PhraseWindowTest::plusChoiceIsLost_data() {
@@ -719,7 +720,7 @@ void PhraseWindowTest::plusChoiceIsLost() {
   }
   QVERIFY(button("plusButton")->isVisible());
   click("startButton");
-  QCOMPARE(phraseState().question, 9);
+  QCOMPARE(phraseState().run->question, 9);
   QCOMPARE(child<QLabel>("cue")->text(), QString("Te az unokatestvérem vagy."));
 }
 
@@ -738,11 +739,11 @@ void PhraseWindowTest::runStopsAtItsLastEntry() {
   QVERIFY(open(4));
   if (extended) click("plusButton");
   click("startButton");
-  phraseState().runLength = 99;
+  phraseState().run->length = 99;
   for (int step = 0; step < answers; ++step) answerRight();
   QCOMPARE(recorder.messages.size(), 1);
   QCOMPARE(recorder.last().prompt, accomplished);
-  QCOMPARE(phraseState().question, extended ? 32 : 18);
+  QCOMPARE(phraseState().run->question, extended ? 32 : 18);
 }
 
 // With no unanswered entry left, the draw ends the run instead of drawing for ever.
@@ -751,9 +752,9 @@ void PhraseWindowTest::drawEndsWhenNothingIsLeft() {
   QVERIFY(open(3));
   click("startButton");
   for (int i = 0; i <= 8; ++i)
-    if (i != phraseState().question) phraseState().lists.endings.at(i).clear();
+    if (i != phraseState().run->question) phraseState().lists.endings.at(i).clear();
   answerRight();
-  QCOMPARE(phraseState().questionsShown, 1);
+  QCOMPARE(phraseState().run->questionsShown, 1);
   QCOMPARE(recorder.messages.size(), 1);
   QCOMPARE(recorder.last().prompt, accomplished);
   QCOMPARE(button("startButton")->text(), QString("&Restart"));
@@ -813,7 +814,7 @@ void PhraseWindowTest::wrongPartIsSelected() {
   QVERIFY(open(3));
   click("startButton");
   answerUntil(entry);
-  QCOMPARE(phraseState().question, entry);
+  QCOMPARE(phraseState().run->question, entry);
   const QString recordBefore = record()->toPlainText();
   type(typed);
   testsupport::enterWrongAnswer(window, answerBox(), recorder, realBox, framework::wrongAnswerText);
@@ -821,7 +822,7 @@ void PhraseWindowTest::wrongPartIsSelected() {
   if (!realBox) QCOMPARE(recorder->messages.size(), 1);
   QTRY_VERIFY(answerBox()->hasFocus());
   letFocusArrive(answerBox());  // any arrival of the focus still queued runs first
-  QCOMPARE(phraseState().question, entry);
+  QCOMPARE(phraseState().run->question, entry);
   QCOMPARE(record()->toPlainText(), recordBefore);
   if (length > 0) {
     QCOMPARE(answerBox()->selectionStart(), start);
@@ -967,8 +968,8 @@ void PhraseWindowTest::mistakeLine() {
   if (code == 3)
     answerUntil(entry);
   else
-    while (phraseState().question < entry) answerRight();
-  QCOMPARE(phraseState().question, entry);
+    while (phraseState().run->question < entry) answerRight();
+  QCOMPARE(phraseState().run->question, entry);
   auto* mistake = child<QLabel>("mistakeLine");
   QVERIFY(mistake->text().isEmpty());
   answer(typed);
@@ -977,7 +978,7 @@ void PhraseWindowTest::mistakeLine() {
   QVERIFY(QAccessible::queryAccessibleInterface(mistake)->text(QAccessible::Name).endsWith(line));
   QTest::keyClick(answerBox(), Qt::Key_A, Qt::ControlModifier);
   answerRight();
-  QVERIFY(phraseState().question != entry);
+  QVERIFY(phraseState().run->question != entry);
   QVERIFY(mistake->text().isEmpty());
 }
 
@@ -994,7 +995,7 @@ void PhraseWindowTest::mistakesAndPractiseRun() {
   QVERIFY(!panel->isVisible());
   QList<int> asked;
   for (int step = 0; step < 9; ++step) {
-    const int entry = phraseState().question;
+    const int entry = phraseState().run->question;
     asked.append(entry);
     const QStringList wrong = entry == 1 ? QStringList{"három hétig maradok", "Három hét maradok"}
                               : entry == 0 ? QStringList{"két óra tart"}
@@ -1019,9 +1020,9 @@ void PhraseWindowTest::mistakesAndPractiseRun() {
   QVERIFY(record()->toPlainText().isEmpty());
   QList<int> practised;
   for (int step = 0; step < 2; ++step) {
-    practised.append(phraseState().question);
+    practised.append(phraseState().run->question);
     QCOMPARE(progressText(), QStringLiteral("Phrase %1 of 2").arg(step + 1));
-    QCOMPARE(child<QLabel>("firstPersonSign")->isVisible(), phraseState().question == 1);
+    QCOMPARE(child<QLabel>("firstPersonSign")->isVisible(), phraseState().run->question == 1);
     answerRight();
   }
   QList<int> missedInOrder;
@@ -1145,10 +1146,10 @@ void PhraseWindowTest::parentsInLawInBankAndLine() {
   QVERIFY(open(4));
   click("wordBankButton");
   click("startButton");
-  while (phraseState().question < 16) answerRight();
+  while (phraseState().run->question < 16) answerRight();
   if (miss16) retype(QStringLiteral("rossz"));
   retype(at16);
-  QCOMPARE(phraseState().question, 17);
+  QCOMPARE(phraseState().run->question, 17);
   if (practise) {
     if (miss17) retype(QStringLiteral("rossz"));
     answerRight();
@@ -1163,7 +1164,8 @@ void PhraseWindowTest::parentsInLawInBankAndLine() {
     QCOMPARE(bankText(), bank);
   }
   // Every word that the entry on screen takes is in the bank.
-  for (const QString& word : phrases::acceptedAnswers(phraseState().question, phraseState().lists))
+  for (const QString& word :
+       phrases::acceptedAnswers(phraseState().run->question, phraseState().lists))
     QVERIFY2(bankText().contains(word), qPrintable(word));
   recorder.clear();
   retype(typed);
@@ -1200,11 +1202,11 @@ void PhraseWindowTest::practiseRunEndsWhenAllAreRight() {
   recorder.clear();
   progressAtEnd.clear();
   for (int step = 1; step <= 4; ++step) {
-    const int entry = phraseState().question;
+    const int entry = phraseState().run->question;
     QCOMPARE(progressText(), QStringLiteral("Phrase %1 of 4").arg(step));
     retype(QStringLiteral("rossz"));
     // A wrong answer keeps the entry on screen and ends nothing.
-    QCOMPARE(phraseState().question, entry);
+    QCOMPARE(phraseState().run->question, entry);
     QCOMPARE(progressText(), QStringLiteral("Phrase %1 of 4").arg(step));
     QCOMPARE(recorder.last().prompt, framework::wrongAnswerText);
     QVERIFY(button("nextButton")->isEnabled());
@@ -1255,7 +1257,7 @@ void PhraseWindowTest::nothingMovesWhileTextsChange() {
   QTRY_VERIFY(bank->isVisible());
   QVERIFY(bank->heightForWidth(bank->width()) <= bank->height());
   verifyUnmovedNow(" with the word bank");
-  while (phraseState().question < 18) retype(phraseState().expectedAnswer());
+  while (phraseState().run->question < 18) retype(phraseState().expectedAnswer());
   QCOMPARE(progressText(), QStringLiteral("Phrase 10 of 10"));
   verifyUnmovedNow(" at the last phrase");
   answerRight();

@@ -126,7 +126,7 @@ QString expectedAnswer(shell::Program& program) {
   if (window("possessiveWindow")) return program.states().possessive.solution;
   if (window("phraseWindow")) return program.states().phrases.expectedAnswer();
   const gaptext::GapTextState& s = program.states().gapText;
-  return s.solutions.value(s.currentGap);
+  return s.run.solutions.value(s.currentGap);
 }
 
 void typeText(QWidget* widget, const QString& text) {

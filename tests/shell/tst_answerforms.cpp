@@ -62,11 +62,11 @@ ui::AnswerBox* askEntry(shell::Program& program, Exercise exercise, int entry) {
   QTest::mouseClick(window->findChild<QAbstractButton*>("startButton"), Qt::LeftButton);
   auto* box = window->findChild<ui::AnswerBox*>("answerBox");
   const phrases::PhraseState& s = program.states().phrases;
-  for (int step = 0; step < 14 && s.question != entry; ++step) {
+  for (int step = 0; step < 14 && (!s.run || s.run->question != entry); ++step) {
     box->setText(s.expectedAnswer());
     QTest::keyClick(box, Qt::Key_Return);
   }
-  return s.question == entry ? box : nullptr;
+  return s.run && s.run->question == entry ? box : nullptr;
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ ui::AnswerBox* openBox(shell::Program& program, const QString& kind) {
 QString expectedAnswer(shell::Program& program, const QString& kind) {
   if (kind == "possessiveWindow") return program.states().possessive.solution;
   if (kind == "phraseWindow") return program.states().phrases.expectedAnswer();
-  return program.states().gapText.solutions.value(program.states().gapText.currentGap);
+  return program.states().gapText.run.solutions.value(program.states().gapText.currentGap);
 }
 
 // What the window keeps of the right answers: the record of the possessive and phrase windows
@@ -61,7 +61,7 @@ QString kept(shell::Program& program, const QString& kind) {
   else if (kind == "phraseWindow")
     text = window->findChild<QTextEdit*>(QStringLiteral("record"))->toPlainText();
   else
-    text = QString::number(program.states().gapText.gapsClosed);
+    text = QString::number(program.states().gapText.run.gapsClosed());
   return text.normalized(QString::NormalizationForm_C);
 }
 

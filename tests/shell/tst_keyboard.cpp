@@ -213,12 +213,12 @@ class KeyboardTest : public QObject {
         QCOMPARE(recorder.last().prompt, framework::wrongAnswerText);
         QTRY_COMPARE(focusName(), box);
       }
-      QVERIFY(answer(program.states().gapText.solutions.at(gap)));
+      QVERIFY(answer(program.states().gapText.run.solutions.at(gap)));
     }
     QCOMPARE(count(recorder, gapTextCompleted), 1);
     QCOMPARE(recorder.last().icon, criticalIcon);
     QCOMPARE(recorder.messages.size(), 2);
-    QCOMPARE(program.states().gapText.gapsClosed, gaptext::gapCount);
+    QCOMPARE(program.states().gapText.run.gapsClosed(), gaptext::gapCount);
 
     QVERIFY(alt(Qt::Key_E));
     QTRY_VERIFY(isActive("chooser"));
@@ -248,7 +248,7 @@ class KeyboardTest : public QObject {
       QTRY_VERIFY(program.states().phrases.extendedChosen);
     }
     QVERIFY(alt(Qt::Key_S));
-    QTRY_VERIFY(program.states().phrases.runLength > 0);
+    QTRY_VERIFY(program.states().phrases.run && program.states().phrases.run->length > 0);
 
     QTRY_COMPARE(focusName(), QStringLiteral("answerBox"));
     QVERIFY(answer(QStringLiteral("x")));

@@ -195,7 +195,7 @@ class Soak {
     if (name == "phraseWindow") return program.states().phrases.expectedAnswer();
     if (name == "gapTextWindow") {
       const gaptext::GapTextState& s = program.states().gapText;
-      return s.solutions.value(s.currentGap);
+      return s.run.solutions.value(s.currentGap);
     }
     return {};
   }
@@ -227,17 +227,17 @@ class Soak {
       int closed = 0;
       for (QLineEdit* box : gapTextWindow->findChildren<ui::AnswerBox*>())
         if (!box->isEnabled()) ++closed;
-      if (program.states().gapText.gapsClosed != closed)
+      if (program.states().gapText.run.gapsClosed() != closed)
         return QStringLiteral("gap text: %1 gaps counted closed, %2 disabled")
-            .arg(program.states().gapText.gapsClosed)
+            .arg(program.states().gapText.run.gapsClosed())
             .arg(closed);
     }
     if (testsupport::isLoaded(QStringLiteral("phraseWindow"))) {
       const phrases::PhraseState& s = program.states().phrases;
-      if (s.questionsShown > s.runLength)
+      if (s.run && s.run->questionsShown > s.run->length)
         return QStringLiteral("phrases: %1 questions shown in a run of %2")
-            .arg(s.questionsShown)
-            .arg(s.runLength);
+            .arg(s.run->questionsShown)
+            .arg(s.run->length);
     }
     return {};
   }
