@@ -77,44 +77,38 @@ framework::ExerciseWindow* Program::openExercise(framework::Exercise exercise) {
   }
 }
 
-possessive::PossessiveWindow* Program::openPossessive(framework::Exercise exercise) {
-  possessive::PossessiveWindow* window = possessiveWindow();
-  if (window) {
+template <typename Window, typename Make>
+Window* Program::loadExerciseWindow(QPointer<Window>& slot, const Make& make) {
+  if (Window* window = ui::ifLoaded(slot)) {
     ui::Windows::bringUp(window);
-  } else {
-    window = new possessive::PossessiveWindow(windowStates.possessive, exercise);
-    possessive = window;
-    connectRequests(window);
-    ui::Windows::open(window);
+    return window;
   }
+  Window* window = make();
+  slot = window;
+  connectRequests(window);
+  ui::Windows::open(window);
+  return window;
+}
+
+possessive::PossessiveWindow* Program::openPossessive(framework::Exercise exercise) {
+  auto* window = loadExerciseWindow(possessive, [this, exercise] {
+    return new possessive::PossessiveWindow(windowStates.possessive, exercise);
+  });
   window->showExercise(exercise);
   return window;
 }
 
 gaptext::GapTextWindow* Program::openGapText() {
-  gaptext::GapTextWindow* window = gapTextWindow();
-  if (window) {
-    ui::Windows::bringUp(window);
-  } else {
-    window = new gaptext::GapTextWindow(windowStates.gapText);
-    gapText = window;
-    connectRequests(window);
-    ui::Windows::open(window);
-  }
+  auto* window = loadExerciseWindow(
+      gapText, [this] { return new gaptext::GapTextWindow(windowStates.gapText); });
   window->showExercise();
   return window;
 }
 
 phrases::PhraseWindow* Program::openPhrases(framework::Exercise exercise) {
-  phrases::PhraseWindow* window = phraseWindow();
-  if (window) {
-    ui::Windows::bringUp(window);
-  } else {
-    window = new phrases::PhraseWindow(windowStates.phrases, exercise);
-    phrases = window;
-    connectRequests(window);
-    ui::Windows::open(window);
-  }
+  auto* window = loadExerciseWindow(phrases, [this, exercise] {
+    return new phrases::PhraseWindow(windowStates.phrases, exercise);
+  });
   window->showExercise(exercise);
   return window;
 }

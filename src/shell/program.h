@@ -37,7 +37,6 @@ class Program : public QObject {
   Q_OBJECT
 
  public:
-  // Gives the gap text and the phrases the namer of mistakes that knows the noun bank.
   Program();
 
   WindowStates& states() { return windowStates; }
@@ -82,6 +81,10 @@ class Program : public QObject {
   possessive::PossessiveWindow* openPossessive(framework::Exercise exercise);
   gaptext::GapTextWindow* openGapText();
   phrases::PhraseWindow* openPhrases(framework::Exercise exercise);
+  // The loaded window of the slot, brought up; else a new one that make builds, with its requests
+  // connected, opened.
+  template <typename Window, typename Make>
+  Window* loadExerciseWindow(QPointer<Window>& slot, const Make& make);
   // Connects the requests of a new exercise window to the navigation.
   void connectRequests(framework::ExerciseWindow* window);
   bool showsAWindowToWorkIn() const;
