@@ -17,8 +17,10 @@
 #include "ui/describedby.h"
 #include "ui/guard.h"
 #include "ui/msgbox.h"
+#include "ui/namedlabel.h"
 #include "ui/placement.h"
 #include "ui/topmost.h"
+#include "ui/widgetstyle.h"
 
 namespace framework {
 
@@ -227,6 +229,17 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
   button->setObjectName(QLatin1String(name));
   button->setAutoDefault(false);
   return button;
+}
+
+QLabel* makeProgressLine(QWidget* parent, const QString& widestText) {
+  QLabel* line = ui::makeLabel(parent, "progressLine");
+  line->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  line->setText(widestText);
+  line->setMinimumWidth(line->sizeHint().width());
+  line->clear();
+  ui::keepPlaceWhenHidden(line);
+  line->hide();
+  return line;
 }
 
 }  // namespace framework

@@ -132,4 +132,8 @@ extern const QLatin1StringView oneGapHelp;
 // no auto-default, so that Enter anywhere presses the window's default button.
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption);
 
+// Makes the progress line of an exercise window: right-aligned, as wide as its widest text, and
+// hidden until a run starts without giving up its place, so that nothing beside it moves.
+QLabel* makeProgressLine(QWidget* parent, const QString& widestText);
+
 }  // namespace framework

@@ -66,7 +66,8 @@ GapTextWindow::GapTextWindow(GapTextState& windowState)
     : framework::ExerciseWindow(true),
       state(windowState),
       instruction(new QLabel(QStringLiteral("2.  Put in the missing suffixes."), this)),
-      progressLine(new QLabel(this)),
+      progressLine(
+          framework::makeProgressLine(this, framework::progress::gapsLine(gapCount, gapCount))),
       mistakeLine(new framework::MistakeLine(this)),
       mistakePanel(new framework::MistakePanel(this)),
       keyHint(new QLabel(keymap::hint(), this)) {
@@ -75,15 +76,6 @@ GapTextWindow::GapTextWindow(GapTextState& windowState)
   ui::setColour(this, QPalette::Window, grey);
 
   instruction->setObjectName(QStringLiteral("instruction"));
-  // Where the run stands; hidden until Start.
-  progressLine->setObjectName(QStringLiteral("progressLine"));
-  progressLine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  // Wide enough for the longest count, so that the heading stays as it is while the count goes.
-  progressLine->setText(framework::progress::gapsLine(gapCount, gapCount));
-  progressLine->setMinimumWidth(progressLine->sizeHint().width());
-  progressLine->clear();
-  ui::keepPlaceWhenHidden(progressLine);
-  progressLine->hide();
   auto* heading = new QHBoxLayout;
   heading->addWidget(instruction, 1);
   heading->addWidget(progressLine);

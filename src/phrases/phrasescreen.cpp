@@ -72,15 +72,9 @@ void PhraseWindow::addRecordAndCue(QWidget* panel, QVBoxLayout* column) {
   QFont instructionFont = instruction->font();
   instructionFont.setBold(true);
   instruction->setFont(instructionFont);
-  // Where the run stands, beside the instruction; hidden until Start.
-  progressLine = ui::makeLabel(panel, "progressLine");
-  progressLine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  // Wide enough for the longest run, so that the heading stays as it is while the count goes.
-  progressLine->setText(framework::progress::phrasesLine(listSize, listSize));
-  progressLine->setMinimumWidth(progressLine->sizeHint().width());
-  progressLine->clear();
-  ui::keepPlaceWhenHidden(progressLine);
-  progressLine->hide();
+  // Where the run stands, beside the instruction.
+  progressLine =
+      framework::makeProgressLine(panel, framework::progress::phrasesLine(listSize, listSize));
   auto* heading = new QHBoxLayout;
   heading->addWidget(instruction, 1);
   heading->addWidget(progressLine);
