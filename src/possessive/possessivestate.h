@@ -39,10 +39,10 @@ struct PossessiveRun {
 // it and hands it to each new window). Numbers start at 0.
 struct PossessiveState : grammar::BuilderState {
   bool extended = false;  // the extended ("Plus") variant runs
-  int rightAfterMistake =
-      0;              // questions right only after a wrong answer, in the runs of the choice
-  int endedRuns = 0;  // runs ended since the choice: Start then reads Restart
-  PossessiveRun run;  // the run going on, or the one that ended last
+  // Questions right only after a wrong answer, in the runs of the choice.
+  int rightAfterMistake = 0;
+  bool aRunEnded = false;  // a run of the choice has ended: Start then reads Restart
+  PossessiveRun run;       // the run going on, or the one that ended last
 };
 
 }  // namespace possessive

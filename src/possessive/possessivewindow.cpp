@@ -153,7 +153,7 @@ void PossessiveWindow::resetForChoice() {
   state.nounIndex = 0;
   state.extended = false;
   state.rightAfterMistake = 0;
-  state.endedRuns = 0;
+  state.aRunEnded = false;
   showStartButton();
   // No question is on screen until Start.
   setQuestionShown(false);
@@ -224,7 +224,7 @@ void PossessiveWindow::beginRun(PossessiveRun run) {
 
 void PossessiveWindow::showStartButton() {
   startButton->setEnabled(!state.run.running);
-  startButton->setText(state.endedRuns > 0 ? QStringLiteral("&Restart") : QStringLiteral("&Start"));
+  startButton->setText(state.aRunEnded ? QStringLiteral("&Restart") : QStringLiteral("&Start"));
 }
 
 // A run of the questions missed in the last one, in the order of its list of mistakes.
@@ -354,7 +354,7 @@ void PossessiveWindow::completeRun() {
   state.run.practisedRule.reset();
   state.run.rightFirstTry = 0;
   state.run.target = 0;
-  ++state.endedRuns;
+  state.aRunEnded = true;
   showRulePractice(wasPractising);
   mistakePanel->showLog(state.run.mistakes, ruleOffers());
   showStartButton();
