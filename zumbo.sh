@@ -25,6 +25,9 @@ declare -A PACKAGES=(
            espeak-ng-data"
   # Qt's own linter.
   [lint]="clazy"
+  # The sanitizer builds of the tests compile with clang, which reads the precompiled Qt headers
+  # lazily and compiles the tests in half the processor time that GCC takes.
+  [sanitize]="clang"
   # The tests that drive a real X server and window manager, and find the program's controls where
   # it reports them to assistive technology (a private D-Bus session with the AT-SPI bus).
   [x11]="xvfb openbox libx11-dev libxtst-dev dbus-daemon at-spi2-core"
@@ -34,9 +37,9 @@ declare -A PACKAGES=(
 )
 declare -A GROUPS_OF=(
   [run]="build"
-  [test]="build x11 package check lint"
+  [test]="build sanitize x11 package check lint"
   [lint]="build lint"
-  [quick]="build x11"
+  [quick]="build sanitize x11"
   [package]="build package"
   [package-check]="build package check"
   [bench]="build x11"
@@ -94,19 +97,22 @@ configure() {
 
 # The Release package that users install, built with Debian's hardening flags:
 # zumbo_<version>_<arch>.deb in build-pkg.
+# Arguments: more options for CMake.
 make_package() {
-  configure $PKG_BUILD -DCMAKE_BUILD_TYPE=Release -DZUMBO_TESTS=OFF -DZUMBO_DEBIAN_FLAGS=ON
+  configure $PKG_BUILD -DCMAKE_BUILD_TYPE=Release -DZUMBO_TESTS=OFF -DZUMBO_DEBIAN_FLAGS=ON "$@"
   cmake --build $PKG_BUILD -j "$JOBS"
   rm -f $PKG_BUILD/zumbo_*.deb
   (cd $PKG_BUILD && cpack)
 }
 
-# The sanitizer build of ./zumbo.sh test, with the desktop tests. The test builds keep line tables
-# only (-g1): the sanitizers' reports still name file and line, and compiling and linking take
-# less time than with full debugging information.
+# The sanitizer build of ./zumbo.sh test, with the desktop tests, compiled with clang (the package
+# is compiled with GCC, so both compilers' warnings count). The test builds keep line tables only
+# (-g1): the sanitizers' reports still name file and line, and compiling and linking take less
+# time than with full debugging information.
 configure_test_build() {
-  configure $TEST_BUILD -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DZUMBO_SANITIZE=ON \
-    -DZUMBO_WERROR=ON -DZUMBO_DESKTOP_TESTS=ON -DZUMBO_PACKAGE_DIR="$PWD/$PKG_BUILD"
+  configure $TEST_BUILD -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DZUMBO_SANITIZE=ON -DZUMBO_WERROR=ON -DZUMBO_DESKTOP_TESTS=ON \
+    -DZUMBO_PACKAGE_DIR="$PWD/$PKG_BUILD"
 }
 
 # clazy at its default level over every source file of src/, warnings as errors. clazy only reads
@@ -117,13 +123,21 @@ configure_test_build() {
 # together (two of them with a helper of the same name) file by file.
 lint() {
   configure $LINT_BUILD -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_COMPILER=clazy -DZUMBO_TESTS=OFF \
-    -DZUMBO_WERROR=ON >/dev/null
+    -DZUMBO_WERROR=ON -DZUMBO_UNITY_BUILD=OFF >/dev/null
   cmake --build $LINT_BUILD -j "$JOBS" --target zumbo_qtheaders_core zumbo_qtheaders_widgets
   local together=$LINT_BUILD/together
   rm -rf $together
   mkdir -p $together
   lint_groups "$PWD/src" "$PWD/$together" <$LINT_BUILD/compile_commands.json \
     >$together/compile_commands.json
+  # Every source file of src/ is read, or the lint fails.
+  local read all
+  read=$(cat $together/*.files | sort -u | wc -l)
+  all=$(find src -name '*.cpp' | wc -l)
+  if [[ $read -ne $all ]]; then
+    echo "zumbo.sh lint: the compile commands name $read of the $all files of src/" >&2
+    return 1
+  fi
   export LINT_BUILD together
   export -f lint_library
   # $0 is the file that xargs hands to the bash it starts.
@@ -196,16 +210,18 @@ case ${1:-} in
     install_packages test
     status=0
     lint || status=1
-    # tst_package checks the package as users get it.
-    make_package
+    # tst_package checks the package as users get it. GCC's warnings are errors here, as clang's
+    # are in the sanitizer build.
+    make_package -DZUMBO_WERROR=ON
     # Every test with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer: the
     # offscreen tiers and the desktop tier side by side.
     configure_test_build
     cmake --build $TEST_BUILD -j "$JOBS"
     (cd $TEST_BUILD && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS") || status=1
     # The speech runs on a thread of its own: its tests again with ThreadSanitizer.
+    # GCC's ThreadSanitizer: clang 14's stops at Qt's way of starting a process (clone).
     configure $TSAN_BUILD -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DZUMBO_TSAN=ON \
-      -DZUMBO_WERROR=ON -DZUMBO_DESKTOP_TESTS=OFF
+      -DZUMBO_WERROR=ON -DZUMBO_DESKTOP_TESTS=OFF -DZUMBO_PRECOMPILED_HEADERS=OFF
     cmake --build $TSAN_BUILD -j "$JOBS" --target tests_speech
     (cd $TSAN_BUILD && ctest -L speech --output-on-failure) || status=1
     exit $status
@@ -224,7 +240,7 @@ case ${1:-} in
     ;;
   package | package-check)
     install_packages "$1"
-    make_package
+    make_package -DZUMBO_WERROR=OFF
     deb=$(ls $PKG_BUILD/zumbo_*.deb)
     echo "$deb"
     if [[ $1 == package-check ]]; then

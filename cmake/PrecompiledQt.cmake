@@ -29,10 +29,16 @@ set(zumbo_qt_modules_core-test Qt6::Core Qt6::Test)
 set(zumbo_qt_modules_widgets-test Qt6::Widgets Qt6::Test)
 set(zumbo_qt_modules_gui-test Qt6::Gui Qt6::Test)
 
+# A build folder of a few files (the ThreadSanitizer build) compiles faster without them.
+option(ZUMBO_PRECOMPILED_HEADERS "Precompile the Qt headers" ON)
+
 # Gives target the precompiled Qt headers of its kind, made once per build tree.
 function(zumbo_precompile_qt target kind)
   if(NOT DEFINED zumbo_qt_modules_${kind})
     message(FATAL_ERROR "zumbo_precompile_qt: no kind of target called ${kind}")
+  endif()
+  if(NOT ZUMBO_PRECOMPILED_HEADERS)
+    return()
   endif()
   set(maker zumbo_qtheaders_${kind})
   if(NOT TARGET ${maker})

@@ -15,7 +15,7 @@ struct Person {
   bool pluralYour;
 };
 
-constexpr std::array<Person, 6> persons{{
+constexpr std::array<Person, personCount> persons{{
     {u"én", "my", false},
     {u"te", "your", false},
     {u"ő", "his/her", false},
@@ -25,7 +25,7 @@ constexpr std::array<Person, 6> persons{{
 }};
 
 std::optional<Person> personOf(int person) {
-  if (person < 1 || person > 6) return std::nullopt;
+  if (person < 1 || person > personCount) return std::nullopt;
   return persons.at(static_cast<std::size_t>(person - 1));
 }
 

@@ -5,6 +5,8 @@
 // The six possessor persons, 1 to 6: én, te, ő, mi, ti, ők.
 namespace grammar {
 
+inline constexpr int personCount = 6;
+
 // The person as the learner meets it in a sentence: "én (my)", "ti (your, plural)"; empty for any
 // other value.
 QString personWords(int person);

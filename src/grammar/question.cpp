@@ -4,12 +4,11 @@
 #include <vector>
 
 #include "grammar/answertext.h"
+#include "grammar/persons.h"
 
 namespace grammar {
 
 namespace {
-
-constexpr int persons = 6;
 
 const BuilderState& emptyState() {
   static const BuilderState state = [] {
@@ -22,12 +21,12 @@ const BuilderState& emptyState() {
 
 bool isQuestion(const Question& question) {
   return question.nounIndex >= 0 && question.nounIndex < grammarNounCount && question.person >= 1 &&
-         question.person <= persons && question.kind != Possession::none;
+         question.person <= personCount && question.kind != Possession::none;
 }
 
 std::size_t slotOf(const Question& question) {
   const int kind = question.kind == Possession::plural ? 1 : 0;
-  return static_cast<std::size_t>((question.nounIndex * possessionKinds + kind) * persons +
+  return static_cast<std::size_t>((question.nounIndex * possessionKinds + kind) * personCount +
                                   question.person - 1);
 }
 
@@ -35,7 +34,7 @@ std::size_t slotOf(const Question& question) {
 // asked for: a wrong answer needs those of one noun only, so that nobody waits for the whole bank.
 const QStringList& acceptedForms(const Question& question) {
   static std::vector<std::optional<QStringList>> table(
-      static_cast<std::size_t>(grammarNounCount * possessionKinds * persons));
+      static_cast<std::size_t>(grammarNounCount * possessionKinds * personCount));
   std::optional<QStringList>& slot = table.at(slotOf(question));
   if (!slot) {
     QStringList forms = acceptedAnswers(builtState(question), question.kind);
@@ -51,10 +50,11 @@ namespace {
 
 std::vector<Question> questionsOfNouns(int count) {
   std::vector<Question> questions;
-  questions.reserve(static_cast<std::size_t>(count * possessionKinds * persons));
+  questions.reserve(static_cast<std::size_t>(count * possessionKinds * personCount));
   for (int noun = 0; noun < count; ++noun)
     for (Possession kind : {Possession::singular, Possession::plural})
-      for (int person = 1; person <= persons; ++person) questions.push_back({noun, person, kind});
+      for (int person = 1; person <= personCount; ++person)
+        questions.push_back({noun, person, kind});
   return questions;
 }
 

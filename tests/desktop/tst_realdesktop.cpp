@@ -74,10 +74,11 @@ class RealDesktop : public QObject {
     return *place;
   }
 
-  // Clicks (count times, with that button) in the middle of the control.
-  void clickOn(const Control& control, int count = 1, XSession::Button button = XSession::left) {
+  // Clicks (count times, with that mouse button) in the middle of the control.
+  void clickOn(const Control& control, int count = 1,
+               XSession::Button mouseButton = XSession::left) {
     const QPoint middle = placeOf(control).center();
-    session->clickAt(middle.x(), middle.y(), count, button);
+    session->clickAt(middle.x(), middle.y(), count, mouseButton);
   }
 
   // Launches an exercise from the chooser by its Alt key and waits for its window's focus.
