@@ -106,6 +106,24 @@ std::optional<Mistake> formMistake(const Question& question, const QString& give
   return std::nullopt;
 }
 
+// What ruleWrongForms gives, built anew.
+std::vector<WrongForm> buildRuleWrongForms(const Question& question) {
+  const BuilderState right = builtState(question);
+  const std::optional<SuffixRules> rules = suffixRules(nounOf(question), right.suffixClass);
+  if (!rules) return {};
+  // The bare noun is what the answer box holds before the learner answers: no rule is at work.
+  QStringList seen = acceptedAnswers(right, question.kind);
+  seen << nounOf(question);
+  std::vector<WrongForm> forms;
+  for (const Variant& variant : variantsOf(question, *rules)) {
+    const QString form = composed(builtState(question, variant.variation).solution);
+    if (isAccepted(form, seen)) continue;
+    seen << form;
+    forms.push_back({form, variant.rule});
+  }
+  return forms;
+}
+
 }  // namespace
 
 MistakeKind kindOf(RuleSlip rule) {
@@ -130,20 +148,14 @@ MistakeKind kindOf(RuleSlip rule) {
 }
 
 std::vector<WrongForm> ruleWrongForms(const Question& question) {
-  const BuilderState right = builtState(question);
-  const std::optional<SuffixRules> rules = suffixRules(nounOf(question), right.suffixClass);
-  if (!rules) return {};
-  // The bare noun is what the answer box holds before the learner answers: no rule is at work.
-  QStringList seen = acceptedAnswers(right, question.kind);
-  seen << nounOf(question);
-  std::vector<WrongForm> forms;
-  for (const Variant& variant : variantsOf(question, *rules)) {
-    const QString form = composed(builtState(question, variant.variation).solution);
-    if (isAccepted(form, seen)) continue;
-    seen << form;
-    forms.push_back({form, variant.rule});
-  }
-  return forms;
+  // Built the first time a question asks for them: rule practice weighs every cell of the bank
+  // against each rule.
+  static std::vector<std::optional<std::vector<WrongForm>>> table(questionPlaces());
+  const std::optional<std::size_t> place = placeOf(question);
+  if (!place) return buildRuleWrongForms(question);
+  std::optional<std::vector<WrongForm>>& forms = table.at(*place);
+  if (!forms) forms = buildRuleWrongForms(question);
+  return *forms;
 }
 
 Mistake classifyInOrder(const QString& answer, const QStringList& accepted,

@@ -48,7 +48,8 @@ struct WrongForm {
 
 // Every form that one changed rule gives the question, without the accepted answers, the bare
 // noun and repeats (a form that two rules give counts for the first, in the order of MistakeKind).
-// Nothing for öcs, whose forms are irregular.
+// Nothing for öcs, whose forms are irregular. Built the first time a question of the grammar's
+// nouns asks for them.
 std::vector<WrongForm> ruleWrongForms(const Question& question);
 
 // Names the answer, composed and without blanks around it, by the forms of the builder: another

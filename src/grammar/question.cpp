@@ -24,18 +24,11 @@ bool isQuestion(const Question& question) {
          question.person <= personCount && question.kind != Possession::none;
 }
 
-std::size_t slotOf(const Question& question) {
-  const int kind = question.kind == Possession::plural ? 1 : 0;
-  return static_cast<std::size_t>((question.nounIndex * possessionKinds + kind) * personCount +
-                                  question.person - 1);
-}
-
 // The accepted answers of a question of the bank in composed form, built the first time they are
 // asked for: a wrong answer needs those of one noun only, so that nobody waits for the whole bank.
-const QStringList& acceptedForms(const Question& question) {
-  static std::vector<std::optional<QStringList>> table(
-      static_cast<std::size_t>(grammarNounCount * possessionKinds * personCount));
-  std::optional<QStringList>& slot = table.at(slotOf(question));
+const QStringList& acceptedForms(std::size_t place, const Question& question) {
+  static std::vector<std::optional<QStringList>> table(questionPlaces());
+  std::optional<QStringList>& slot = table.at(place);
   if (!slot) {
     QStringList forms = acceptedAnswers(builtState(question), question.kind);
     for (QString& form : forms) form = composed(form);
@@ -77,7 +70,19 @@ BuilderState builtState(const Question& question, const RuleVariation& variation
 }
 
 QStringList acceptedAnswers(const Question& question) {
-  return isQuestion(question) ? acceptedForms(question) : QStringList();
+  const std::optional<std::size_t> place = placeOf(question);
+  return place ? acceptedForms(*place, question) : QStringList();
+}
+
+std::optional<std::size_t> placeOf(const Question& question) {
+  if (!isQuestion(question)) return std::nullopt;
+  const int kind = question.kind == Possession::plural ? 1 : 0;
+  return static_cast<std::size_t>((question.nounIndex * possessionKinds + kind) * personCount +
+                                  question.person - 1);
+}
+
+std::size_t questionPlaces() {
+  return static_cast<std::size_t>(grammarNounCount * possessionKinds * personCount);
 }
 
 QString nounOf(const Question& question) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QStringList>
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "grammar/formbuilder.h"
@@ -32,5 +34,10 @@ QStringList acceptedAnswers(const Question& question);
 
 // The noun of the question, whether or not it is in play; the lexicon's nouns too.
 QString nounOf(const Question& question);
+
+// A place of its own for each question of the grammar's nouns, from 0 to questionPlaces() - 1,
+// for tables built as they are asked; none for any other question.
+std::optional<std::size_t> placeOf(const Question& question);
+std::size_t questionPlaces();
 
 }  // namespace grammar
