@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <poll.h>
 
 #include <QStandardPaths>
 #include <QStringList>
@@ -141,26 +142,31 @@ QProcessEnvironment XSession::programEnvironment() const {
 }
 
 std::vector<WindowInfo> XSession::windowsOf(long pid) const {
+  // Each question is a round trip to the server, and the soak asks this after every step: a
+  // window is described only once it is known to be the program's.
   const Atom pidAtom = atom(x, "_NET_WM_PID");
-  auto describe = [&](XWindow window) {
+  auto ownedByProgram = [&](XWindow window) {
+    const auto pids = property<long>(x, window, pidAtom, XA_CARDINAL);
+    return !pids.empty() && pids.front() == pid;
+  };
+  auto describe = [&](XWindow window, const XWindowAttributes& attributes) {
     WindowInfo info;
     info.id = window;
-    const auto pids = property<long>(x, window, pidAtom, XA_CARDINAL);
-    info.pid = pids.empty() ? 0 : pids.front();
-    XWindowAttributes attributes{};
-    if (XGetWindowAttributes(x, window, &attributes)) {
-      info.viewable = attributes.map_state == IsViewable;
-      info.overrideRedirect = attributes.override_redirect;
-    }
+    info.pid = pid;
+    info.viewable = attributes.map_state == IsViewable;
+    info.overrideRedirect = attributes.override_redirect;
     XWindow owner = 0;
     info.transient = XGetTransientForHint(x, window, &owner) && owner != 0;
     info.title = titleOf(x, window);
     return info;
   };
   std::vector<WindowInfo> found;
-  for (long window : property<long>(x, root, atom(x, "_NET_CLIENT_LIST"), XA_WINDOW)) {
-    WindowInfo info = describe(static_cast<XWindow>(window));
-    if (info.pid == pid) found.push_back(info);
+  for (long id : property<long>(x, root, atom(x, "_NET_CLIENT_LIST"), XA_WINDOW)) {
+    const auto window = static_cast<XWindow>(id);
+    if (!ownedByProgram(window)) continue;
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(x, window, &attributes)) attributes = XWindowAttributes{};
+    found.push_back(describe(window, attributes));
   }
   // Popup menus are mapped straight on the root, unmanaged.
   XWindow rootReturn = 0;
@@ -169,8 +175,11 @@ std::vector<WindowInfo> XSession::windowsOf(long pid) const {
   unsigned count = 0;
   if (XQueryTree(x, root, &rootReturn, &parent, &children, &count)) {
     for (unsigned i = 0; i < count; ++i) {
-      WindowInfo info = describe(children[i]);
-      if (info.pid == pid && info.overrideRedirect && info.viewable) found.push_back(info);
+      XWindowAttributes attributes{};
+      if (!XGetWindowAttributes(x, children[i], &attributes) || !attributes.override_redirect ||
+          attributes.map_state != IsViewable || !ownedByProgram(children[i]))
+        continue;
+      found.push_back(describe(children[i], attributes));
     }
     if (children) XFree(children);
   }
@@ -373,18 +382,22 @@ void XSession::windowManagerRoundTrip() {
 
 bool XSession::awaitEvent(const std::function<bool(const XEvent&)>& isReply,
                           const std::function<bool()>& giveUp) {
-  bool answered = false;
-  waitUntil(
-      [&] {
-        while (!answered && XPending(x)) {
-          XEvent event;
-          XNextEvent(x, &event);
-          answered = isReply(event);
-        }
-        return answered || giveUp();
-      },
-      5s);
-  return answered;
+  // Sleeps until the server sends something, and asks giveUp only every 50 ms: a round trip costs
+  // the server too, and the reply wakes the wait at once.
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (true) {
+    while (XPending(x)) {
+      XEvent event;
+      XNextEvent(x, &event);
+      if (isReply(event)) return true;
+    }
+    if (giveUp() || std::chrono::steady_clock::now() >= deadline) return false;
+    // giveUp's own round trip may have queued events that the socket no longer shows.
+    if (XEventsQueued(x, QueuedAlready) == 0) {
+      pollfd connection{ConnectionNumber(x), POLLIN, 0};
+      poll(&connection, 1, 50);
+    }
+  }
 }
 
 bool XSession::waitUntil(const std::function<bool()>& condition,
