@@ -25,9 +25,10 @@ declare -A PACKAGES=(
            espeak-ng-data"
   # Qt's own linter.
   [lint]="clazy"
-  # The sanitizer builds of the tests compile with clang, which reads the precompiled Qt headers
-  # lazily and compiles the tests in half the processor time that GCC takes.
-  [sanitize]="clang"
+  # The sanitizer build of the tests compiles with clang, which reads the precompiled Qt headers
+  # lazily and compiles the tests in half the processor time that GCC takes: clang, its sanitizer
+  # run-time libraries, and llvm-symbolizer, which puts file and line in the sanitizers' reports.
+  [sanitize]="clang libclang-rt-14-dev llvm"
   # The tests that drive a real X server and window manager, and find the program's controls where
   # it reports them to assistive technology (a private D-Bus session with the AT-SPI bus).
   [x11]="xvfb openbox libx11-dev libxtst-dev dbus-daemon at-spi2-core"
