@@ -100,7 +100,8 @@ configure() {
 # zumbo_<version>_<arch>.deb in build-pkg.
 # Arguments: more options for CMake.
 make_package() {
-  configure $PKG_BUILD -DCMAKE_BUILD_TYPE=Release -DZUMBO_TESTS=OFF -DZUMBO_DEBIAN_FLAGS=ON "$@"
+  configure $PKG_BUILD -DCMAKE_BUILD_TYPE=Release -DZUMBO_TESTS=OFF -DZUMBO_DEBIAN_FLAGS=ON \
+    -DZUMBO_PRECOMPILED_HEADERS=OFF "$@"
   cmake --build $PKG_BUILD -j "$JOBS"
   rm -f $PKG_BUILD/zumbo_*.deb
   (cd $PKG_BUILD && cpack)
@@ -203,7 +204,7 @@ lint_library() {
 case ${1:-} in
   run)
     install_packages run
-    configure $BUILD -DCMAKE_BUILD_TYPE=Release -DZUMBO_TESTS=OFF
+    configure $BUILD -DCMAKE_BUILD_TYPE=Release -DZUMBO_TESTS=OFF -DZUMBO_PRECOMPILED_HEADERS=OFF
     cmake --build $BUILD -j "$JOBS" --target zumbo
     exec ./$BUILD/zumbo
     ;;

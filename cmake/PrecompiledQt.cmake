@@ -29,7 +29,8 @@ set(zumbo_qt_modules_core-test Qt6::Core Qt6::Test)
 set(zumbo_qt_modules_widgets-test Qt6::Widgets Qt6::Test)
 set(zumbo_qt_modules_gui-test Qt6::Gui Qt6::Test)
 
-# A build folder of a few files (the ThreadSanitizer build) compiles faster without them.
+# A build folder of few files (the package, the program alone, the ThreadSanitizer build) compiles
+# faster without them: making them takes longer than they save there.
 option(ZUMBO_PRECOMPILED_HEADERS "Precompile the Qt headers" ON)
 
 # Gives target the precompiled Qt headers of its kind, made once per build tree.
