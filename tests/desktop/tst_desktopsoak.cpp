@@ -142,10 +142,24 @@ class DesktopSoak : public QObject {
     const std::vector<WindowInfo> mapped = program.windows();
     if (std::count_if(mapped.begin(), mapped.end(), isChooserOrExercise) > 1)
       return QStringLiteral("two of the chooser and the exercise windows are mapped");
-    const bool anyWindow = std::any_of(mapped.begin(), mapped.end(),
-                                       [](const WindowInfo& w) { return !w.overrideRedirect; });
-    if (!anyWindow && !program.waitForExit())
-      return QStringLiteral("no window is left and the program keeps running");
+    return windowOrEnd(program, mapped);
+  }
+
+  // Between one window going and the next one coming the program shows none for a moment, which a
+  // step may catch: it has ten seconds to show a window again or to end normally.
+  static QString windowOrEnd(Program& program, std::vector<WindowInfo> mapped) {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    auto anyWindow = [](const std::vector<WindowInfo>& windows) {
+      return std::any_of(windows.begin(), windows.end(),
+                         [](const WindowInfo& w) { return !w.overrideRedirect; });
+    };
+    while (!anyWindow(mapped)) {
+      if (const std::optional<int> exitCode = program.waitForExit(100ms); !program.running())
+        return exitCode == 0 ? QString() : QStringLiteral("the program crashed or failed");
+      if (std::chrono::steady_clock::now() >= deadline)
+        return QStringLiteral("no window is left and the program keeps running");
+      mapped = program.windows();
+    }
     return {};
   }
 
