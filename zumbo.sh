@@ -121,8 +121,8 @@ configure_test_build() {
 # the code: build-lint is configured for clang (through clazy) and builds nothing but the
 # precompiled Qt headers that its compile commands name. For each file, clazy walks all of Qt's
 # declarations, which takes longer than the file itself: so it reads the files of one library
-# together, through one file that includes them all, and a library whose files do not compile
-# together (two of them with a helper of the same name) file by file.
+# together, through one file that includes them all (they compile together in every build: each
+# library is one file there too).
 lint() {
   configure $LINT_BUILD -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_COMPILER=clazy -DZUMBO_TESTS=OFF \
     -DZUMBO_WERROR=ON -DZUMBO_UNITY_BUILD=OFF >/dev/null
@@ -191,14 +191,15 @@ lint_groups() {
     }'
 }
 
-# clazy over the files that $1 lists: together when they are more than one and compile together,
-# else one at a time.
+# clazy over the files that $1 lists: through the file that includes them all when they are more
+# than one. The warnings name the library's own files.
 lint_library() {
   local unity=${1%.files}.cpp
-  if [[ -f $unity ]] && clazy-standalone -p "$together" "$unity" >"$unity.log" 2>&1; then
-    return 0
+  if [[ -f $unity ]]; then
+    clazy-standalone -p "$together" "$unity"
+  else
+    xargs clazy-standalone -p "$LINT_BUILD" <"$1"
   fi
-  xargs clazy-standalone -p "$LINT_BUILD" <"$1"
 }
 
 case ${1:-} in

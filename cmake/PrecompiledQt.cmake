@@ -51,9 +51,9 @@ function(zumbo_precompile_qt target kind)
     target_precompile_headers(${maker} PRIVATE ${zumbo_pch_${kind}})
   endif()
   target_precompile_headers(${target} REUSE_FROM ${maker})
-  # A program's moc file is empty, since its one source includes what moc made of it, and GCC
-  # takes up to two seconds of processor time just to load the precompiled headers (the larger
-  # kinds): so that file is compiled without them.
+  # A program's moc file is empty (its one source declares nothing for moc; the test programs
+  # have none), and GCC takes up to two seconds of processor time just to load the precompiled
+  # headers of the larger kinds: so that file is compiled without them.
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "EXECUTABLE")
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp

@@ -150,12 +150,9 @@ MistakeKind kindOf(RuleSlip rule) {
 std::vector<WrongForm> ruleWrongForms(const Question& question) {
   // Built the first time a question asks for them: rule practice weighs every cell of the bank
   // against each rule.
-  static std::vector<std::optional<std::vector<WrongForm>>> table(questionPlaces());
-  const std::optional<std::size_t> place = placeOf(question);
-  if (!place) return buildRuleWrongForms(question);
-  std::optional<std::vector<WrongForm>>& forms = table.at(*place);
-  if (!forms) forms = buildRuleWrongForms(question);
-  return *forms;
+  static PerQuestion<std::vector<WrongForm>> table;
+  const auto* forms = table.get(question, [&question] { return buildRuleWrongForms(question); });
+  return forms ? *forms : buildRuleWrongForms(question);
 }
 
 Mistake classifyInOrder(const QString& answer, const QStringList& accepted,

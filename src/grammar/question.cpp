@@ -24,23 +24,6 @@ bool isQuestion(const Question& question) {
          question.person <= personCount && question.kind != Possession::none;
 }
 
-// The accepted answers of a question of the bank in composed form, built the first time they are
-// asked for: a wrong answer needs those of one noun only, so that nobody waits for the whole bank.
-const QStringList& acceptedForms(std::size_t place, const Question& question) {
-  static std::vector<std::optional<QStringList>> table(questionPlaces());
-  std::optional<QStringList>& slot = table.at(place);
-  if (!slot) {
-    QStringList forms = acceptedAnswers(builtState(question), question.kind);
-    for (QString& form : forms) form = composed(form);
-    slot = forms;
-  }
-  return *slot;
-}
-
-}  // namespace
-
-namespace {
-
 std::vector<Question> questionsOfNouns(int count) {
   std::vector<Question> questions;
   questions.reserve(static_cast<std::size_t>(count * possessionKinds * personCount));
@@ -70,8 +53,15 @@ BuilderState builtState(const Question& question, const RuleVariation& variation
 }
 
 QStringList acceptedAnswers(const Question& question) {
-  const std::optional<std::size_t> place = placeOf(question);
-  return place ? acceptedForms(*place, question) : QStringList();
+  // Built the first time they are asked for: a wrong answer needs those of one noun only, so
+  // that nobody waits for the whole bank.
+  static PerQuestion<QStringList> table;
+  const QStringList* forms = table.get(question, [&question] {
+    QStringList composedForms = acceptedAnswers(builtState(question), question.kind);
+    for (QString& form : composedForms) form = composed(form);
+    return composedForms;
+  });
+  return forms ? *forms : QStringList();
 }
 
 std::optional<std::size_t> placeOf(const Question& question) {

@@ -35,9 +35,28 @@ QStringList acceptedAnswers(const Question& question);
 // The noun of the question, whether or not it is in play; the lexicon's nouns too.
 QString nounOf(const Question& question);
 
-// A place of its own for each question of the grammar's nouns, from 0 to questionPlaces() - 1,
-// for tables built as they are asked; none for any other question.
+// A place of its own for each question of the grammar's nouns, from 0 to questionPlaces() - 1;
+// none for any other question.
 std::optional<std::size_t> placeOf(const Question& question);
 std::size_t questionPlaces();
+
+// A value for each question of the grammar's nouns, made the first time it is asked for.
+template <class Value>
+class PerQuestion {
+ public:
+  // The question's value, made by make() if it has none yet; nullptr for a question outside the
+  // grammar's nouns.
+  template <class Make>
+  const Value* get(const Question& question, Make make) {
+    const std::optional<std::size_t> place = placeOf(question);
+    if (!place) return nullptr;
+    std::optional<Value>& value = values.at(*place);
+    if (!value) value = make();
+    return &*value;
+  }
+
+ private:
+  std::vector<std::optional<Value>> values = std::vector<std::optional<Value>>(questionPlaces());
+};
 
 }  // namespace grammar

@@ -39,6 +39,12 @@ bool isChooserOrExercise(const WindowInfo& window) {
           window.title.startsWith(titles::chooser + QStringLiteral(": ")));
 }
 
+// Whether the program shows a window of its own; menus and tool tips do not count.
+bool showsWindow(const std::vector<WindowInfo>& mapped) {
+  return std::any_of(mapped.begin(), mapped.end(),
+                     [](const WindowInfo& w) { return !w.overrideRedirect; });
+}
+
 // The numbers of one step, drawn before the step looks at the screen.
 class Draw {
  public:
@@ -130,36 +136,23 @@ class DesktopSoak : public QObject {
     return QStringLiteral("nothing (no window)");
   }
 
-  // Empty while the program is sound, else what is wrong.
-  static QString fault(Program& program) {
+  // Empty while the program is sound, else what is wrong. Between one window going and the next
+  // one coming the program shows none for a moment, which a step may catch: it has ten seconds
+  // to show a window again or to end.
+  QString fault(Program& program) const {
     const QString report = program.sanitizerReport();
     if (!report.isEmpty()) return QStringLiteral("sanitizer report:\n") + report;
+    std::vector<WindowInfo> mapped;
+    const bool windowOrEnd = session->waitUntil(
+        [&] { return !program.running() || showsWindow(mapped = program.windows()); });
     if (!program.running()) {
       const std::optional<int> exitCode = program.waitForExit(0s);
       if (exitCode != 0) return QStringLiteral("the program crashed or failed");
       return {};
     }
-    const std::vector<WindowInfo> mapped = program.windows();
+    if (!windowOrEnd) return QStringLiteral("no window is left and the program keeps running");
     if (std::count_if(mapped.begin(), mapped.end(), isChooserOrExercise) > 1)
       return QStringLiteral("two of the chooser and the exercise windows are mapped");
-    return windowOrEnd(program, mapped);
-  }
-
-  // Between one window going and the next one coming the program shows none for a moment, which a
-  // step may catch: it has ten seconds to show a window again or to end normally.
-  static QString windowOrEnd(Program& program, std::vector<WindowInfo> mapped) {
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    auto anyWindow = [](const std::vector<WindowInfo>& windows) {
-      return std::any_of(windows.begin(), windows.end(),
-                         [](const WindowInfo& w) { return !w.overrideRedirect; });
-    };
-    while (!anyWindow(mapped)) {
-      if (const std::optional<int> exitCode = program.waitForExit(100ms); !program.running())
-        return exitCode == 0 ? QString() : QStringLiteral("the program crashed or failed");
-      if (std::chrono::steady_clock::now() >= deadline)
-        return QStringLiteral("no window is left and the program keeps running");
-      mapped = program.windows();
-    }
     return {};
   }
 
