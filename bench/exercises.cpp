@@ -172,14 +172,14 @@ void click(QWidget* window, const char* button) {
 // A fresh chooser, and from it the exercise window by its launch button.
 QWidget* openFromChooser(shell::Program& program, const char* launchButton,
                          const QString& windowName) {
-  ui::Windows::unloadAll();
+  program.windows().unloadAll();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QWidget* chooser = program.showChooser();
   if (!chooser || !QTest::qWaitForWindowExposed(chooser))
     fail(QStringLiteral("the chooser did not open"));
   click(chooser, launchButton);
   // The window shown last is the one the launch button opened.
-  QWidget* window = ui::Windows::current();
+  QWidget* window = program.windows().current();
   if (!window || window->objectName() != windowName)
     fail(windowName + QStringLiteral(" did not open"));
   QApplication::setActiveWindow(window);
@@ -331,7 +331,7 @@ int main(int argc, char* argv[]) {
   const std::vector<double> exercise1 = runExercise1(program);
   const std::vector<double> exercise2 = runExercise2(program, options.runs2);
   const std::vector<double> exercise3 = runExercise3(program, options.runs3);
-  ui::Windows::unloadAll();
+  program.windows().unloadAll();
 
   std::printf(
       "| form building: build and check every form, median (ns per form) | %.0f | – | – |"

@@ -125,7 +125,7 @@ void AboutWindow::connectCommands() {
           [this] { ui::guarded("AboutWindow::endStartup", [this] { emit startupEnded(); }); });
   connect(&animationTimer, &QTimer::timeout, this,
           [this] { ui::guarded("AboutWindow::showNextFrame", [this] { showNextFrame(); }); });
-  connect(okButton, &QPushButton::clicked, this, [this] { ui::Windows::unload(this); });
+  connect(okButton, &QPushButton::clicked, this, &AboutWindow::closeRequested);
   connect(book, &ui::Image::clicked, this, [] {
     ui::guarded("AboutWindow book", [] {
       ui::msgbox(informationText(), ui::MessageIcon::information, QStringLiteral("About Zumbó!"));

@@ -45,6 +45,8 @@ class AboutWindow : public QWidget, public ui::Form {
  signals:
   // The start-up mode ends: the chooser is to take this window's place.
   void startupEnded();
+  // OK was pressed: the window is to go.
+  void closeRequested();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

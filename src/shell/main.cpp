@@ -14,6 +14,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   shell::displayOpened();
   shell::Program program;
+  QObject::connect(&program, &shell::Program::ended, &app, [] { QCoreApplication::exit(0); });
   // A second start on the same display brings the running program's window forward instead.
   if (instance.handOver([&program] { program.bringCurrentWindowToFront(); })) return EXIT_SUCCESS;
   shell::setUpApplication();

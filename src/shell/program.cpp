@@ -17,7 +17,7 @@ Program::Program() = default;
 
 AboutWindow* Program::showAbout() {
   if (AboutWindow* window = about()) {
-    ui::Windows::bringUp(window);
+    registry.bringUp(window);
     return window;
   }
   auto* window = new AboutWindow(windowStates.aboutMode);
@@ -26,16 +26,19 @@ AboutWindow* Program::showAbout() {
       window, &AboutWindow::startupEnded, this,
       [this, window] {
         showChooser();
-        ui::Windows::unload(window);
+        registry.unload(window);
       },
       "Program about startup end");
-  ui::Windows::open(window);
+  ui::connectGuarded(
+      window, &AboutWindow::closeRequested, this, [this, window] { registry.unload(window); },
+      "Program about OK");
+  registry.open(window);
   return window;
 }
 
 Chooser* Program::showChooser() {
   if (Chooser* window = chooser()) {
-    ui::Windows::bringUp(window);
+    registry.bringUp(window);
     return window;
   }
   auto* window = new Chooser;
@@ -49,18 +52,18 @@ Chooser* Program::showChooser() {
       "Program chooser about");
   ui::connectGuarded(window, &Chooser::endRequested, this, &Program::end, "Program chooser end");
   showBackground();
-  ui::Windows::open(window);
+  registry.open(window);
   return window;
 }
 
 BackgroundWindow* Program::showBackground() {
   if (BackgroundWindow* window = background()) {
-    ui::Windows::bringUp(window);
+    registry.bringUp(window);
     return window;
   }
   auto* window = new BackgroundWindow;
   backgroundWindow = window;
-  ui::Windows::open(window);
+  registry.open(window);
   return window;
 }
 
@@ -79,14 +82,14 @@ framework::ExerciseWindow* Program::openExercise(framework::Exercise exercise) {
 
 template <typename Window, typename Make>
 Window* Program::loadExerciseWindow(QPointer<Window>& slot, const Make& make) {
-  if (Window* window = ui::ifLoaded(slot)) {
-    ui::Windows::bringUp(window);
+  if (Window* window = registry.ifLoaded(slot)) {
+    registry.bringUp(window);
     return window;
   }
   Window* window = make();
   slot = window;
   connectRequests(window);
-  ui::Windows::open(window);
+  registry.open(window);
   return window;
 }
 
@@ -132,26 +135,26 @@ void Program::connectRequests(framework::ExerciseWindow* window) {
 }
 
 void Program::goTo(QWidget* from, framework::Exercise exercise) {
-  if (!ui::Windows::isLoaded(from)) return;
+  if (!registry.isLoaded(from)) return;
   if (!openExercise(exercise)) return;
-  ui::Windows::unload(from);
+  registry.unload(from);
 }
 
 void Program::practiseRule(QWidget* from, framework::Exercise exercise, int rule) {
-  if (!ui::Windows::isLoaded(from) || !possessive::subExerciseFor(exercise)) return;
+  if (!registry.isLoaded(from) || !possessive::subExerciseFor(exercise)) return;
   openPossessive(exercise)->startRulePractice(rule);
-  ui::Windows::unload(from);
+  registry.unload(from);
 }
 
 void Program::exit(QWidget* from) {
-  if (!ui::Windows::isLoaded(from)) return;
+  if (!registry.isLoaded(from)) return;
   showChooser();
-  ui::Windows::unload(from);
+  registry.unload(from);
 }
 
 void Program::end() {
-  ui::Windows::unload(background());
-  ui::endProgram();
+  registry.unload(background());
+  emit ended();
 }
 
 // Whether the learner has a window to work in: the chooser, an exercise window, or the About window
@@ -166,7 +169,7 @@ void Program::bringCurrentWindowToFront() {
   // back, so that the learner is not stranded.
   if (!showsAWindowToWorkIn()) showChooser();
   QWidget* window = QApplication::activeModalWidget();
-  if (!window) window = ui::Windows::current();
+  if (!window) window = registry.current();
   if (!window) return;
   window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
   window->raise();
@@ -174,27 +177,27 @@ void Program::bringCurrentWindowToFront() {
 }
 
 AboutWindow* Program::about() const {
-  return ui::ifLoaded(aboutWindow);
+  return registry.ifLoaded(aboutWindow);
 }
 
 BackgroundWindow* Program::background() const {
-  return ui::ifLoaded(backgroundWindow);
+  return registry.ifLoaded(backgroundWindow);
 }
 
 Chooser* Program::chooser() const {
-  return ui::ifLoaded(chooserWindow);
+  return registry.ifLoaded(chooserWindow);
 }
 
 possessive::PossessiveWindow* Program::possessiveWindow() const {
-  return ui::ifLoaded(possessive);
+  return registry.ifLoaded(possessive);
 }
 
 gaptext::GapTextWindow* Program::gapTextWindow() const {
-  return ui::ifLoaded(gapText);
+  return registry.ifLoaded(gapText);
 }
 
 phrases::PhraseWindow* Program::phraseWindow() const {
-  return ui::ifLoaded(phrases);
+  return registry.ifLoaded(phrases);
 }
 
 }  // namespace shell

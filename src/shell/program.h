@@ -5,6 +5,7 @@
 
 #include "framework/exercise.h"
 #include "shell/windowstates.h"
+#include "ui/windows.h"
 
 class QWidget;
 
@@ -40,6 +41,9 @@ class Program : public QObject {
   Program();
 
   WindowStates& states() { return windowStates; }
+  // The windows that the program has loaded.
+  ui::Windows& windows() { return registry; }
+  const ui::Windows& windows() const { return registry; }
 
   // Each opens its window, or brings it up when it is loaded, and gives it.
   AboutWindow* showAbout();
@@ -77,6 +81,10 @@ class Program : public QObject {
   // program shows neither the chooser nor an exercise window, the chooser opens again first.
   void bringCurrentWindowToFront();
 
+ signals:
+  // End has unloaded the program's windows: the program is to end at once.
+  void ended();
+
  private:
   possessive::PossessiveWindow* openPossessive(framework::Exercise exercise);
   gaptext::GapTextWindow* openGapText();
@@ -90,6 +98,7 @@ class Program : public QObject {
   bool showsAWindowToWorkIn() const;
 
   WindowStates windowStates;
+  ui::Windows registry;
   QPointer<AboutWindow> aboutWindow;
   QPointer<BackgroundWindow> backgroundWindow;
   QPointer<Chooser> chooserWindow;

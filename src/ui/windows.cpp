@@ -1,28 +1,11 @@
 #include "ui/windows.h"
 
 #include <QApplication>
-#include <QList>
 #include <algorithm>
 
 namespace ui {
 
 namespace {
-
-// The loaded windows in the order shown, the one shown last at the end; each window once.
-QList<QPointer<QWidget>>& shownOrder() {
-  static QList<QPointer<QWidget>> windows;
-  return windows;
-}
-
-void noteShown(QWidget* window) {
-  shownOrder().removeIf([window](const auto& entry) { return entry == window || entry.isNull(); });
-  shownOrder().append(window);
-}
-
-std::function<void()>& endHook() {
-  static std::function<void()> hook;
-  return hook;
-}
 
 // Whether any window of the program is still on the screen; menus and tool tips do not count.
 bool anyWindowShown() {
@@ -34,6 +17,15 @@ bool anyWindowShown() {
 }
 
 }  // namespace
+
+void Windows::forget(const QWidget* window) {
+  shownOrder.removeIf([window](const auto& entry) { return entry == window || entry.isNull(); });
+}
+
+void Windows::noteShown(QWidget* window) {
+  forget(window);
+  shownOrder.append(window);
+}
 
 void Windows::open(QWidget* window) {
   if (!window) return;
@@ -54,22 +46,21 @@ void Windows::bringUp(QWidget* window) {
   noteShown(window);
 }
 
-bool Windows::isLoaded(const QWidget* window) {
-  if (!window || !shownOrder().contains(window)) return false;
+bool Windows::isLoaded(const QWidget* window) const {
+  if (!window || !shownOrder.contains(window)) return false;
   // A window that the learner closed by its frame is gone even before its deletion runs.
   return window->isVisible() || !window->testAttribute(Qt::WA_WState_ExplicitShowHide);
 }
 
-QWidget* Windows::current() {
-  const QList<QPointer<QWidget>>& windows = shownOrder();
-  for (auto window = windows.crbegin(); window != windows.crend(); ++window)
+QWidget* Windows::current() const {
+  for (auto window = shownOrder.crbegin(); window != shownOrder.crend(); ++window)
     if (isLoaded(*window) && (*window)->isVisible()) return *window;
   return nullptr;
 }
 
 void Windows::unload(QWidget* window) {
   if (!window) return;
-  shownOrder().removeIf([window](const auto& entry) { return entry == window || entry.isNull(); });
+  forget(window);
   if (auto* form = dynamic_cast<Form*>(window)) form->unloading();
   window->hide();
   window->deleteLater();
@@ -79,20 +70,8 @@ void Windows::unload(QWidget* window) {
 }
 
 void Windows::unloadAll() {
-  const auto windows = shownOrder();
+  const auto windows = shownOrder;
   for (const auto& window : windows) unload(window.data());
-}
-
-void endProgram() {
-  if (endHook()) {
-    endHook()();
-    return;
-  }
-  QCoreApplication::exit(0);
-}
-
-void setEndProgramHook(std::function<void()> hook) {
-  endHook() = std::move(hook);
 }
 
 }  // namespace ui

@@ -55,10 +55,10 @@ class FixtureWindow : public framework::ExerciseWindow {
   int solutionClicks = 0;
 };
 
-FixtureWindow* openFixture(bool closable) {
+FixtureWindow* openFixture(ui::Windows& windows, bool closable) {
   auto* window = new FixtureWindow(closable);
   window->setObjectName(QStringLiteral("fixture"));
-  testsupport::openExerciseWindow(window);
+  testsupport::openExerciseWindow(windows, window);
   return window;
 }
 
@@ -69,10 +69,10 @@ class ExerciseWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void cleanup() { ui::Windows::unloadAll(); }
+  void cleanup() { windows.unloadAll(); }
 
   void opensOnTopWithTitleAndOnTopToggles() {
-    FixtureWindow* window = openFixture(true);
+    FixtureWindow* window = openFixture(windows, true);
     QCOMPARE(window->windowTitle(), QStringLiteral("  Zumbó! ---  12. lecke: 9. "));
     QVERIFY(ui::isTopmost(window));
     QVERIFY(window->onTopItem()->isChecked());
@@ -86,7 +86,7 @@ class ExerciseWindowTest : public QObject {
   }
 
   void charShowsAndHidesTheKeyHint() {
-    FixtureWindow* window = openFixture(true);
+    FixtureWindow* window = openFixture(windows, true);
     QVERIFY(QTest::qWaitForWindowActive(window));
     window->next->setFocus();
     window->charCommand(window->hint, window->box);
@@ -104,7 +104,7 @@ class ExerciseWindowTest : public QObject {
 
   void helpJoinsTwoParagraphsWithAnEmptyLine() {
     testsupport::Recorder recorder;
-    FixtureWindow* window = openFixture(true);
+    FixtureWindow* window = openFixture(windows, true);
     window->helpCommand(QStringLiteral("First."));
     QCOMPARE(recorder.messages.size(), 1);
     QCOMPARE(recorder.last().icon, ui::MessageIcon::information);
@@ -116,7 +116,7 @@ class ExerciseWindowTest : public QObject {
   }
 
   void enterPressesTheDefaultButtonAndEscapeClosesNothing() {
-    FixtureWindow* window = openFixture(true);
+    FixtureWindow* window = openFixture(windows, true);
     QVERIFY(QTest::qWaitForWindowActive(window));
     window->box->setFocus();
     QTest::keyClick(window->box, Qt::Key_Return);
@@ -126,7 +126,7 @@ class ExerciseWindowTest : public QObject {
     QCOMPARE(window->nextClicks, 2);
     QTest::keyClick(window->box, Qt::Key_Escape);
     QVERIFY(window->isVisible());
-    QVERIFY(testsupport::isLoaded(QStringLiteral("fixture")));
+    QVERIFY(testsupport::isLoaded(windows, QStringLiteral("fixture")));
   }
 
   // "&Options" and "S&olution" share Alt+O: each press clicks Solution while it is enabled and
@@ -152,7 +152,7 @@ class ExerciseWindowTest : public QObject {
     QFETCH(bool, solutionEnabled);
     QFETCH(int, solutionClicks);
     QFETCH(bool, menuOpen);
-    FixtureWindow* window = openFixture(true);
+    FixtureWindow* window = openFixture(windows, true);
     QVERIFY(QTest::qWaitForWindowActive(window));
     window->solution->setEnabled(solutionEnabled);
     window->box->setFocus();
@@ -204,7 +204,7 @@ class ExerciseWindowTest : public QObject {
     QFETCH(int, key);
     QFETCH(int, startClicks);
     QFETCH(int, nextClicks);
-    FixtureWindow* window = openFixture(true);
+    FixtureWindow* window = openFixture(windows, true);
     QVERIFY(QTest::qWaitForWindowActive(window));
     window->next->setEnabled(nextEnabled);
     window->next->setDefault(nextDefault);
@@ -218,7 +218,7 @@ class ExerciseWindowTest : public QObject {
 
   // The focus that the program gives to Start is drawn, though no key has moved it yet.
   void focusGivenToStartIsDrawn() {
-    FixtureWindow* window = openFixture(true);
+    FixtureWindow* window = openFixture(windows, true);
     QVERIFY(QTest::qWaitForWindowActive(window));
     window->box->setFocus();
     const QImage unfocused = window->start->grab().toImage();
@@ -228,22 +228,25 @@ class ExerciseWindowTest : public QObject {
   }
 
   void onlyAClosableWindowClosesByItsFrame() {
-    FixtureWindow* fixed = openFixture(false);
+    FixtureWindow* fixed = openFixture(windows, false);
     QVERIFY(!fixed->close());
-    QVERIFY(testsupport::isLoaded(QStringLiteral("fixture")));
-    ui::Windows::unloadAll();
-    FixtureWindow* closable = openFixture(true);
+    QVERIFY(testsupport::isLoaded(windows, QStringLiteral("fixture")));
+    windows.unloadAll();
+    FixtureWindow* closable = openFixture(windows, true);
     QVERIFY(closable->close());
-    QVERIFY(!testsupport::isLoaded(QStringLiteral("fixture")));
-    QVERIFY(!testsupport::isLoaded(QStringLiteral("chooser")));
+    QVERIFY(!testsupport::isLoaded(windows, QStringLiteral("fixture")));
+    QVERIFY(!testsupport::isLoaded(windows, QStringLiteral("chooser")));
   }
 
   void exitShowsTheChooserAndUnloadsTheWindow() {
-    FixtureWindow* window = openFixture(false);
+    FixtureWindow* window = openFixture(windows, false);
     QTest::mouseClick(window->exit, Qt::LeftButton);
-    QVERIFY(testsupport::isLoaded(QStringLiteral("chooser")));
-    QVERIFY(!testsupport::isLoaded(QStringLiteral("fixture")));
+    QVERIFY(testsupport::isLoaded(windows, QStringLiteral("chooser")));
+    QVERIFY(!testsupport::isLoaded(windows, QStringLiteral("fixture")));
   }
+
+ private:
+  ui::Windows windows;
 };
 
 QTEST_MAIN(ExerciseWindowTest)

@@ -94,6 +94,8 @@ class GapTextWindowTest : public testsupport::WindowTest {
   gaptext::GapTextState& gapTextState() const { return *state; }
 
   std::unique_ptr<gaptext::GapTextState> state = std::make_unique<gaptext::GapTextState>();
+  // The windows that the test has loaded.
+  ui::Windows windows;
   std::unique_ptr<testsupport::Recorder> recorder;
 };
 
@@ -110,7 +112,7 @@ void GapTextWindowTest::init() {
 }
 
 void GapTextWindowTest::cleanup() {
-  ui::Windows::unloadAll();
+  windows.unloadAll();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   recorder.reset();
   window = nullptr;
@@ -119,7 +121,7 @@ void GapTextWindowTest::cleanup() {
 bool GapTextWindowTest::open() {
   auto* built = new gaptext::GapTextWindow(gapTextState());
   built->setMistakeNamer(testsupport::nameSlipsOnly);
-  testsupport::openExerciseWindow(built);
+  testsupport::openExerciseWindow(windows, built);
   if (!take(built)) return false;
   letQueuedRoutinesRun();
   return true;
@@ -611,7 +613,7 @@ void GapTextWindowTest::ownCommands() {
   // Escape closes nothing.
   QTest::keyClick(box(0), Qt::Key_Escape);
   letQueuedRoutinesRun();
-  QVERIFY(testsupport::loadedWindow(gaptext::GapTextWindow::name()));
+  QVERIFY(testsupport::loadedWindow(windows, gaptext::GapTextWindow::name()));
 }
 
 // The way the program opens this one for other windows: exercise 2 is marked as the current one,
@@ -619,7 +621,7 @@ void GapTextWindowTest::ownCommands() {
 void GapTextWindowTest::openingForTheExercise() {
   QVERIFY(open());
   qobject_cast<gaptext::GapTextWindow*>(window)->showExercise();
-  QCOMPARE(testsupport::loadedWindow(gaptext::GapTextWindow::name()), window);
+  QCOMPARE(testsupport::loadedWindow(windows, gaptext::GapTextWindow::name()), window);
   QCOMPARE(window->findChild<QLabel*>("instruction")->text(),
            QStringLiteral("2. Put in the missing suffixes"));
   QList<Exercise> disabled;
@@ -647,14 +649,14 @@ void GapTextWindowTest::otherExercisesAreRequested() {
   click(goToButton(destination));
   QCOMPARE(requests.size(), 1);
   QCOMPARE(requests.first().first().value<Exercise>(), destination);
-  QVERIFY(testsupport::loadedWindow(gaptext::GapTextWindow::name()));
+  QVERIFY(testsupport::loadedWindow(windows, gaptext::GapTextWindow::name()));
 }
 
 void GapTextWindowTest::exitShowsTheChooser() {
   QVERIFY(open());
   click("exitButton");
-  QVERIFY(testsupport::loadedWindow(QStringLiteral("chooser")));
-  QVERIFY(!testsupport::loadedWindow(gaptext::GapTextWindow::name()));
+  QVERIFY(testsupport::loadedWindow(windows, QStringLiteral("chooser")));
+  QVERIFY(!testsupport::loadedWindow(windows, gaptext::GapTextWindow::name()));
 }
 
 void GapTextWindowTest::progressLine_data() {

@@ -121,6 +121,8 @@ class PhraseWindowTest : public testsupport::WindowTest {
   QStringList recordLines() const;
 
   std::unique_ptr<phrases::PhraseState> state = std::make_unique<phrases::PhraseState>();
+  // The windows that the test has loaded.
+  ui::Windows windows;
 };
 
 void PhraseWindowTest::initTestCase() {
@@ -134,7 +136,7 @@ void PhraseWindowTest::init() {
 }
 
 void PhraseWindowTest::cleanup() {
-  ui::Windows::unloadAll();
+  windows.unloadAll();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   window = nullptr;
 }
@@ -143,7 +145,7 @@ QWidget* PhraseWindowTest::open(int number) {
   auto* built = new phrases::PhraseWindow(phraseState(),
                                           number == 3 ? Exercise::exercise3 : Exercise::exercise4);
   built->setMistakeNamer(testsupport::nameSlipsOnly);
-  testsupport::openExerciseWindow(built);
+  testsupport::openExerciseWindow(windows, built);
   return take(built) ? window : nullptr;
 }
 
@@ -247,9 +249,9 @@ void PhraseWindowTest::escapeClosesNothingButTheFrameDoes() {
   QTest::keyClick(window, Qt::Key_Escape);
   QTest::keyClick(answerBox(), Qt::Key_Escape);
   QVERIFY(window->isVisible());
-  QVERIFY(testsupport::loadedWindow(QStringLiteral("phraseWindow")));
+  QVERIFY(testsupport::loadedWindow(windows, QStringLiteral("phraseWindow")));
   QVERIFY(window->close());
-  QVERIFY(!testsupport::loadedWindow(QStringLiteral("phraseWindow")));
+  QVERIFY(!testsupport::loadedWindow(windows, QStringLiteral("phraseWindow")));
 }
 
 void PhraseWindowTest::nextAndSolutionWaitForStart() {
@@ -852,7 +854,7 @@ void PhraseWindowTest::commonCommands() {
       "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" "
       "key. Go on.\r\n\r\nIf you want"));
   click("exitButton");
-  QVERIFY(!testsupport::loadedWindow(QStringLiteral("phraseWindow")));
+  QVERIFY(!testsupport::loadedWindow(windows, QStringLiteral("phraseWindow")));
 }
 
 void PhraseWindowTest::openingForAnExercise_data() {
@@ -873,9 +875,9 @@ void PhraseWindowTest::openingForAnExercise() {
   auto* opened = new phrases::PhraseWindow(phraseState(), current);
   opened->setMistakeNamer(testsupport::nameSlipsOnly);
   window = opened;
-  testsupport::openExerciseWindow(opened);
+  testsupport::openExerciseWindow(windows, opened);
   opened->showExercise(current);
-  QCOMPARE(testsupport::loadedWindow(phrases::PhraseWindow::name()), window);
+  QCOMPARE(testsupport::loadedWindow(windows, phrases::PhraseWindow::name()), window);
   QCOMPARE(this->exercise(), current);
   QCOMPARE(window->windowTitle(), framework::programTitle + QStringLiteral(": %1. ").arg(exercise));
   QCOMPARE(child<QLabel>("instruction")->text(), instruction);
@@ -903,7 +905,7 @@ void PhraseWindowTest::otherExercisesAreRequested() {
   QCOMPARE(requests.size(), 1);
   QCOMPARE(requests.first().first().value<Exercise>(), destination);
   QCOMPARE(exercise(), Exercise::exercise4);
-  QVERIFY(testsupport::loadedWindow(phrases::PhraseWindow::name()));
+  QVERIFY(testsupport::loadedWindow(windows, phrases::PhraseWindow::name()));
 }
 
 void PhraseWindowTest::progressLine_data() {

@@ -140,6 +140,8 @@ class PossessiveWindowTest : public testsupport::WindowTest {
   QMap<QString, QRect> layoutOfControls() const;
 
   std::unique_ptr<PossessiveState> state = std::make_unique<PossessiveState>();
+  // The windows that the test has loaded.
+  ui::Windows windows;
   std::unique_ptr<testsupport::Recorder> recorder;
 };
 
@@ -150,7 +152,7 @@ void PossessiveWindowTest::init() {
 }
 
 void PossessiveWindowTest::cleanup() {
-  ui::Windows::unloadAll();
+  windows.unloadAll();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   recorder.reset();
 }
@@ -159,7 +161,7 @@ void PossessiveWindowTest::cleanup() {
 // as chosen; a stand-in chooser takes its place on Exit.
 QDialog* PossessiveWindowTest::open(Exercise exercise) {
   auto* built = new PossessiveWindow(possessiveState(), exercise);
-  testsupport::openExerciseWindow(built);
+  testsupport::openExerciseWindow(windows, built);
   return take(built) ? built : nullptr;
 }
 
@@ -610,9 +612,9 @@ void PossessiveWindowTest::exitReturnsToTheChooserAndKeepsTheVariables() {
   const QString expected = possessiveState().solution;
   click("exitButton");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QVERIFY(!testsupport::isLoaded(QStringLiteral("possessiveWindow")));
+  QVERIFY(!testsupport::isLoaded(windows, QStringLiteral("possessiveWindow")));
   QVERIFY(window.isNull());
-  QWidget* chooser = testsupport::loadedWindow(QStringLiteral("chooser"));
+  QWidget* chooser = testsupport::loadedWindow(windows, QStringLiteral("chooser"));
   QVERIFY(chooser && chooser->isVisible());
   QCOMPARE(possessiveState().rightAfterMistake, 1);
   QCOMPARE(possessiveState().solution, expected);
@@ -664,10 +666,10 @@ void PossessiveWindowTest::openingForASubExerciseShowsItChosen() {
   QFETCH(QString, instruction);
   auto* opened = new PossessiveWindow(possessiveState(), destination);
   window = opened;
-  testsupport::openExerciseWindow(opened);
+  testsupport::openExerciseWindow(windows, opened);
   opened->showExercise(destination);
   QVERIFY(window && window->isVisible());
-  QCOMPARE(testsupport::loadedWindow(PossessiveWindow::name()), window.data());
+  QCOMPARE(testsupport::loadedWindow(windows, PossessiveWindow::name()), window.data());
   QCOMPARE(exercise(), destination);
   QCOMPARE(child<QLabel>("subExerciseLabel")->text(), label);
   QCOMPARE(child<QLabel>("instruction")->text(), instruction);

@@ -117,14 +117,14 @@ QStringList unnamedControls(QWidget* window) {
   return faults;
 }
 
-QWidget* window(const QString& name) {
-  return testsupport::loadedWindow(name);
+QWidget* window(const shell::Program& program, const QString& name) {
+  return testsupport::loadedWindow(program.windows(), name);
 }
 
 // The expected answer of the question on screen, wherever the focus is.
 QString expectedAnswer(shell::Program& program) {
-  if (window("possessiveWindow")) return program.states().possessive.solution;
-  if (window("phraseWindow")) return program.states().phrases.expectedAnswer();
+  if (window(program, "possessiveWindow")) return program.states().possessive.solution;
+  if (window(program, "phraseWindow")) return program.states().phrases.expectedAnswer();
   const gaptext::GapTextState& s = program.states().gapText;
   return s.run.solutions.value(s.currentGap);
 }
@@ -151,7 +151,7 @@ bool perform(shell::Program& program, const QString& step) {
     return true;
   }
   const QStringList parts = step.split(QLatin1Char('.'));
-  QWidget* w = window(parts.value(0));
+  QWidget* w = window(program, parts.value(0));
   if (!w) return false;
   QApplication::setActiveWindow(w);
   if (auto* action = w->findChild<QAction*>(parts.value(1))) {
@@ -204,7 +204,7 @@ class AccessibilityTest : public QObject {
     testsupport::resetProgramState(program);
   }
 
-  void cleanup() { testsupport::unloadAllWindows(); }
+  void cleanup() { testsupport::unloadAllWindows(program.windows()); }
 
   void everyVisibleControlIsNamed_data() {
     QTest::addColumn<QStringList>("steps");
@@ -255,7 +255,7 @@ class AccessibilityTest : public QObject {
     for (const QString& step : steps) QVERIFY2(perform(program, step), qPrintable(step));
     QCoreApplication::processEvents();
     QVERIFY(recorder.messages.isEmpty());
-    QWidget* w = window(shown);
+    QWidget* w = window(program, shown);
     QVERIFY(w);
     const QStringList faults = unnamedControls(w);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
@@ -290,8 +290,9 @@ class AccessibilityTest : public QObject {
     QFETCH(QString, expected);
     program.showChooser();
     QVERIFY(perform(program, QStringLiteral("chooser.") + launch));
-    QCOMPARE(accessibleText(window(shown)->findChild<QWidget*>("answerBox"), QAccessible::Name),
-             expected);
+    QCOMPARE(
+        accessibleText(window(program, shown)->findChild<QWidget*>("answerBox"), QAccessible::Name),
+        expected);
   }
 
   // Each gap is named by its place in the text and described by the word it starts from and the
@@ -301,7 +302,8 @@ class AccessibilityTest : public QObject {
     QVERIFY(perform(program, QStringLiteral("chooser.exercise2Button")));
     const QStringList baseWords = gaptext::baseWordList();
     for (int i = 0; i < gaptext::gapCount; ++i) {
-      QWidget* box = window("gapTextWindow")->findChild<QWidget*>(QStringLiteral("gap_%1").arg(i));
+      QWidget* box =
+          window(program, "gapTextWindow")->findChild<QWidget*>(QStringLiteral("gap_%1").arg(i));
       QVERIFY(box);
       QCOMPARE(accessibleText(box, QAccessible::Name), QStringLiteral("Gap %1").arg(i + 1));
       QCOMPARE(accessibleText(box, QAccessible::Description),
@@ -333,7 +335,7 @@ class AccessibilityTest : public QObject {
     QVERIFY(perform(program, QStringLiteral("chooser.") + launch));
     QVERIFY(perform(program, shown + QStringLiteral(".startButton")));
     QCoreApplication::processEvents();
-    QWidget* w = window(shown);
+    QWidget* w = window(program, shown);
     auto* box = qobject_cast<ui::AnswerBox*>(QApplication::focusWidget());
     QVERIFY(box);
     auto* mistakeLine = w->findChild<QLabel*>(QStringLiteral("mistakeLine"));
@@ -369,7 +371,7 @@ class AccessibilityTest : public QObject {
     testsupport::Recorder recorder;
     program.showChooser();
     QVERIFY(perform(program, QStringLiteral("chooser.exercise1MixedButton")));
-    QWidget* possessiveWindow = window("possessiveWindow");
+    QWidget* possessiveWindow = window(program, "possessiveWindow");
     QWidget* picture = possessiveWindow->findChild<QWidget*>("picture");
     QWidget* noun = possessiveWindow->findChild<QWidget*>("nounLabel");
     const QString before = accessibleText(picture, QAccessible::Name);

@@ -78,7 +78,7 @@ class AnswerFormsTest : public QObject {
  private slots:
   void initTestCase() { ui::seedRandom(3); }
 
-  void cleanup() { testsupport::unloadAllWindows(); }
+  void cleanup() { testsupport::unloadAllWindows(program.windows()); }
 
   void acceptedOrRefused_data() {
     QTest::addColumn<QString>("window");

@@ -28,9 +28,10 @@ ui::AnswerBox* openBox(shell::Program& program, const QString& kind) {
   const QString launch = kind == "possessiveWindow" ? "exercise1MixedButton"
                          : kind == "phraseWindow"   ? "exercise3Button"
                                                     : "exercise2Button";
-  QTest::mouseClick(testsupport::loadedWindow("chooser")->findChild<QAbstractButton*>(launch),
-                    Qt::LeftButton);
-  QWidget* window = testsupport::loadedWindow(kind);
+  QTest::mouseClick(
+      testsupport::loadedWindow(program.windows(), "chooser")->findChild<QAbstractButton*>(launch),
+      Qt::LeftButton);
+  QWidget* window = testsupport::loadedWindow(program.windows(), kind);
   if (!window) return nullptr;
   QApplication::setActiveWindow(window);
   QTest::mouseClick(window->findChild<QAbstractButton*>("startButton"), Qt::LeftButton);
@@ -53,7 +54,7 @@ QString expectedAnswer(shell::Program& program, const QString& kind) {
 // What the window keeps of the right answers: the record of the possessive and phrase windows
 // (accents composed), the number of gaps judged right in the gap text.
 QString kept(shell::Program& program, const QString& kind) {
-  QWidget* window = testsupport::loadedWindow(kind);
+  QWidget* window = testsupport::loadedWindow(program.windows(), kind);
   if (!window) return QStringLiteral("<no window>");
   QString text;
   if (kind == "possessiveWindow")
@@ -100,7 +101,7 @@ class HostileInputTest : public QObject {
     ui::seedRandom(11);
   }
 
-  void cleanup() { testsupport::unloadAllWindows(); }
+  void cleanup() { testsupport::unloadAllWindows(program.windows()); }
 
   void judgedByTheRulesAndStillUsable_data() {
     QTest::addColumn<QString>("kind");
@@ -167,7 +168,7 @@ class HostileInputTest : public QObject {
 
     // The same question takes its right answer.
     recorder.clear();
-    QWidget* window = testsupport::loadedWindow(kind);
+    QWidget* window = testsupport::loadedWindow(program.windows(), kind);
     QApplication::setActiveWindow(window);
     box->setFocus();
     QCoreApplication::processEvents();

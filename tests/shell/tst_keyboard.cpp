@@ -38,16 +38,6 @@ const QString gapTextCompleted = QStringLiteral(
 constexpr ui::MessageIcon criticalIcon = ui::MessageIcon::critical;
 constexpr ui::MessageIcon informationIcon = ui::MessageIcon::information;
 
-QWidget* window(const char* name) {
-  return testsupport::loadedWindow(QLatin1String(name));
-}
-
-template <typename T>
-T* child(const char* windowName, const char* name) {
-  QWidget* w = window(windowName);
-  return w ? w->findChild<T*>(QLatin1String(name)) : nullptr;
-}
-
 // Where a key goes: the widget with the focus, else the active window.
 QWidget* keyTarget() {
   if (QWidget* focus = QApplication::focusWidget()) return focus;
@@ -109,11 +99,6 @@ bool answer(const QString& text) {
   return key(Qt::Key_A, Qt::ControlModifier) && typeOnEnglishKeyboard(text) && key(Qt::Key_Return);
 }
 
-bool isActive(const char* name) {
-  QWidget* w = window(name);
-  return w && QApplication::activeWindow() == w;
-}
-
 int count(const testsupport::Recorder& recorder, const QString& prompt) {
   return static_cast<int>(std::count_if(recorder.messages.begin(), recorder.messages.end(),
                                         [&](const auto& m) { return m.prompt == prompt; }));
@@ -137,7 +122,7 @@ class KeyboardTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(window("chooser")));
   }
 
-  void cleanup() { testsupport::unloadAllWindows(); }
+  void cleanup() { testsupport::unloadAllWindows(program.windows()); }
 
   // Exercise 1 from the chooser's launch key to the completion message and back with Exit. The
   // first answer is wrong on purpose: the focus stays in the answer box for the correction.
@@ -345,6 +330,21 @@ class KeyboardTest : public QObject {
   }
 
  private:
+  QWidget* window(const char* name) const {
+    return testsupport::loadedWindow(program.windows(), QLatin1String(name));
+  }
+
+  template <typename T>
+  T* child(const char* windowName, const char* name) const {
+    QWidget* w = window(windowName);
+    return w ? w->findChild<T*>(QLatin1String(name)) : nullptr;
+  }
+
+  bool isActive(const char* name) const {
+    QWidget* w = window(name);
+    return w && QApplication::activeWindow() == w;
+  }
+
   shell::Program program;
 };
 

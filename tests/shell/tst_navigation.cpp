@@ -29,24 +29,7 @@ namespace {
 
 const QStringList mainWindows{"chooser", "possessiveWindow", "phraseWindow", "gapTextWindow"};
 
-QStringList openMainWindows() {
-  QStringList open;
-  for (const QString& name : mainWindows)
-    if (testsupport::isLoaded(name)) open << name;
-  return open;
-}
-
 using framework::Exercise;
-
-// The exercise that the loaded window runs; none when no such window is loaded.
-std::optional<Exercise> exerciseOf(const QString& window) {
-  QWidget* w = testsupport::loadedWindow(window);
-  if (auto* possessiveWindow = qobject_cast<possessive::PossessiveWindow*>(w))
-    return possessiveWindow->exercise();
-  if (auto* phraseWindow = qobject_cast<phrases::PhraseWindow*>(w)) return phraseWindow->exercise();
-  if (qobject_cast<gaptext::GapTextWindow*>(w)) return Exercise::exercise2;
-  return std::nullopt;
-}
 
 // The destinations by the captions that the learner sees, "exit" for Exit.
 const QHash<QString, Exercise> destinations{
@@ -61,43 +44,6 @@ const QHash<QString, QString> launchButtons{
     {"3", "exercise3Button"},         {"4", "exercise4Button"},
 };
 
-QAbstractButton* button(const QString& window, const QString& name) {
-  QWidget* w = testsupport::loadedWindow(window);
-  return w ? w->findChild<QAbstractButton*>(name) : nullptr;
-}
-
-// The button of the chooser or of an exercise window that leads to the exercise of the caption,
-// or the window's Exit for "exit".
-QAbstractButton* buttonFor(const QString& window, const QString& caption) {
-  if (window == "chooser") return button(window, launchButtons.value(caption));
-  if (caption == "exit") return button(window, "exitButton");
-  QWidget* w = testsupport::loadedWindow(window);
-  auto* row = w ? w->findChild<framework::GoToRow*>() : nullptr;
-  return row ? row->button(destinations.value(caption)) : nullptr;
-}
-
-QString caption(const QString& window, const char* label) {
-  QWidget* w = testsupport::loadedWindow(window);
-  auto* l = w ? w->findChild<QLabel*>(QLatin1String(label)) : nullptr;
-  return l ? l->text() : QStringLiteral("<no label>");
-}
-
-// The captions of the disabled go-to buttons of the window.
-QStringList disabledGoToButtons(const QString& window) {
-  QWidget* w = testsupport::loadedWindow(window);
-  QStringList disabled;
-  for (const QPushButton* b : w->findChild<framework::GoToRow*>()->findChildren<QPushButton*>())
-    if (!b->isEnabled()) disabled << b->text();
-  return disabled;
-}
-
-void press(const QString& window, const QString& caption) {
-  QAbstractButton* b = buttonFor(window, caption);
-  QVERIFY2(b, qPrintable(window + "." + caption));
-  QVERIFY2(b->isEnabled(), qPrintable(window + "." + caption));
-  QTest::mouseClick(b, Qt::LeftButton);
-}
-
 using testsupport::clickAt;
 using Input = testsupport::WindowTest;
 
@@ -110,18 +56,6 @@ void answerGap(QWidget* window, int gap, const QString& text) {
   Input::selectAll(box);
   Input::type(box, text);
   Input::pressEnter(box);
-}
-
-// Opens the gap text from the chooser and starts a run once the click that opened it is spent.
-// The program tells that click by the events' own clock, and Qt Test stamps each click it makes a
-// double-click interval of its own after the one before, so the click on Start is the learner's.
-QWidget* startGapText() {
-  press("chooser", "2");
-  QWidget* window = testsupport::loadedWindow("gapTextWindow");
-  if (!window || !QTest::qWaitForWindowActive(window)) return nullptr;
-  Input::click(window->findChild<QPushButton*>("startButton"));
-  Input::letQueuedRoutinesRun();
-  return window;
 }
 
 // The captions of the rule commands that the list of mistakes of the window offers.
@@ -148,7 +82,7 @@ class NavigationTest : public QObject {
     program.showChooser();
   }
 
-  void cleanup() { testsupport::unloadAllWindows(); }
+  void cleanup() { testsupport::unloadAllWindows(program.windows()); }
 
   void everyButtonLeadsWhereItsRowSays_data() {
     QTest::addColumn<QString>("from");
@@ -213,7 +147,7 @@ class NavigationTest : public QObject {
     QCOMPARE(caption(target, "instruction"), label2);
     if (target == "possessiveWindow") {
       QCOMPARE(caption(target, "subExerciseLabel"), label7);
-      QWidget* possessiveWindow = testsupport::loadedWindow("possessiveWindow");
+      QWidget* possessiveWindow = testsupport::loadedWindow(program.windows(), "possessiveWindow");
       QVERIFY(!possessiveWindow->findChild<QWidget*>("blankPicture")->isVisible());
       QVERIFY(possessiveWindow->findChild<QWidget*>("pictureFrame")->isVisible());
     }
@@ -250,8 +184,8 @@ class NavigationTest : public QObject {
     }
     QCOMPARE(openMainWindows(), QStringList{window});
     QCOMPARE(exerciseOf(window), std::optional(exercise));
-    QVERIFY2(testsupport::loadedWindow(window)->windowTitle().endsWith(titleEnd),
-             qPrintable(testsupport::loadedWindow(window)->windowTitle()));
+    QVERIFY2(testsupport::loadedWindow(program.windows(), window)->windowTitle().endsWith(titleEnd),
+             qPrintable(testsupport::loadedWindow(program.windows(), window)->windowTitle()));
     if (window == "possessiveWindow")
       QCOMPARE(caption("possessiveWindow", "subExerciseLabel"), QStringLiteral("1a-f."));
   }
@@ -259,19 +193,19 @@ class NavigationTest : public QObject {
   void twoQuickMnemonicsOpenOneWindow() {
     // A mnemonic presses its button a moment later; the second press lands on a chooser that the
     // first one has already closed.
-    QWidget* chooser = testsupport::loadedWindow("chooser");
+    QWidget* chooser = testsupport::loadedWindow(program.windows(), "chooser");
     QApplication::setActiveWindow(chooser);
     QVERIFY(QTest::qWaitForWindowActive(chooser));
     const QPointer<QWidget> closing(chooser);
     QTest::keyClick(chooser, Qt::Key_2, Qt::AltModifier);
     QTest::keyClick(chooser, Qt::Key_3, Qt::AltModifier);
-    QTRY_VERIFY(!testsupport::isLoaded("chooser"));
+    QTRY_VERIFY(!testsupport::isLoaded(program.windows(), "chooser"));
     // The press that the second mnemonic began goes with its window.
     QTRY_VERIFY(!closing);
     QCOMPARE(openMainWindows().size(), 1);
 
     // The same in an exercise window: a go-to and Exit pressed in quick succession.
-    QWidget* window = testsupport::loadedWindow(openMainWindows().value(0));
+    QWidget* window = testsupport::loadedWindow(program.windows(), openMainWindows().value(0));
     QApplication::setActiveWindow(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
     const QPointer<QWidget> left(window);
@@ -300,7 +234,7 @@ class NavigationTest : public QObject {
     QFETCH(bool, started);
     const quint64 firstClick = 1000000;
     clickAt(button("chooser", "exercise3Button"), firstClick);
-    QWidget* phraseWindow = testsupport::loadedWindow("phraseWindow");
+    QWidget* phraseWindow = testsupport::loadedWindow(program.windows(), "phraseWindow");
     QVERIFY(phraseWindow);
     QVERIFY(QTest::qWaitForWindowActive(phraseWindow));
     auto* start = phraseWindow->findChild<QPushButton*>("startButton");
@@ -332,9 +266,9 @@ class NavigationTest : public QObject {
     press("chooser", launch);
     press(window, "exit");
     QCOMPARE(openMainWindows(), QStringList{"chooser"});
-    QCOMPARE(testsupport::loadedWindow("chooser")->windowTitle(),
+    QCOMPARE(testsupport::loadedWindow(program.windows(), "chooser")->windowTitle(),
              QStringLiteral("  Zumbó! ---  12. lecke"));
-    QVERIFY(testsupport::isLoaded("background"));
+    QVERIFY(testsupport::isLoaded(program.windows(), "background"));
   }
 
   // Wrong answers in the gap text, gap by gap, then every gap right.
@@ -383,8 +317,9 @@ class NavigationTest : public QObject {
     QCOMPARE(caption("possessiveWindow", "subExerciseLabel"), QStringLiteral("1+."));
     QCOMPARE(caption("possessiveWindow", "ruleLine"),
              grammar::ruleSentence(grammar::MistakeKind::stem, grammar::Possession::singular));
-    QVERIFY(
-        testsupport::loadedWindow("possessiveWindow")->findChild<QLabel*>("ruleLine")->isVisible());
+    QVERIFY(testsupport::loadedWindow(program.windows(), "possessiveWindow")
+                ->findChild<QLabel*>("ruleLine")
+                ->isVisible());
     QVERIFY(caption("possessiveWindow", "instruction").startsWith("Rule practice on new nouns."));
     QVERIFY(!caption("possessiveWindow", "progressLine").isEmpty());
   }
@@ -402,12 +337,79 @@ class NavigationTest : public QObject {
     QFETCH(QString, launch);
     QFETCH(QString, window);
     press("chooser", launch);
-    QVERIFY(testsupport::loadedWindow(window)->close());
+    QVERIFY(testsupport::loadedWindow(program.windows(), window)->close());
     QCOMPARE(openMainWindows(), QStringList{});
-    QVERIFY(testsupport::isLoaded("background"));
+    QVERIFY(testsupport::isLoaded(program.windows(), "background"));
   }
 
  private:
+  QStringList openMainWindows() const {
+    QStringList open;
+    for (const QString& name : mainWindows)
+      if (testsupport::isLoaded(program.windows(), name)) open << name;
+    return open;
+  }
+
+  // The exercise that the loaded window runs; none when no such window is loaded.
+  std::optional<Exercise> exerciseOf(const QString& window) const {
+    QWidget* w = testsupport::loadedWindow(program.windows(), window);
+    if (auto* possessiveWindow = qobject_cast<possessive::PossessiveWindow*>(w))
+      return possessiveWindow->exercise();
+    if (auto* phraseWindow = qobject_cast<phrases::PhraseWindow*>(w))
+      return phraseWindow->exercise();
+    if (qobject_cast<gaptext::GapTextWindow*>(w)) return Exercise::exercise2;
+    return std::nullopt;
+  }
+
+  QAbstractButton* button(const QString& window, const QString& name) const {
+    QWidget* w = testsupport::loadedWindow(program.windows(), window);
+    return w ? w->findChild<QAbstractButton*>(name) : nullptr;
+  }
+
+  // The button of the chooser or of an exercise window that leads to the exercise of the caption,
+  // or the window's Exit for "exit".
+  QAbstractButton* buttonFor(const QString& window, const QString& caption) const {
+    if (window == "chooser") return button(window, launchButtons.value(caption));
+    if (caption == "exit") return button(window, "exitButton");
+    QWidget* w = testsupport::loadedWindow(program.windows(), window);
+    auto* row = w ? w->findChild<framework::GoToRow*>() : nullptr;
+    return row ? row->button(destinations.value(caption)) : nullptr;
+  }
+
+  QString caption(const QString& window, const char* label) const {
+    QWidget* w = testsupport::loadedWindow(program.windows(), window);
+    auto* l = w ? w->findChild<QLabel*>(QLatin1String(label)) : nullptr;
+    return l ? l->text() : QStringLiteral("<no label>");
+  }
+
+  // The captions of the disabled go-to buttons of the window.
+  QStringList disabledGoToButtons(const QString& window) const {
+    QWidget* w = testsupport::loadedWindow(program.windows(), window);
+    QStringList disabled;
+    for (const QPushButton* b : w->findChild<framework::GoToRow*>()->findChildren<QPushButton*>())
+      if (!b->isEnabled()) disabled << b->text();
+    return disabled;
+  }
+
+  void press(const QString& window, const QString& caption) const {
+    QAbstractButton* b = buttonFor(window, caption);
+    QVERIFY2(b, qPrintable(window + "." + caption));
+    QVERIFY2(b->isEnabled(), qPrintable(window + "." + caption));
+    QTest::mouseClick(b, Qt::LeftButton);
+  }
+
+  // Opens the gap text from the chooser and starts a run once the click that opened it is spent.
+  // The program tells that click by the events' own clock, and Qt Test stamps each click it makes a
+  // double-click interval of its own after the one before, so the click on Start is the learner's.
+  QWidget* startGapText() const {
+    press("chooser", "2");
+    QWidget* window = testsupport::loadedWindow(program.windows(), "gapTextWindow");
+    if (!window || !QTest::qWaitForWindowActive(window)) return nullptr;
+    Input::click(window->findChild<QPushButton*>("startButton"));
+    Input::letQueuedRoutinesRun();
+    return window;
+  }
+
   shell::Program program;
 };
 

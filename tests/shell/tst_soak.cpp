@@ -72,7 +72,7 @@ class Soak {
  private:
   QWidget* currentWindow() const {
     for (const QString& name : mainWindows)
-      if (QWidget* window = testsupport::loadedWindow(name)) return window;
+      if (QWidget* window = testsupport::loadedWindow(program.windows(), name)) return window;
     return nullptr;
   }
 
@@ -162,7 +162,7 @@ class Soak {
         return QStringLiteral("click box ") + target->objectName();
       }
       default: {
-        if (auto* about = testsupport::loadedWindow(QStringLiteral("about"))) {
+        if (auto* about = testsupport::loadedWindow(program.windows(), QStringLiteral("about"))) {
           if (auto* ok = any(visibleEnabled<QAbstractButton>(about)))
             QTest::mouseClick(ok, Qt::LeftButton);
           return QStringLiteral("OK in About");
@@ -171,7 +171,7 @@ class Soak {
         const QString name = which == 0 ? QStringLiteral("background") : window->objectName();
         if (name != "phraseWindow" && name != "gapTextWindow" && name != "background")
           return QStringLiteral("nothing to close");
-        if (QWidget* closing = testsupport::loadedWindow(name)) closing->close();
+        if (QWidget* closing = testsupport::loadedWindow(program.windows(), name)) closing->close();
         return QStringLiteral("close ") + name + QStringLiteral(" by its frame");
       }
     }
@@ -203,10 +203,11 @@ class Soak {
   QString brokenPromise() const {
     QStringList open;
     for (const QString& name : mainWindows)
-      if (testsupport::isLoaded(name)) open << name;
+      if (testsupport::isLoaded(program.windows(), name)) open << name;
     if (open.size() > 1) return QStringLiteral("open together: ") + open.join(' ');
 
-    if (QWidget* possessiveWindow = testsupport::loadedWindow(QStringLiteral("possessiveWindow"))) {
+    if (QWidget* possessiveWindow =
+            testsupport::loadedWindow(program.windows(), QStringLiteral("possessiveWindow"))) {
       const auto* start =
           possessiveWindow->findChild<QAbstractButton*>(QStringLiteral("startButton"));
       const auto* next =
@@ -223,7 +224,8 @@ class Soak {
               .arg(s.run.rightFirstTry);
       }
     }
-    if (QWidget* gapTextWindow = testsupport::loadedWindow(QStringLiteral("gapTextWindow"))) {
+    if (QWidget* gapTextWindow =
+            testsupport::loadedWindow(program.windows(), QStringLiteral("gapTextWindow"))) {
       int closed = 0;
       for (QLineEdit* box : gapTextWindow->findChildren<ui::AnswerBox*>())
         if (!box->isEnabled()) ++closed;
@@ -232,7 +234,7 @@ class Soak {
             .arg(program.states().gapText.run.gapsClosed())
             .arg(closed);
     }
-    if (testsupport::isLoaded(QStringLiteral("phraseWindow"))) {
+    if (testsupport::isLoaded(program.windows(), QStringLiteral("phraseWindow"))) {
       const phrases::PhraseState& s = program.states().phrases;
       if (s.run && s.run->questionsShown > s.run->length)
         return QStringLiteral("phrases: %1 questions shown in a run of %2")
@@ -255,7 +257,7 @@ class SoakTest : public QObject {
  private slots:
   void initTestCase() { program.states().aboutMode = shell::AboutMode::Information; }
 
-  void cleanup() { testsupport::unloadAllWindows(); }
+  void cleanup() { testsupport::unloadAllWindows(program.windows()); }
 
   void randomUseKeepsEveryPromise_data() {
     QTest::addColumn<quint32>("seed");
@@ -265,11 +267,13 @@ class SoakTest : public QObject {
   void randomUseKeepsEveryPromise() {
     QFETCH(quint32, seed);
     testsupport::Recorder recorder;
-    testsupport::EndRecorder ends;
+    int ends = 0;
+    const QObject counting;
+    connect(&program, &shell::Program::ended, &counting, [&ends] { ++ends; });
     program.showChooser();
     const QString failure = Soak(seed, program).run(3000);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    QCOMPARE(ends.ends, 0);
+    QCOMPARE(ends, 0);
   }
 
  private:

@@ -42,21 +42,6 @@ const QHash<QString, WindowControls> controlsOf{
     {"gapTextWindow", {Exercise::exercise2, std::nullopt, "solutionButton", "gap_0"}},
 };
 
-framework::ExerciseWindow* exerciseWindow(const QString& name) {
-  return qobject_cast<framework::ExerciseWindow*>(testsupport::loadedWindow(name));
-}
-
-QAbstractButton* button(const QString& window, const char* name) {
-  QWidget* w = testsupport::loadedWindow(window);
-  return w ? w->findChild<QAbstractButton*>(QLatin1String(name)) : nullptr;
-}
-
-QAbstractButton* goToButton(const QString& window, Exercise destination) {
-  QWidget* w = testsupport::loadedWindow(window);
-  auto* row = w ? w->findChild<framework::GoToRow*>() : nullptr;
-  return row ? row->button(destination) : nullptr;
-}
-
 // Replaces the box's text key by key, as a keyboard with Hungarian letters would type it.
 void typeInto(QLineEdit* box, const QString& text) {
   QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -89,7 +74,7 @@ class SpeakingTest : public QObject {
   }
 
   void cleanup() {
-    testsupport::unloadAllWindows();
+    testsupport::unloadAllWindows(program.windows());
     speech.reset();
     messages.reset();
   }
@@ -257,10 +242,24 @@ class SpeakingTest : public QObject {
   }
 
  private:
+  framework::ExerciseWindow* exerciseWindow(const QString& name) const {
+    return qobject_cast<framework::ExerciseWindow*>(
+        testsupport::loadedWindow(program.windows(), name));
+  }
+
+  QAbstractButton* button(const QString& window, const char* name) const {
+    QWidget* w = testsupport::loadedWindow(program.windows(), window);
+    return w ? w->findChild<QAbstractButton*>(QLatin1String(name)) : nullptr;
+  }
+
+  QAbstractButton* goToButton(const QString& window, Exercise destination) const {
+    QWidget* w = testsupport::loadedWindow(program.windows(), window);
+    auto* row = w ? w->findChild<framework::GoToRow*>() : nullptr;
+    return row ? row->button(destination) : nullptr;
+  }
+
   std::unique_ptr<testsupport::Recorder> messages;
   std::unique_ptr<testsupport::SpeechRecorder> speech;
-
- private:
   shell::Program program;
 };
 

@@ -20,19 +20,9 @@
 
 namespace {
 
-QWidget* window(const char* name) {
-  return testsupport::loadedWindow(QLatin1String(name));
-}
-
 template <typename T>
 T* child(QWidget* parent, const char* name) {
   return parent ? parent->findChild<T*>(QLatin1String(name)) : nullptr;
-}
-
-void chooseAbout() {
-  QAction* about = child<QAction>(window("chooser"), "aboutItem");
-  QVERIFY(about);
-  about->trigger();
 }
 
 // Centred on the screen; the window is placed before its frame is known, so the frame's own
@@ -54,7 +44,7 @@ class StartupTest : public QObject {
 
   void init() { program.states().aboutMode = shell::AboutMode::StartUp; }
 
-  void cleanup() { testsupport::unloadAllWindows(); }
+  void cleanup() { testsupport::unloadAllWindows(program.windows()); }
 
   void startupShowsAboutThenTheChooser() {
     program.showAbout();
@@ -140,7 +130,7 @@ class StartupTest : public QObject {
       QVERIFY(isCentred(chooser));
       QVERIFY(ui::isTopmost(chooser));
       chooser->move(3, 3);
-      ui::Windows::unload(chooser);
+      program.windows().unload(chooser);
     }
   }
 
@@ -152,7 +142,7 @@ class StartupTest : public QObject {
     QCOMPARE(background->windowTitle(), QStringLiteral("   Z U M B Ó  !"));
     background->close();
     QVERIFY(!window("background"));
-    ui::Windows::unload(program.chooser());
+    program.windows().unload(program.chooser());
     program.showChooser();
     QVERIFY(window("background"));
     QVERIFY(window("background")->windowState() & Qt::WindowMaximized);
@@ -167,13 +157,15 @@ class StartupTest : public QObject {
   }
 
   void endWorksWhileAboutIsOpen() {
-    testsupport::EndRecorder ends;
+    int ends = 0;
+    const QObject counting;
+    connect(&program, &shell::Program::ended, &counting, [&ends] { ++ends; });
     program.states().aboutMode = shell::AboutMode::Information;
     program.showChooser();
     chooseAbout();
     QVERIFY(window("about"));
     QTest::mouseClick(child<QPushButton>(window("chooser"), "endButton"), Qt::LeftButton);
-    QCOMPARE(ends.ends, 1);
+    QCOMPARE(ends, 1);
     QVERIFY(!window("background"));
   }
 
@@ -204,7 +196,7 @@ class StartupTest : public QObject {
     QFETCH(bool, ends);
     program.states().aboutMode = shell::AboutMode::Information;
     program.showChooser();
-    const auto run = [&steps] {
+    const auto run = [this, &steps] {
       for (const QString& step : steps) {
         const QString what = step.section(QLatin1Char(' '), 0, 0);
         const QByteArray name = step.section(QLatin1Char(' '), 1).toLatin1();
@@ -240,6 +232,16 @@ class StartupTest : public QObject {
   }
 
  private:
+  QWidget* window(const char* name) const {
+    return testsupport::loadedWindow(program.windows(), QLatin1String(name));
+  }
+
+  void chooseAbout() const {
+    QAction* about = child<QAction>(window("chooser"), "aboutItem");
+    QVERIFY(about);
+    about->trigger();
+  }
+
   shell::Program program;
 };
 

@@ -1,7 +1,6 @@
 #include "support/recorder.h"
 
 #include "ui/msgbox.h"
-#include "ui/windows.h"
 
 namespace testsupport {
 
@@ -16,14 +15,6 @@ Recorder::Recorder() {
 Recorder::~Recorder() {
   ui::setMessageHook({});
   ui::setBeepHook({});
-}
-
-EndRecorder::EndRecorder() {
-  ui::setEndProgramHook([this] { ++ends; });
-}
-
-EndRecorder::~EndRecorder() {
-  ui::setEndProgramHook({});
 }
 
 }  // namespace testsupport

@@ -35,14 +35,4 @@ class Recorder {
   }
 };
 
-// Ends the program in tests by recording the request instead of leaving the event loop.
-class EndRecorder {
- public:
-  EndRecorder();
-  ~EndRecorder();
-  EndRecorder(const EndRecorder&) = delete;
-  EndRecorder& operator=(const EndRecorder&) = delete;
-  int ends = 0;
-};
-
 }  // namespace testsupport

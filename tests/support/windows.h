@@ -8,22 +8,22 @@
 namespace testsupport {
 
 // Unloads every window and lets their deletion run, so that the next case starts with none.
-inline void unloadAllWindows() {
-  ui::Windows::unloadAll();
+inline void unloadAllWindows(ui::Windows& windows) {
+  windows.unloadAll();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The loaded window with the object name, or nullptr: how a test finds a window that a table
 // names.
-inline QWidget* loadedWindow(const QString& name) {
-  const auto windows = QApplication::topLevelWidgets();
-  for (QWidget* window : windows)
-    if (window->objectName() == name && ui::Windows::isLoaded(window)) return window;
+inline QWidget* loadedWindow(const ui::Windows& windows, const QString& name) {
+  const auto shown = QApplication::topLevelWidgets();
+  for (QWidget* window : shown)
+    if (window->objectName() == name && windows.isLoaded(window)) return window;
   return nullptr;
 }
 
-inline bool isLoaded(const QString& name) {
-  return loadedWindow(name) != nullptr;
+inline bool isLoaded(const ui::Windows& windows, const QString& name) {
+  return loadedWindow(windows, name) != nullptr;
 }
 
 }  // namespace testsupport

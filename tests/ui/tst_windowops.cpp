@@ -29,7 +29,7 @@ class WindowOpsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void cleanup() { ui::Windows::unloadAll(); }
+  void cleanup() { windows.unloadAll(); }
 
   void realMessageBoxShowsPromptIconTitleAndOk_data() {
     QTest::addColumn<ui::MessageIcon>("icon");
@@ -125,46 +125,49 @@ class WindowOpsTest : public QObject {
   void registryLoadsOncePerShowingAndForgetsUnloaded() {
     CountingForm::loads = CountingForm::unloads = 0;
     QWidget* first = new CountingForm;
-    ui::Windows::open(first);
-    QVERIFY(ui::Windows::isLoaded(first));
-    ui::Windows::bringUp(first);
+    windows.open(first);
+    QVERIFY(windows.isLoaded(first));
+    windows.bringUp(first);
     QVERIFY(first->isVisible());
     QCOMPARE(CountingForm::loads, 1);
     QPointer<QWidget> gone = first;
-    ui::Windows::unload(first);
+    windows.unload(first);
     QCOMPARE(CountingForm::unloads, 1);
-    QVERIFY(!ui::Windows::isLoaded(first));
+    QVERIFY(!windows.isLoaded(first));
     QTRY_VERIFY(gone.isNull());
     QWidget* again = new CountingForm;
-    ui::Windows::open(again);
-    QVERIFY(ui::Windows::isLoaded(again));
+    windows.open(again);
+    QVERIFY(windows.isLoaded(again));
     QCOMPARE(CountingForm::loads, 2);
   }
 
   // The learner's window is the one shown last of those still on the screen; showing a loaded
   // window again makes it the last.
   void currentWindowIsTheOneShownLastThatIsStillOpen() {
-    QCOMPARE(ui::Windows::current(), nullptr);
+    QCOMPARE(windows.current(), nullptr);
     auto* first = new QWidget;
-    ui::Windows::open(first);
+    windows.open(first);
     auto* second = new QWidget;
-    ui::Windows::open(second);
-    QCOMPARE(ui::Windows::current(), second);
-    ui::Windows::bringUp(first);
-    QCOMPARE(ui::Windows::current(), first);
-    ui::Windows::unload(first);
-    QCOMPARE(ui::Windows::current(), second);
+    windows.open(second);
+    QCOMPARE(windows.current(), second);
+    windows.bringUp(first);
+    QCOMPARE(windows.current(), first);
+    windows.unload(first);
+    QCOMPARE(windows.current(), second);
     second->close();
-    QCOMPARE(ui::Windows::current(), nullptr);
+    QCOMPARE(windows.current(), nullptr);
   }
 
   void windowClosedByItsFrameCountsAsGone() {
     auto* window = new QWidget;
-    ui::Windows::open(window);
-    QVERIFY(ui::Windows::isLoaded(window));
+    windows.open(window);
+    QVERIFY(windows.isLoaded(window));
     window->close();
-    QVERIFY(!ui::Windows::isLoaded(window));
+    QVERIFY(!windows.isLoaded(window));
   }
+
+ private:
+  ui::Windows windows;
 };
 
 QTEST_MAIN(WindowOpsTest)
