@@ -33,7 +33,6 @@
 #include "shell/program.h"
 #include "ui/answerbox.h"
 #include "ui/msgbox.h"
-#include "ui/random.h"
 #include "ui/windows.h"
 
 namespace {
@@ -322,7 +321,7 @@ int main(int argc, char* argv[]) {
   shell::setUpApplication();
   shell::Program program;
   program.states().aboutMode = shell::AboutMode::Information;
-  ui::seedRandom(options.seed);
+  program.random().seed(options.seed);
   ui::setMessageHook(
       [](const QString& prompt, ui::MessageIcon, const QString&) { messages() << prompt; });
   ui::setBeepHook([] {});

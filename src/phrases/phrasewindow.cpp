@@ -56,8 +56,9 @@ void sortHungarian(QStringList& words) {
 
 }  // namespace
 
-PhraseWindow::PhraseWindow(PhraseState& windowState, framework::Exercise exercise)
-    : framework::ExerciseWindow(true), state(windowState), chosen(exercise) {
+PhraseWindow::PhraseWindow(PhraseState& windowState, ui::Random& draws,
+                           framework::Exercise exercise)
+    : framework::ExerciseWindow(true), state(windowState), random(draws), chosen(exercise) {
   setObjectName(name());
   buildScreen();
   // The list offers the rules of the possessive forms that wrong answers miss, as exercise 1 does.
@@ -315,7 +316,7 @@ void PhraseWindow::drawPhrase(int lower, int upper) {
     completeRun();
     return;
   }
-  run().question = unanswered.at(ui::pick(0, static_cast<int>(unanswered.size()) - 1));
+  run().question = unanswered.at(random.pick(0, static_cast<int>(unanswered.size()) - 1));
   showPhrase();
   firstPersonSign->setVisible(run().question == 1);
   ++run().questionsShown;

@@ -21,7 +21,8 @@ class QVBoxLayout;
 
 namespace ui {
 class AnswerBox;
-}
+class Random;
+}  // namespace ui
 
 namespace framework {}  // namespace framework
 
@@ -73,8 +74,9 @@ class PhraseWindow : public framework::ExerciseWindow {
   Q_OBJECT
 
  public:
-  // The window works on the state, which outlives it, in exercise 3 or 4.
-  PhraseWindow(PhraseState& state, framework::Exercise exercise);
+  // The window works on the state, which outlives it, in exercise 3 or 4, and draws its questions
+  // from random.
+  PhraseWindow(PhraseState& state, ui::Random& random, framework::Exercise exercise);
 
   // The window's object name.
   static QString name() { return QStringLiteral("phraseWindow"); }
@@ -134,6 +136,7 @@ class PhraseWindow : public framework::ExerciseWindow {
   void appendRecord(const QString& text);
 
   PhraseState& state;
+  ui::Random& random;
   framework::Exercise chosen;  // exercise 3 or 4
 
   QLabel* instruction = nullptr;

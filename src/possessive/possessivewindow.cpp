@@ -59,8 +59,9 @@ QString askedText(const grammar::Question& question) {
 
 }  // namespace
 
-PossessiveWindow::PossessiveWindow(PossessiveState& windowState, framework::Exercise exercise)
-    : framework::ExerciseWindow(false), state(windowState), chosen(exercise) {
+PossessiveWindow::PossessiveWindow(PossessiveState& windowState, ui::Random& draws,
+                                   framework::Exercise exercise)
+    : framework::ExerciseWindow(false), state(windowState), random(draws), chosen(exercise) {
   setObjectName(name());
   buildScreen();
   connectCommands();
@@ -195,9 +196,9 @@ void PossessiveWindow::start() {
   run.target = grammar::countInPlay(nouns, 0, last);
   // A sub-exercise without a fixed person draws one here and again with each noun, so that a seeded
   // generator gives the same questions as it always has.
-  const int person = sub->person == 0 ? ui::pick(1, 6) : sub->person;
+  const int person = sub->person == 0 ? random.pick(1, 6) : sub->person;
   const std::optional<int> first =
-      run.target > 0 ? grammar::drawInPlay(nouns, 0, last, ui::pick) : std::nullopt;
+      run.target > 0 ? grammar::drawInPlay(nouns, 0, last, random.picker()) : std::nullopt;
   if (!first) return;
   state.nouns = std::move(nouns);
   state.person = person;
@@ -244,7 +245,7 @@ void PossessiveWindow::practiseRule(int rule) {
   if (!sub || !grammar::isPractisable(kind)) return;
   const grammar::PracticeSetting setting{sub->kind, sub->person};
   std::vector<grammar::Question> queue =
-      grammar::chooseRulePractice(kind, setting, state.run.askedNouns, ui::pick);
+      grammar::chooseRulePractice(kind, setting, state.run.askedNouns, random.picker());
   if (queue.empty()) return;
   beginQueuedRun(std::move(queue), kind);
 }
@@ -290,7 +291,7 @@ QString PossessiveWindow::rulePracticeInstruction(grammar::Possession kind) cons
 }
 
 void PossessiveWindow::drawPerson(int lowest, int highest) {
-  state.person = ui::pick(lowest, highest);
+  state.person = random.pick(lowest, highest);
 }
 
 int PossessiveWindow::lastNoun() const {
@@ -298,9 +299,10 @@ int PossessiveWindow::lastNoun() const {
 }
 
 void PossessiveWindow::askNextNoun() {
-  const std::optional<int> drawn = state.run.rightFirstTry < state.run.target
-                                       ? grammar::drawInPlay(state.nouns, 0, lastNoun(), ui::pick)
-                                       : std::nullopt;
+  const std::optional<int> drawn =
+      state.run.rightFirstTry < state.run.target
+          ? grammar::drawInPlay(state.nouns, 0, lastNoun(), random.picker())
+          : std::nullopt;
   if (drawn)
     askNoun(*drawn);
   else

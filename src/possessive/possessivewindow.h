@@ -20,7 +20,8 @@ class QPushButton;
 
 namespace ui {
 class AnswerBox;
-}
+class Random;
+}  // namespace ui
 
 namespace framework {
 class MistakeLine;
@@ -35,8 +36,9 @@ class PossessiveWindow : public framework::ExerciseWindow {
   Q_OBJECT
 
  public:
-  // The window works on the state, which outlives it, in the sub-exercise given.
-  PossessiveWindow(PossessiveState& state, framework::Exercise exercise);
+  // The window works on the state, which outlives it, in the sub-exercise given, and draws its
+  // questions from random.
+  PossessiveWindow(PossessiveState& state, ui::Random& random, framework::Exercise exercise);
 
   // The window's object name.
   static QString name() { return QStringLiteral("possessiveWindow"); }
@@ -121,6 +123,7 @@ class PossessiveWindow : public framework::ExerciseWindow {
   const SubExercise* subExercise() const { return subExerciseFor(chosen); }
 
   PossessiveState& state;
+  ui::Random& random;
   framework::Exercise chosen;  // the sub-exercise that the window runs
   // The question whose solution Solution shows; none before the first question of the visit.
   std::optional<grammar::Question> solutionQuestion;

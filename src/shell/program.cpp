@@ -95,7 +95,7 @@ Window* Program::loadExerciseWindow(QPointer<Window>& slot, const Make& make) {
 
 possessive::PossessiveWindow* Program::openPossessive(framework::Exercise exercise) {
   auto* window = loadExerciseWindow(possessive, [this, exercise] {
-    return new possessive::PossessiveWindow(windowStates.possessive, exercise);
+    return new possessive::PossessiveWindow(windowStates.possessive, draws, exercise);
   });
   window->showExercise(exercise);
   return window;
@@ -110,7 +110,7 @@ gaptext::GapTextWindow* Program::openGapText() {
 
 phrases::PhraseWindow* Program::openPhrases(framework::Exercise exercise) {
   auto* window = loadExerciseWindow(phrases, [this, exercise] {
-    return new phrases::PhraseWindow(windowStates.phrases, exercise);
+    return new phrases::PhraseWindow(windowStates.phrases, draws, exercise);
   });
   window->showExercise(exercise);
   return window;

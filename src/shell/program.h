@@ -5,6 +5,7 @@
 
 #include "framework/exercise.h"
 #include "shell/windowstates.h"
+#include "ui/random.h"
 #include "ui/windows.h"
 
 class QWidget;
@@ -44,6 +45,8 @@ class Program : public QObject {
   // The windows that the program has loaded.
   ui::Windows& windows() { return registry; }
   const ui::Windows& windows() const { return registry; }
+  // The generator that the exercise windows draw their questions from.
+  ui::Random& random() { return draws; }
 
   // Each opens its window, or brings it up when it is loaded, and gives it.
   AboutWindow* showAbout();
@@ -99,6 +102,7 @@ class Program : public QObject {
 
   WindowStates windowStates;
   ui::Windows registry;
+  ui::Random draws;
   QPointer<AboutWindow> aboutWindow;
   QPointer<BackgroundWindow> backgroundWindow;
   QPointer<Chooser> chooserWindow;

@@ -2,31 +2,18 @@
 
 #include <chrono>
 #include <cmath>
-#include <random>
 
 namespace ui {
 
-namespace {
-
-std::mt19937& generator() {
-  static std::mt19937 engine(
-      static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-  return engine;
+Random::Random()
+    : engine(
+          static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count())) {
 }
 
-// A uniform number in [0, 1).
-double uniformFraction() {
-  return std::generate_canonical<double, 32>(generator()) * (1.0 - 1e-12);
-}
-
-}  // namespace
-
-int pick(int lo, int hi) {
-  return static_cast<int>(std::floor(static_cast<double>(hi - lo + 1) * uniformFraction() + lo));
-}
-
-void seedRandom(std::uint32_t seed) {
-  generator().seed(seed);
+int Random::pick(int lo, int hi) {
+  // A uniform number in [0, 1).
+  const double fraction = std::generate_canonical<double, 32>(engine) * (1.0 - 1e-12);
+  return static_cast<int>(std::floor(static_cast<double>(hi - lo + 1) * fraction + lo));
 }
 
 }  // namespace ui

@@ -123,6 +123,8 @@ class PhraseWindowTest : public testsupport::WindowTest {
   std::unique_ptr<phrases::PhraseState> state = std::make_unique<phrases::PhraseState>();
   // The windows that the test has loaded.
   ui::Windows windows;
+  // The draws of the windows that the test opens.
+  ui::Random random;
 };
 
 void PhraseWindowTest::initTestCase() {
@@ -132,7 +134,7 @@ void PhraseWindowTest::initTestCase() {
 
 void PhraseWindowTest::init() {
   phraseState() = phrases::PhraseState{};
-  ui::seedRandom(1);
+  random.seed(1);
 }
 
 void PhraseWindowTest::cleanup() {
@@ -142,7 +144,7 @@ void PhraseWindowTest::cleanup() {
 }
 
 QWidget* PhraseWindowTest::open(int number) {
-  auto* built = new phrases::PhraseWindow(phraseState(),
+  auto* built = new phrases::PhraseWindow(phraseState(), random,
                                           number == 3 ? Exercise::exercise3 : Exercise::exercise4);
   built->setMistakeNamer(testsupport::nameSlipsOnly);
   testsupport::openExerciseWindow(windows, built);
@@ -293,7 +295,7 @@ void PhraseWindowTest::exercise3AsksEachEntryOnce_data() {
 // with entry 1 only.
 void PhraseWindowTest::exercise3AsksEachEntryOnce() {
   QFETCH(uint, seed);
-  ui::seedRandom(seed);
+  random.seed(seed);
   testsupport::Recorder recorder;
   QVERIFY(open(3));
   click("startButton");
@@ -357,7 +359,7 @@ void PhraseWindowTest::verbRowMarksDoneVerbs_data() {
 // A verb turns light grey once every entry that uses it is answered; Restart greys the row again.
 void PhraseWindowTest::verbRowMarksDoneVerbs() {
   QFETCH(uint, seed);
-  ui::seedRandom(seed);
+  random.seed(seed);
   testsupport::Recorder recorder;
   QVERIFY(open(3));
   click("startButton");
@@ -465,7 +467,7 @@ void PhraseWindowTest::finishedRecord() {
   QFETCH(uint, seed);
   QFETCH(QStringList, entries);
   QFETCH(QString, separator);
-  ui::seedRandom(seed);
+  random.seed(seed);
   testsupport::Recorder recorder;
   QVERIFY(open(code));
   if (extended) click("plusButton");
@@ -610,7 +612,7 @@ void PhraseWindowTest::answerForms() {
 }
 
 void PhraseWindowTest::switchingToExercise4MidRun() {
-  ui::seedRandom(9);
+  random.seed(9);
   testsupport::Recorder recorder;
   QVERIFY(open(3));
   click("startButton");
@@ -872,7 +874,7 @@ void PhraseWindowTest::openingForAnExercise() {
   QFETCH(int, exercise);
   QFETCH(Exercise, current);
   QFETCH(QString, instruction);
-  auto* opened = new phrases::PhraseWindow(phraseState(), current);
+  auto* opened = new phrases::PhraseWindow(phraseState(), random, current);
   opened->setMistakeNamer(testsupport::nameSlipsOnly);
   window = opened;
   testsupport::openExerciseWindow(windows, opened);
@@ -988,7 +990,7 @@ void PhraseWindowTest::mistakeLine() {
 // missed entries in the order the run asked them, and a run without mistakes ends without list or
 // command.
 void PhraseWindowTest::mistakesAndPractiseRun() {
-  ui::seedRandom(3);
+  random.seed(3);
   testsupport::Recorder recorder;
   QVERIFY(open(3));
   click("startButton");

@@ -142,12 +142,14 @@ class PossessiveWindowTest : public testsupport::WindowTest {
   std::unique_ptr<PossessiveState> state = std::make_unique<PossessiveState>();
   // The windows that the test has loaded.
   ui::Windows windows;
+  // The draws of the windows that the test opens.
+  ui::Random random;
   std::unique_ptr<testsupport::Recorder> recorder;
 };
 
 void PossessiveWindowTest::init() {
   possessiveState() = PossessiveState{};
-  ui::seedRandom(20240612);
+  random.seed(20240612);
   recorder = std::make_unique<testsupport::Recorder>();
 }
 
@@ -160,7 +162,7 @@ void PossessiveWindowTest::cleanup() {
 // Opens the window in the sub-exercise as the program builds it, without showing the sub-exercise
 // as chosen; a stand-in chooser takes its place on Exit.
 QDialog* PossessiveWindowTest::open(Exercise exercise) {
-  auto* built = new PossessiveWindow(possessiveState(), exercise);
+  auto* built = new PossessiveWindow(possessiveState(), random, exercise);
   testsupport::openExerciseWindow(windows, built);
   return take(built) ? built : nullptr;
 }
@@ -664,7 +666,7 @@ void PossessiveWindowTest::openingForASubExerciseShowsItChosen() {
   QFETCH(Exercise, destination);
   QFETCH(QString, label);
   QFETCH(QString, instruction);
-  auto* opened = new PossessiveWindow(possessiveState(), destination);
+  auto* opened = new PossessiveWindow(possessiveState(), random, destination);
   window = opened;
   testsupport::openExerciseWindow(windows, opened);
   opened->showExercise(destination);

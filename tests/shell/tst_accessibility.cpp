@@ -24,7 +24,6 @@
 #include "support/windows.h"
 #include "ui/answerbox.h"
 #include "ui/panel3d.h"
-#include "ui/random.h"
 #include "ui/windows.h"
 
 namespace {
@@ -200,7 +199,7 @@ class AccessibilityTest : public QObject {
  private slots:
 
   void init() {
-    ui::seedRandom(7);
+    program.random().seed(7);
     testsupport::resetProgramState(program);
   }
 

@@ -13,7 +13,6 @@
 #include "support/windows.h"
 #include "support/windowtest.h"
 #include "ui/answerbox.h"
-#include "ui/random.h"
 #include "ui/windows.h"
 
 namespace {
@@ -76,7 +75,7 @@ class AnswerFormsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { ui::seedRandom(3); }
+  void initTestCase() { program.random().seed(3); }
 
   void cleanup() { testsupport::unloadAllWindows(program.windows()); }
 

@@ -15,7 +15,6 @@
 #include "support/recorder.h"
 #include "support/windows.h"
 #include "ui/answerbox.h"
-#include "ui/random.h"
 #include "ui/windows.h"
 
 namespace {
@@ -98,7 +97,7 @@ class HostileInputTest : public QObject {
  private slots:
   void initTestCase() {
     program.states().aboutMode = shell::AboutMode::Information;
-    ui::seedRandom(11);
+    program.random().seed(11);
   }
 
   void cleanup() { testsupport::unloadAllWindows(program.windows()); }

@@ -16,7 +16,6 @@
 #include "shell/programstate.h"
 #include "support/recorder.h"
 #include "support/windows.h"
-#include "ui/random.h"
 #include "ui/windows.h"
 
 namespace {
@@ -116,7 +115,7 @@ class KeyboardTest : public QObject {
   void initTestCase() { program.states().aboutMode = shell::AboutMode::Information; }
 
   void init() {
-    ui::seedRandom(2);
+    program.random().seed(2);
     testsupport::resetProgramState(program);
     program.showChooser();
     QVERIFY(QTest::qWaitForWindowActive(window("chooser")));

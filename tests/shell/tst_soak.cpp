@@ -16,7 +16,6 @@
 #include "support/recorder.h"
 #include "support/windows.h"
 #include "ui/answerbox.h"
-#include "ui/random.h"
 #include "ui/windows.h"
 
 namespace {
@@ -51,7 +50,7 @@ QList<T*> visibleEnabled(QWidget* window) {
 class Soak {
  public:
   Soak(quint32 seed, shell::Program& running) : program(running), random(seed) {
-    ui::seedRandom(seed);
+    program.random().seed(seed);
   }
 
   QString run(int steps) {

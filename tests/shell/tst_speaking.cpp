@@ -16,7 +16,6 @@
 #include "support/recorder.h"
 #include "support/speechrecorder.h"
 #include "support/windows.h"
-#include "ui/random.h"
 #include "ui/windows.h"
 
 namespace {
@@ -68,7 +67,7 @@ class SpeakingTest : public QObject {
 
   void init() {
     testsupport::resetProgramState(program);
-    ui::seedRandom(1212);
+    program.random().seed(1212);
     messages = std::make_unique<testsupport::Recorder>();
     speech = std::make_unique<testsupport::SpeechRecorder>();
   }

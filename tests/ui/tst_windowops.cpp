@@ -100,26 +100,29 @@ class WindowOpsTest : public QObject {
   }
 
   void pickCoversTheRangeEvenly() {
-    ui::seedRandom(7);
+    ui::Random random(7);
     std::map<int, int> counts;
-    for (int i = 0; i < 60000; ++i) ++counts[ui::pick(1, 6)];
+    for (int i = 0; i < 60000; ++i) ++counts[random.pick(1, 6)];
     QCOMPARE(counts.size(), std::size_t(6));
     QCOMPARE(counts.begin()->first, 1);
     QCOMPARE(counts.rbegin()->first, 6);
     for (const auto& [value, count] : counts)
       QVERIFY2(count > 9000 && count < 11000, qPrintable(QString::number(value)));
     for (int i = 0; i < 1000; ++i) {
-      const int index = ui::pick(0, 218);
+      const int index = random.pick(0, 218);
       QVERIFY(index >= 0 && index <= 218);
     }
   }
 
   void seedingRepeatsTheDraws() {
-    ui::seedRandom(42);
-    const int a = ui::pick(0, 1000), b = ui::pick(0, 1000);
-    ui::seedRandom(42);
-    QCOMPARE(ui::pick(0, 1000), a);
-    QCOMPARE(ui::pick(0, 1000), b);
+    ui::Random random(42);
+    const int a = random.pick(0, 1000), b = random.pick(0, 1000);
+    random.seed(42);
+    QCOMPARE(random.pick(0, 1000), a);
+    QCOMPARE(random.pick(0, 1000), b);
+    // A generator made with the seed draws the same as one seeded later.
+    ui::Random another(42);
+    QCOMPARE(another.pick(0, 1000), a);
   }
 
   void registryLoadsOncePerShowingAndForgetsUnloaded() {
