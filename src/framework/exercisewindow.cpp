@@ -41,8 +41,9 @@ constexpr QLatin1StringView oneGapHelp(
     "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" key. "
     "Go on.");
 
-ExerciseWindow::ExerciseWindow(bool closableByFrame)
+ExerciseWindow::ExerciseWindow(bool closableByFrame, speech::Speech& speech)
     : closable(closableByFrame),
+      voice(speech),
       menuBar(new QMenuBar(this)),
       optionsMenu(menuBar->addMenu(QStringLiteral("&Options"))),
       onTopAction(optionsMenu->addAction(QStringLiteral("On&Top"))),
@@ -77,13 +78,12 @@ ExerciseWindow::ExerciseWindow(bool closableByFrame)
 
 void ExerciseWindow::connectSpeakItem() {
   // One switch serves every window: the item shows it and sets it.
-  speech::SpeechSwitch& speech = speech::SpeechSwitch::instance();
   speakAction->setObjectName(QStringLiteral("speakItem"));
   speakAction->setCheckable(true);
-  speakAction->setChecked(speech.isOn());
-  ui::connectGuarded(speakAction, &QAction::toggled, &speech, &speech::SpeechSwitch::setOn,
-                     "SpeechSwitch::setOn (speak item)");
-  connect(&speech, &speech::SpeechSwitch::switched, speakAction, &QAction::setChecked);
+  speakAction->setChecked(voice.isOn());
+  ui::connectGuarded(speakAction, &QAction::toggled, &voice, &speech::Speech::setOn,
+                     "Speech::setOn (speak item)");
+  connect(&voice, &speech::Speech::switched, speakAction, &QAction::setChecked);
 }
 
 void ExerciseWindow::openingSteps(const QString& titleSuffix) {
@@ -144,7 +144,7 @@ ExerciseWindow::CommonCommands ExerciseWindow::buildCommonCommands(
 
 void ExerciseWindow::solutionCommand(const QString& solution, ui::MessageIcon icon,
                                      QWidget* focusAfter, const QStringList& alsoRight) {
-  speech::speak(solution);
+  speak(solution);
   QString prompt = QStringLiteral("The correct solution is: ") + solution;
   if (!alsoRight.isEmpty()) prompt += u'\n' + grammar::alsoRightLine(alsoRight);
   ui::msgbox(prompt, icon, framework::programTitle);
@@ -214,14 +214,18 @@ void ExerciseWindow::reject() {}
 void ExerciseWindow::closeEvent(QCloseEvent* event) {
   if (closable) {
     event->accept();
-    speech::stopSpeech();
+    voice.stop();
   } else {
     event->ignore();
   }
 }
 
 void ExerciseWindow::unloading() {
-  speech::stopSpeech();
+  voice.stop();
+}
+
+void ExerciseWindow::speak(const QString& text) {
+  voice.speak(text);
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {

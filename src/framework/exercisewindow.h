@@ -15,6 +15,10 @@ class QMenuBar;
 class QPushButton;
 class QVBoxLayout;
 
+namespace speech {
+class Speech;
+}  // namespace speech
+
 namespace framework {
 
 // What the three exercise windows share: a modeless dialog with the "&Options" menu and
@@ -25,7 +29,9 @@ class ExerciseWindow : public QDialog, public ui::Form {
   Q_OBJECT
 
  public:
-  explicit ExerciseWindow(bool closableByFrame);
+  // The window speaks the Hungarian through speech, whose switch its "&Speak Hungarian" item shows
+  // and sets.
+  ExerciseWindow(bool closableByFrame, speech::Speech& speech);
 
   // The menu item "On&Top"; checked while the window stays above all others.
   QAction* onTopItem() const { return onTopAction; }
@@ -105,6 +111,8 @@ class ExerciseWindow : public QDialog, public ui::Form {
  protected:
   // The layout under the menu bar; the window's own controls go here.
   QVBoxLayout* body() const { return bodyLayout; }
+  // Speaks the Hungarian text while the learner has speech on.
+  void speak(const QString& text);
 
   void reject() override;
   void closeEvent(QCloseEvent* event) override;
@@ -116,6 +124,7 @@ class ExerciseWindow : public QDialog, public ui::Form {
   void connectSpeakItem();
 
   bool closable;
+  speech::Speech& voice;
   QMenuBar* menuBar;
   QMenu* optionsMenu;
   QAction* onTopAction;

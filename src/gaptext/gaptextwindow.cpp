@@ -15,7 +15,6 @@
 #include "framework/progresstexts.h"
 #include "framework/wrongpart.h"
 #include "keymap/keymap.h"
-#include "speech/speech.h"
 #include "ui/answerbox.h"
 #include "ui/guard.h"
 #include "ui/msgbox.h"
@@ -62,8 +61,8 @@ GapRun openRun() {
 
 }  // namespace
 
-GapTextWindow::GapTextWindow(GapTextState& windowState)
-    : framework::ExerciseWindow(true),
+GapTextWindow::GapTextWindow(GapTextState& windowState, speech::Speech& speech)
+    : framework::ExerciseWindow(true, speech),
       state(windowState),
       instruction(new QLabel(QStringLiteral("2.  Put in the missing suffixes."), this)),
       progressLine(
@@ -268,7 +267,7 @@ void GapTextWindow::judgeCurrentGap() {
   // A pasted tab, line break or no-break space counts as a space.
   box->setText(replaceRepeatedlyBySpace(grammar::blanksToSpaces(box->text()), twoSpaces));
   if (isRight(state.currentGap, box->text(), state.run.solutions.at(state.currentGap))) {
-    speech::speak(box->text());
+    speak(box->text());
     state.run.mistakes.right(state.currentGap);
     mistakeLine->clearLine();
     closeGap();

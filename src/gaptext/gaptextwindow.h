@@ -19,9 +19,7 @@ class QPushButton;
 
 namespace ui {
 class AnswerBox;
-}
-
-namespace framework {}  // namespace framework
+}  // namespace ui
 
 namespace gaptext {
 
@@ -61,8 +59,8 @@ class GapTextWindow : public framework::ExerciseWindow {
   Q_OBJECT
 
  public:
-  // The window works on the state, which outlives it.
-  explicit GapTextWindow(GapTextState& state);
+  // The window works on the state, which outlives it, and speaks through speech.
+  GapTextWindow(GapTextState& state, speech::Speech& speech);
 
   // The window's object name.
   static QString name() { return QStringLiteral("gapTextWindow"); }

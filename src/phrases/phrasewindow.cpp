@@ -16,7 +16,6 @@
 #include "framework/programtexts.h"
 #include "framework/progresstexts.h"
 #include "framework/wrongpart.h"
-#include "speech/speech.h"
 #include "ui/answerbox.h"
 #include "ui/guard.h"
 #include "ui/msgbox.h"
@@ -56,9 +55,9 @@ void sortHungarian(QStringList& words) {
 
 }  // namespace
 
-PhraseWindow::PhraseWindow(PhraseState& windowState, ui::Random& draws,
+PhraseWindow::PhraseWindow(PhraseState& windowState, ui::Random& draws, speech::Speech& speech,
                            framework::Exercise exercise)
-    : framework::ExerciseWindow(true), state(windowState), random(draws), chosen(exercise) {
+    : framework::ExerciseWindow(true, speech), state(windowState), random(draws), chosen(exercise) {
   setObjectName(name());
   buildScreen();
   // The list offers the rules of the possessive forms that wrong answers miss, as exercise 1 does.
@@ -362,7 +361,7 @@ void PhraseWindow::answeredRight(const QString& answer) {
   mistakeLine->clearLine();
   const QString written = recordEntry(current.kind, question, answer, state.lists);
   appendRecord(written);
-  speech::speak(written);
+  speak(written);
   if (question >= 0 && question < listSize) {
     state.lists.endings.at(question).clear();
     state.lists.answered.at(question) = answer;

@@ -74,9 +74,10 @@ class PhraseWindow : public framework::ExerciseWindow {
   Q_OBJECT
 
  public:
-  // The window works on the state, which outlives it, in exercise 3 or 4, and draws its questions
-  // from random.
-  PhraseWindow(PhraseState& state, ui::Random& random, framework::Exercise exercise);
+  // The window works on the state, which outlives it, in exercise 3 or 4; it draws its questions
+  // from random and speaks through speech.
+  PhraseWindow(PhraseState& state, ui::Random& random, speech::Speech& speech,
+               framework::Exercise exercise);
 
   // The window's object name.
   static QString name() { return QStringLiteral("phraseWindow"); }

@@ -17,7 +17,6 @@
 #include "grammar/rulepractice.h"
 #include "possessive/endingswindow.h"
 #include "possessive/meanings.h"
-#include "speech/speech.h"
 #include "ui/answerbox.h"
 #include "ui/guard.h"
 #include "ui/msgbox.h"
@@ -60,8 +59,11 @@ QString askedText(const grammar::Question& question) {
 }  // namespace
 
 PossessiveWindow::PossessiveWindow(PossessiveState& windowState, ui::Random& draws,
-                                   framework::Exercise exercise)
-    : framework::ExerciseWindow(false), state(windowState), random(draws), chosen(exercise) {
+                                   speech::Speech& speech, framework::Exercise exercise)
+    : framework::ExerciseWindow(false, speech),
+      state(windowState),
+      random(draws),
+      chosen(exercise) {
   setObjectName(name());
   buildScreen();
   connectCommands();
@@ -374,7 +376,7 @@ std::vector<framework::MistakePanel::RuleOffer> PossessiveWindow::ruleOffers() c
 
 void PossessiveWindow::judgeAnswer() {
   if (grammar::checkAnswer(state, answerBox->text(), state.run.kindAsked)) {
-    speech::speak(state.answer);
+    speak(state.answer);
     answeredRight();
   } else {
     answeredWrong();

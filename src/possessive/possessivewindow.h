@@ -36,9 +36,10 @@ class PossessiveWindow : public framework::ExerciseWindow {
   Q_OBJECT
 
  public:
-  // The window works on the state, which outlives it, in the sub-exercise given, and draws its
-  // questions from random.
-  PossessiveWindow(PossessiveState& state, ui::Random& random, framework::Exercise exercise);
+  // The window works on the state, which outlives it, in the sub-exercise given; it draws its
+  // questions from random and speaks through speech.
+  PossessiveWindow(PossessiveState& state, ui::Random& random, speech::Speech& speech,
+                   framework::Exercise exercise);
 
   // The window's object name.
   static QString name() { return QStringLiteral("possessiveWindow"); }

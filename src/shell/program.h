@@ -5,6 +5,7 @@
 
 #include "framework/exercise.h"
 #include "shell/windowstates.h"
+#include "speech/speech.h"
 #include "ui/random.h"
 #include "ui/windows.h"
 
@@ -47,6 +48,8 @@ class Program : public QObject {
   const ui::Windows& windows() const { return registry; }
   // The generator that the exercise windows draw their questions from.
   ui::Random& random() { return draws; }
+  // The voice and the learner's switch for it, which every exercise window shares.
+  speech::Speech& speech() { return voice; }
 
   // Each opens its window, or brings it up when it is loaded, and gives it.
   AboutWindow* showAbout();
@@ -103,6 +106,7 @@ class Program : public QObject {
   WindowStates windowStates;
   ui::Windows registry;
   ui::Random draws;
+  speech::Speech voice;
   QPointer<AboutWindow> aboutWindow;
   QPointer<BackgroundWindow> backgroundWindow;
   QPointer<Chooser> chooserWindow;

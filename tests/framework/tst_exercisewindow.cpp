@@ -9,6 +9,7 @@
 #include "framework/exercisewindow.h"
 #include "framework/programtexts.h"
 #include "keymap/keymap.h"
+#include "speech/speech.h"
 #include "support/exercisewindows.h"
 #include "support/recorder.h"
 #include "support/windows.h"
@@ -20,7 +21,7 @@ namespace {
 // shares its Alt key with "&Options", and Start.
 class FixtureWindow : public framework::ExerciseWindow {
  public:
-  explicit FixtureWindow(bool frameCloses) : ExerciseWindow(frameCloses) {
+  FixtureWindow(bool frameCloses, speech::Speech& speech) : ExerciseWindow(frameCloses, speech) {
     hint = new QLabel(keymap::hint(), this);
     hint->hide();
     box = new QLineEdit(this);
@@ -55,8 +56,8 @@ class FixtureWindow : public framework::ExerciseWindow {
   int solutionClicks = 0;
 };
 
-FixtureWindow* openFixture(ui::Windows& windows, bool closable) {
-  auto* window = new FixtureWindow(closable);
+FixtureWindow* openFixture(ui::Windows& windows, speech::Speech& speech, bool closable) {
+  auto* window = new FixtureWindow(closable, speech);
   window->setObjectName(QStringLiteral("fixture"));
   testsupport::openExerciseWindow(windows, window);
   return window;
@@ -72,7 +73,7 @@ class ExerciseWindowTest : public QObject {
   void cleanup() { windows.unloadAll(); }
 
   void opensOnTopWithTitleAndOnTopToggles() {
-    FixtureWindow* window = openFixture(windows, true);
+    FixtureWindow* window = openFixture(windows, speech, true);
     QCOMPARE(window->windowTitle(), QStringLiteral("  Zumbó! ---  12. lecke: 9. "));
     QVERIFY(ui::isTopmost(window));
     QVERIFY(window->onTopItem()->isChecked());
@@ -86,7 +87,7 @@ class ExerciseWindowTest : public QObject {
   }
 
   void charShowsAndHidesTheKeyHint() {
-    FixtureWindow* window = openFixture(windows, true);
+    FixtureWindow* window = openFixture(windows, speech, true);
     QVERIFY(QTest::qWaitForWindowActive(window));
     window->next->setFocus();
     window->charCommand(window->hint, window->box);
@@ -104,7 +105,7 @@ class ExerciseWindowTest : public QObject {
 
   void helpJoinsTwoParagraphsWithAnEmptyLine() {
     testsupport::Recorder recorder;
-    FixtureWindow* window = openFixture(windows, true);
+    FixtureWindow* window = openFixture(windows, speech, true);
     window->helpCommand(QStringLiteral("First."));
     QCOMPARE(recorder.messages.size(), 1);
     QCOMPARE(recorder.last().icon, ui::MessageIcon::information);
@@ -116,7 +117,7 @@ class ExerciseWindowTest : public QObject {
   }
 
   void enterPressesTheDefaultButtonAndEscapeClosesNothing() {
-    FixtureWindow* window = openFixture(windows, true);
+    FixtureWindow* window = openFixture(windows, speech, true);
     QVERIFY(QTest::qWaitForWindowActive(window));
     window->box->setFocus();
     QTest::keyClick(window->box, Qt::Key_Return);
@@ -152,7 +153,7 @@ class ExerciseWindowTest : public QObject {
     QFETCH(bool, solutionEnabled);
     QFETCH(int, solutionClicks);
     QFETCH(bool, menuOpen);
-    FixtureWindow* window = openFixture(windows, true);
+    FixtureWindow* window = openFixture(windows, speech, true);
     QVERIFY(QTest::qWaitForWindowActive(window));
     window->solution->setEnabled(solutionEnabled);
     window->box->setFocus();
@@ -204,7 +205,7 @@ class ExerciseWindowTest : public QObject {
     QFETCH(int, key);
     QFETCH(int, startClicks);
     QFETCH(int, nextClicks);
-    FixtureWindow* window = openFixture(windows, true);
+    FixtureWindow* window = openFixture(windows, speech, true);
     QVERIFY(QTest::qWaitForWindowActive(window));
     window->next->setEnabled(nextEnabled);
     window->next->setDefault(nextDefault);
@@ -218,7 +219,7 @@ class ExerciseWindowTest : public QObject {
 
   // The focus that the program gives to Start is drawn, though no key has moved it yet.
   void focusGivenToStartIsDrawn() {
-    FixtureWindow* window = openFixture(windows, true);
+    FixtureWindow* window = openFixture(windows, speech, true);
     QVERIFY(QTest::qWaitForWindowActive(window));
     window->box->setFocus();
     const QImage unfocused = window->start->grab().toImage();
@@ -228,18 +229,18 @@ class ExerciseWindowTest : public QObject {
   }
 
   void onlyAClosableWindowClosesByItsFrame() {
-    FixtureWindow* fixed = openFixture(windows, false);
+    FixtureWindow* fixed = openFixture(windows, speech, false);
     QVERIFY(!fixed->close());
     QVERIFY(testsupport::isLoaded(windows, QStringLiteral("fixture")));
     windows.unloadAll();
-    FixtureWindow* closable = openFixture(windows, true);
+    FixtureWindow* closable = openFixture(windows, speech, true);
     QVERIFY(closable->close());
     QVERIFY(!testsupport::isLoaded(windows, QStringLiteral("fixture")));
     QVERIFY(!testsupport::isLoaded(windows, QStringLiteral("chooser")));
   }
 
   void exitShowsTheChooserAndUnloadsTheWindow() {
-    FixtureWindow* window = openFixture(windows, false);
+    FixtureWindow* window = openFixture(windows, speech, false);
     QTest::mouseClick(window->exit, Qt::LeftButton);
     QVERIFY(testsupport::isLoaded(windows, QStringLiteral("chooser")));
     QVERIFY(!testsupport::isLoaded(windows, QStringLiteral("fixture")));
@@ -247,6 +248,7 @@ class ExerciseWindowTest : public QObject {
 
  private:
   ui::Windows windows;
+  speech::Speech speech;
 };
 
 QTEST_MAIN(ExerciseWindowTest)

@@ -17,6 +17,7 @@
 #include "framework/programtexts.h"
 #include "gaptext/gaptextwindow.h"
 #include "keymap/keymap.h"
+#include "speech/speech.h"
 #include "support/exercisewindows.h"
 #include "support/messageboxes.h"
 #include "support/recorder.h"
@@ -96,6 +97,8 @@ class GapTextWindowTest : public testsupport::WindowTest {
   std::unique_ptr<gaptext::GapTextState> state = std::make_unique<gaptext::GapTextState>();
   // The windows that the test has loaded.
   ui::Windows windows;
+  // The voice of the windows that the test opens; its switch stays off.
+  speech::Speech speech;
   std::unique_ptr<testsupport::Recorder> recorder;
 };
 
@@ -119,7 +122,7 @@ void GapTextWindowTest::cleanup() {
 }
 
 bool GapTextWindowTest::open() {
-  auto* built = new gaptext::GapTextWindow(gapTextState());
+  auto* built = new gaptext::GapTextWindow(gapTextState(), speech);
   built->setMistakeNamer(testsupport::nameSlipsOnly);
   testsupport::openExerciseWindow(windows, built);
   if (!take(built)) return false;

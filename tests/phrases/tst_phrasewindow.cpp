@@ -18,6 +18,7 @@
 #include "framework/programtexts.h"
 #include "keymap/keymap.h"
 #include "phrases/phrasewindow.h"
+#include "speech/speech.h"
 #include "support/exercisewindows.h"
 #include "support/messageboxes.h"
 #include "support/recorder.h"
@@ -123,6 +124,8 @@ class PhraseWindowTest : public testsupport::WindowTest {
   std::unique_ptr<phrases::PhraseState> state = std::make_unique<phrases::PhraseState>();
   // The windows that the test has loaded.
   ui::Windows windows;
+  // The voice of the windows that the test opens; its switch stays off.
+  speech::Speech speech;
   // The draws of the windows that the test opens.
   ui::Random random;
 };
@@ -144,7 +147,7 @@ void PhraseWindowTest::cleanup() {
 }
 
 QWidget* PhraseWindowTest::open(int number) {
-  auto* built = new phrases::PhraseWindow(phraseState(), random,
+  auto* built = new phrases::PhraseWindow(phraseState(), random, speech,
                                           number == 3 ? Exercise::exercise3 : Exercise::exercise4);
   built->setMistakeNamer(testsupport::nameSlipsOnly);
   testsupport::openExerciseWindow(windows, built);
@@ -874,7 +877,7 @@ void PhraseWindowTest::openingForAnExercise() {
   QFETCH(int, exercise);
   QFETCH(Exercise, current);
   QFETCH(QString, instruction);
-  auto* opened = new phrases::PhraseWindow(phraseState(), random, current);
+  auto* opened = new phrases::PhraseWindow(phraseState(), random, speech, current);
   opened->setMistakeNamer(testsupport::nameSlipsOnly);
   window = opened;
   testsupport::openExerciseWindow(windows, opened);

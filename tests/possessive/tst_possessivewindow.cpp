@@ -20,6 +20,7 @@
 #include "grammar/rulepractice.h"
 #include "keymap/keymap.h"
 #include "possessive/possessivewindow.h"
+#include "speech/speech.h"
 #include "support/exercisewindows.h"
 #include "support/messageboxes.h"
 #include "support/recorder.h"
@@ -142,6 +143,8 @@ class PossessiveWindowTest : public testsupport::WindowTest {
   std::unique_ptr<PossessiveState> state = std::make_unique<PossessiveState>();
   // The windows that the test has loaded.
   ui::Windows windows;
+  // The voice of the windows that the test opens; its switch stays off.
+  speech::Speech speech;
   // The draws of the windows that the test opens.
   ui::Random random;
   std::unique_ptr<testsupport::Recorder> recorder;
@@ -162,7 +165,7 @@ void PossessiveWindowTest::cleanup() {
 // Opens the window in the sub-exercise as the program builds it, without showing the sub-exercise
 // as chosen; a stand-in chooser takes its place on Exit.
 QDialog* PossessiveWindowTest::open(Exercise exercise) {
-  auto* built = new PossessiveWindow(possessiveState(), random, exercise);
+  auto* built = new PossessiveWindow(possessiveState(), random, speech, exercise);
   testsupport::openExerciseWindow(windows, built);
   return take(built) ? built : nullptr;
 }
@@ -666,7 +669,7 @@ void PossessiveWindowTest::openingForASubExerciseShowsItChosen() {
   QFETCH(Exercise, destination);
   QFETCH(QString, label);
   QFETCH(QString, instruction);
-  auto* opened = new PossessiveWindow(possessiveState(), random, destination);
+  auto* opened = new PossessiveWindow(possessiveState(), random, speech, destination);
   window = opened;
   testsupport::openExerciseWindow(windows, opened);
   opened->showExercise(destination);

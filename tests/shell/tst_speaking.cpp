@@ -62,14 +62,14 @@ class SpeakingTest : public QObject {
  private slots:
   void initTestCase() {
     // The program keeps no settings: it starts silent.
-    QVERIFY(!speech::SpeechSwitch::instance().isOn());
+    QVERIFY(!program.speech().isOn());
   }
 
   void init() {
     testsupport::resetProgramState(program);
     program.random().seed(1212);
     messages = std::make_unique<testsupport::Recorder>();
-    speech = std::make_unique<testsupport::SpeechRecorder>();
+    speech = std::make_unique<testsupport::SpeechRecorder>(program.speech());
   }
 
   void cleanup() {
@@ -186,7 +186,7 @@ class SpeakingTest : public QObject {
     QVERIFY(!possessiveWindow->speakItem()->isChecked());
 
     possessiveWindow->speakItem()->trigger();
-    QVERIFY(speech::SpeechSwitch::instance().isOn());
+    QVERIFY(program.speech().isOn());
     QTest::mouseClick(goToButton(QStringLiteral("possessiveWindow"), Exercise::exercise2),
                       Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -195,7 +195,7 @@ class SpeakingTest : public QObject {
     QVERIFY(gapTextWindow->speakItem()->isChecked());
 
     gapTextWindow->speakItem()->trigger();
-    QVERIFY(!speech::SpeechSwitch::instance().isOn());
+    QVERIFY(!program.speech().isOn());
     QTest::mouseClick(goToButton(QStringLiteral("gapTextWindow"), Exercise::exercise3),
                       Qt::LeftButton);
     framework::ExerciseWindow* phraseWindow = exerciseWindow(QStringLiteral("phraseWindow"));

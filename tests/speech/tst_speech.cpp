@@ -14,16 +14,17 @@ constexpr char abortVariable[] = "ZUMBO_ABORT_ON_CONTAINED_FAULT";
 // The child run: the voice fails on "fia" with a standard exception and on every stop with
 // something else; what it does speak, and the end of the run, are printed on standard output.
 int speakThroughAFailingVoice() {
-  speech::setSpeechHooks({[](const QString& text) {
-                            if (text == QLatin1String("fia")) throw std::runtime_error("no voice");
-                            std::printf("said %s\n", qPrintable(text));
-                          },
-                          [] { throw 7; }});
-  speech::SpeechSwitch::instance().setOn(true);
-  speech::speak(QStringLiteral("fia"));
-  speech::stopSpeech();
-  speech::speak(QStringLiteral("fia"));
-  speech::speak(QStringLiteral("szem"));
+  speech::Speech speech;
+  speech.replaceVoice({[](const QString& text) {
+                         if (text == QLatin1String("fia")) throw std::runtime_error("no voice");
+                         std::printf("said %s\n", qPrintable(text));
+                       },
+                       [] { throw 7; }});
+  speech.setOn(true);
+  speech.speak(QStringLiteral("fia"));
+  speech.stop();
+  speech.speak(QStringLiteral("fia"));
+  speech.speak(QStringLiteral("szem"));
   std::printf("went on\n");
   return 0;
 }
@@ -58,7 +59,8 @@ class SpeechTest : public QObject {
     const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
     const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
     const QString logged = QStringLiteral(
-        "Contained fault in speech::speak: no voice (later failures of speech are not logged)");
+        "Contained fault in speech::Speech::speak: no voice (later failures of speech are not "
+        "logged)");
     QVERIFY2(errors.contains(logged), qPrintable(errors));
     QCOMPARE(errors.count(QStringLiteral("Contained fault")), 1);
     if (aborts) {

@@ -4,16 +4,16 @@
 
 namespace testsupport {
 
-SpeechRecorder::SpeechRecorder() {
-  speech::setSpeechHooks(
+SpeechRecorder::SpeechRecorder(speech::Speech& recorded) : recordedSpeech(recorded) {
+  recordedSpeech.replaceVoice(
       {[this](const QString& text) { spoken.append(text); }, [this] { ++stops; }});
-  speech::SpeechSwitch::instance().setOn(false);
+  recordedSpeech.setOn(false);
   stops = 0;
 }
 
 SpeechRecorder::~SpeechRecorder() {
-  speech::SpeechSwitch::instance().setOn(false);
-  speech::setSpeechHooks({});
+  recordedSpeech.setOn(false);
+  recordedSpeech.replaceVoice({});
 }
 
 }  // namespace testsupport
