@@ -110,11 +110,12 @@ make_package() {
 # The sanitizer build of ./zumbo.sh test, with the desktop tests, compiled with clang (the package
 # is compiled with GCC, so both compilers' warnings count). The test builds keep line tables only
 # (-g1): the sanitizers' reports still name file and line, and compiling and linking take less
-# time than with full debugging information.
+# time than with full debugging information. The benchmark of the exercises is compiled here too,
+# so that a change to the windows that breaks it shows at once.
 configure_test_build() {
   configure $TEST_BUILD -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DZUMBO_SANITIZE=ON -DZUMBO_WERROR=ON -DZUMBO_DESKTOP_TESTS=ON \
-    -DZUMBO_PACKAGE_DIR="$PWD/$PKG_BUILD"
+    -DZUMBO_BENCH=ON -DZUMBO_PACKAGE_DIR="$PWD/$PKG_BUILD"
 }
 
 # clazy at its default level over every source file of src/, warnings as errors. clazy only reads

@@ -224,14 +224,14 @@ std::vector<double> runExercise1(shell::Program& program) {
   const possessive::PossessiveState& s = program.states().possessive;
   auto* box = child<ui::AnswerBox>(possessiveWindow, QStringLiteral("answerBox"));
   auto* next = child<QAbstractButton>(possessiveWindow, QStringLiteral("nextButton"));
-  if (s.target != 185)
-    fail(QStringLiteral("the extended run has %1 questions, not 185").arg(s.target));
+  if (s.run.target != 185)
+    fail(QStringLiteral("the extended run has %1 questions, not 185").arg(s.run.target));
   std::vector<double> samples;
-  for (int question = 1; question < s.target; ++question) {
+  for (int question = 1; question < s.run.target; ++question) {
     typeAnswer(box, s.solution);
-    const int right = s.rightFirstTry;
+    const int right = s.run.rightFirstTry;
     samples.push_back(timedEnter(
-        box, [&] { return s.rightFirstTry == right + 1 && next->isEnabled(); },
+        box, [&] { return s.run.rightFirstTry == right + 1 && next->isEnabled(); },
         QStringLiteral("exercise 1, question %1").arg(question)));
   }
   // The last answer ends the run.

@@ -33,9 +33,10 @@ class AboutWindow;
 class BackgroundWindow;
 class Chooser;
 
-// The running program: it owns the variables of its windows, opens each kind of window, and
-// carries out the requests of the windows' commands (launch, go to, rule practice, Exit, About,
-// End).
+// The running program: it owns the variables of its windows, the registry of the windows loaded,
+// the generator that questions are drawn from and the voice, which it lends to the windows; it
+// opens each kind of window and carries out the requests of the windows' commands (launch, go to,
+// rule practice, Exit, About, End).
 class Program : public QObject {
   Q_OBJECT
 

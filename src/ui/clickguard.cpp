@@ -14,6 +14,8 @@ namespace {
 // Times are the events' own timestamps in ms, the clock by which the toolkit tells a double-click.
 class PressWatch : public QObject {
  public:
+  static constexpr QLatin1StringView name{"zumboPressWatch"};
+
   void guard(QWidget* window) {
     // A window that a key opened never got a second click of its opening.
     if (!lastInputByMouse) return;
@@ -63,19 +65,25 @@ class PressWatch : public QObject {
   std::optional<quint64> openingPress;
 };
 
-PressWatch* pressWatch = nullptr;
+// The application object owns the watch: it lives as long as the events that it watches.
+PressWatch* pressWatch() {
+  if (!qApp) return nullptr;
+  return dynamic_cast<PressWatch*>(
+      qApp->findChild<QObject*>(PressWatch::name, Qt::FindDirectChildrenOnly));
+}
 
 }  // namespace
 
 void watchMousePresses() {
-  if (pressWatch) return;
-  pressWatch = new PressWatch;
-  pressWatch->setParent(qApp);
-  qApp->installEventFilter(pressWatch);
+  if (!qApp || pressWatch()) return;
+  auto* watch = new PressWatch;
+  watch->setObjectName(PressWatch::name);
+  watch->setParent(qApp);
+  qApp->installEventFilter(watch);
 }
 
 void ignoreSecondClickOfOpening(QWidget* window) {
-  if (pressWatch) pressWatch->guard(window);
+  if (PressWatch* watch = pressWatch()) watch->guard(window);
 }
 
 }  // namespace ui
