@@ -32,7 +32,7 @@
 #include "shell/chooser.h"
 #include "shell/program.h"
 #include "ui/answerbox.h"
-#include "ui/msgbox.h"
+#include "ui/messageboxes.h"
 #include "ui/windows.h"
 
 namespace {
@@ -322,9 +322,8 @@ int main(int argc, char* argv[]) {
   shell::Program program;
   program.states().aboutMode = shell::AboutMode::Information;
   program.random().seed(options.seed);
-  ui::setMessageHook(
-      [](const QString& prompt, ui::MessageIcon, const QString&) { messages() << prompt; });
-  ui::setBeepHook([] {});
+  program.messageBoxes().replace(
+      [](const QString& prompt, ui::MessageIcon, const QString&) { messages() << prompt; }, [] {});
   app.installEventFilter(&paintCounter());
 
   const std::vector<double> exercise1 = runExercise1(program);

@@ -16,7 +16,7 @@
 #include "ui/clickguard.h"
 #include "ui/describedby.h"
 #include "ui/guard.h"
-#include "ui/msgbox.h"
+#include "ui/messageboxes.h"
 #include "ui/namedlabel.h"
 #include "ui/placement.h"
 #include "ui/topmost.h"
@@ -41,9 +41,9 @@ constexpr QLatin1StringView oneGapHelp(
     "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" key. "
     "Go on.");
 
-ExerciseWindow::ExerciseWindow(bool closableByFrame, speech::Speech& speech)
+ExerciseWindow::ExerciseWindow(bool closableByFrame, const Services& services)
     : closable(closableByFrame),
-      voice(speech),
+      lent(services),
       menuBar(new QMenuBar(this)),
       optionsMenu(menuBar->addMenu(QStringLiteral("&Options"))),
       onTopAction(optionsMenu->addAction(QStringLiteral("On&Top"))),
@@ -80,10 +80,10 @@ void ExerciseWindow::connectSpeakItem() {
   // One switch serves every window: the item shows it and sets it.
   speakAction->setObjectName(QStringLiteral("speakItem"));
   speakAction->setCheckable(true);
-  speakAction->setChecked(voice.isOn());
-  ui::connectGuarded(speakAction, &QAction::toggled, &voice, &speech::Speech::setOn,
+  speakAction->setChecked(lent.speech.isOn());
+  ui::connectGuarded(speakAction, &QAction::toggled, &lent.speech, &speech::Speech::setOn,
                      "Speech::setOn (speak item)");
-  connect(&voice, &speech::Speech::switched, speakAction, &QAction::setChecked);
+  connect(&lent.speech, &speech::Speech::switched, speakAction, &QAction::setChecked);
 }
 
 void ExerciseWindow::openingSteps(const QString& titleSuffix) {
@@ -111,7 +111,7 @@ void ExerciseWindow::charCommand(QLabel* hint, QWidget* focusBox) {
 }
 
 void ExerciseWindow::helpCommand(const QString& firstParagraph) {
-  ui::msgbox(firstParagraph + QStringLiteral("\r\n\r\n") + helpSecondParagraph.toString(),
+  messageBox(firstParagraph + QStringLiteral("\r\n\r\n") + helpSecondParagraph.toString(),
              ui::MessageIcon::information, framework::programTitle);
 }
 
@@ -147,13 +147,13 @@ void ExerciseWindow::solutionCommand(const QString& solution, ui::MessageIcon ic
   speak(solution);
   QString prompt = QStringLiteral("The correct solution is: ") + solution;
   if (!alsoRight.isEmpty()) prompt += u'\n' + grammar::alsoRightLine(alsoRight);
-  ui::msgbox(prompt, icon, framework::programTitle);
+  messageBox(prompt, icon, framework::programTitle);
   if (focusAfter) focusAfter->setFocus();
 }
 
 void ExerciseWindow::wrongAnswerMessage() {
-  ui::beep();
-  ui::msgbox(framework::wrongAnswerText, ui::MessageIcon::warning, framework::programTitle);
+  beep();
+  messageBox(framework::wrongAnswerText, ui::MessageIcon::warning, framework::programTitle);
 }
 
 void ExerciseWindow::preferToOptionsMenu(QPushButton* command) {
@@ -214,18 +214,27 @@ void ExerciseWindow::reject() {}
 void ExerciseWindow::closeEvent(QCloseEvent* event) {
   if (closable) {
     event->accept();
-    voice.stop();
+    lent.speech.stop();
   } else {
     event->ignore();
   }
 }
 
 void ExerciseWindow::unloading() {
-  voice.stop();
+  lent.speech.stop();
 }
 
 void ExerciseWindow::speak(const QString& text) {
-  voice.speak(text);
+  lent.speech.speak(text);
+}
+
+void ExerciseWindow::messageBox(const QString& prompt, ui::MessageIcon icon,
+                                const QString& title) const {
+  lent.messageBoxes.show(prompt, icon, title);
+}
+
+void ExerciseWindow::beep() const {
+  lent.messageBoxes.beep();
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {

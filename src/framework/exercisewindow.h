@@ -5,7 +5,8 @@
 #include <QStringList>
 
 #include "framework/exercise.h"
-#include "ui/msgbox.h"
+#include "framework/services.h"
+#include "ui/messageboxes.h"
 #include "ui/windows.h"
 
 class QAction;
@@ -14,10 +15,6 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QVBoxLayout;
-
-namespace speech {
-class Speech;
-}  // namespace speech
 
 namespace framework {
 
@@ -29,9 +26,9 @@ class ExerciseWindow : public QDialog, public ui::Form {
   Q_OBJECT
 
  public:
-  // The window speaks the Hungarian through speech, whose switch its "&Speak Hungarian" item shows
-  // and sets.
-  ExerciseWindow(bool closableByFrame, speech::Speech& speech);
+  // The window speaks, shows its messages and draws its questions through what the program lends
+  // it; its "&Speak Hungarian" item shows and sets the switch of the voice lent.
+  ExerciseWindow(bool closableByFrame, const Services& services);
 
   // The menu item "On&Top"; checked while the window stays above all others.
   QAction* onTopItem() const { return onTopAction; }
@@ -111,8 +108,13 @@ class ExerciseWindow : public QDialog, public ui::Form {
  protected:
   // The layout under the menu bar; the window's own controls go here.
   QVBoxLayout* body() const { return bodyLayout; }
+  // What the program lends the window.
+  const Services& services() const { return lent; }
   // Speaks the Hungarian text while the learner has speech on.
   void speak(const QString& text);
+  // A modal message box with one OK button; returns when the learner has closed it.
+  void messageBox(const QString& prompt, ui::MessageIcon icon, const QString& title) const;
+  void beep() const;
 
   void reject() override;
   void closeEvent(QCloseEvent* event) override;
@@ -124,7 +126,7 @@ class ExerciseWindow : public QDialog, public ui::Form {
   void connectSpeakItem();
 
   bool closable;
-  speech::Speech& voice;
+  Services lent;
   QMenuBar* menuBar;
   QMenu* optionsMenu;
   QAction* onTopAction;

@@ -17,7 +17,6 @@
 #include "keymap/keymap.h"
 #include "ui/answerbox.h"
 #include "ui/guard.h"
-#include "ui/msgbox.h"
 #include "ui/widgetstyle.h"
 
 namespace gaptext {
@@ -61,8 +60,8 @@ GapRun openRun() {
 
 }  // namespace
 
-GapTextWindow::GapTextWindow(GapTextState& windowState, speech::Speech& speech)
-    : framework::ExerciseWindow(true, speech),
+GapTextWindow::GapTextWindow(GapTextState& windowState, const framework::Services& services)
+    : framework::ExerciseWindow(true, services),
       state(windowState),
       instruction(new QLabel(QStringLiteral("2.  Put in the missing suffixes."), this)),
       progressLine(
@@ -385,7 +384,7 @@ void GapTextWindow::closeGap() {
   currentGapBox()->setEnabled(false);
   showProgress();
   if (state.run.gapsClosed() == gapCount) {
-    ui::msgbox(QStringLiteral("You have completed the exercise. If you want to restart it, click "
+    messageBox(QStringLiteral("You have completed the exercise. If you want to restart it, click "
                               "the \"Restart\" button."),
                ui::MessageIcon::critical, framework::programTitle);
     startButton->setText(QStringLiteral("&Restart"));

@@ -59,8 +59,8 @@ class GapTextWindow : public framework::ExerciseWindow {
   Q_OBJECT
 
  public:
-  // The window works on the state, which outlives it, and speaks through speech.
-  GapTextWindow(GapTextState& state, speech::Speech& speech);
+  // The window works on the state, which outlives it, with what the program lends it.
+  GapTextWindow(GapTextState& state, const framework::Services& services);
 
   // The window's object name.
   static QString name() { return QStringLiteral("gapTextWindow"); }

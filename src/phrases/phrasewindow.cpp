@@ -18,7 +18,6 @@
 #include "framework/wrongpart.h"
 #include "ui/answerbox.h"
 #include "ui/guard.h"
-#include "ui/msgbox.h"
 #include "ui/namedlabel.h"
 #include "ui/random.h"
 
@@ -55,9 +54,9 @@ void sortHungarian(QStringList& words) {
 
 }  // namespace
 
-PhraseWindow::PhraseWindow(PhraseState& windowState, ui::Random& draws, speech::Speech& speech,
+PhraseWindow::PhraseWindow(PhraseState& windowState, const framework::Services& services,
                            framework::Exercise exercise)
-    : framework::ExerciseWindow(true, speech), state(windowState), random(draws), chosen(exercise) {
+    : framework::ExerciseWindow(true, services), state(windowState), chosen(exercise) {
   setObjectName(name());
   buildScreen();
   // The list offers the rules of the possessive forms that wrong answers miss, as exercise 1 does.
@@ -315,7 +314,8 @@ void PhraseWindow::drawPhrase(int lower, int upper) {
     completeRun();
     return;
   }
-  run().question = unanswered.at(random.pick(0, static_cast<int>(unanswered.size()) - 1));
+  run().question =
+      unanswered.at(services().random.pick(0, static_cast<int>(unanswered.size()) - 1));
   showPhrase();
   firstPersonSign->setVisible(run().question == 1);
   ++run().questionsShown;
@@ -434,11 +434,11 @@ void PhraseWindow::markVerb(std::optional<int> verb) {
 void PhraseWindow::completeRun() {
   const bool family = chosen == framework::Exercise::exercise4;
   run().ended = true;
-  ui::beep();
+  beep();
   nextButton->setDefault(false);
   nextButton->setEnabled(false);
   solutionButton->setEnabled(false);
-  ui::msgbox(accomplished, ui::MessageIcon::critical, framework::programTitle);
+  messageBox(accomplished, ui::MessageIcon::critical, framework::programTitle);
   mistakeLine->clearLine();
   mistakePanel->showLog(run().mistakes, ruleOffers());
   startButton->setEnabled(true);

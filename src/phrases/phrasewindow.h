@@ -21,10 +21,7 @@ class QVBoxLayout;
 
 namespace ui {
 class AnswerBox;
-class Random;
 }  // namespace ui
-
-namespace framework {}  // namespace framework
 
 namespace phrases {
 
@@ -74,9 +71,9 @@ class PhraseWindow : public framework::ExerciseWindow {
   Q_OBJECT
 
  public:
-  // The window works on the state, which outlives it, in exercise 3 or 4; it draws its questions
-  // from random and speaks through speech.
-  PhraseWindow(PhraseState& state, ui::Random& random, speech::Speech& speech,
+  // The window works on the state, which outlives it, in exercise 3 or 4, with what the program
+  // lends it.
+  PhraseWindow(PhraseState& state, const framework::Services& services,
                framework::Exercise exercise);
 
   // The window's object name.
@@ -137,7 +134,6 @@ class PhraseWindow : public framework::ExerciseWindow {
   void appendRecord(const QString& text);
 
   PhraseState& state;
-  ui::Random& random;
   framework::Exercise chosen;  // exercise 3 or 4
 
   QLabel* instruction = nullptr;

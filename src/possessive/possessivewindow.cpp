@@ -19,7 +19,6 @@
 #include "possessive/meanings.h"
 #include "ui/answerbox.h"
 #include "ui/guard.h"
-#include "ui/msgbox.h"
 #include "ui/namedlabel.h"
 #include "ui/pictures.h"
 #include "ui/random.h"
@@ -58,12 +57,10 @@ QString askedText(const grammar::Question& question) {
 
 }  // namespace
 
-PossessiveWindow::PossessiveWindow(PossessiveState& windowState, ui::Random& draws,
-                                   speech::Speech& speech, framework::Exercise exercise)
-    : framework::ExerciseWindow(false, speech),
-      state(windowState),
-      random(draws),
-      chosen(exercise) {
+PossessiveWindow::PossessiveWindow(PossessiveState& windowState,
+                                   const framework::Services& services,
+                                   framework::Exercise exercise)
+    : framework::ExerciseWindow(false, services), state(windowState), chosen(exercise) {
   setObjectName(name());
   buildScreen();
   connectCommands();
@@ -198,9 +195,10 @@ void PossessiveWindow::start() {
   run.target = grammar::countInPlay(nouns, 0, last);
   // A sub-exercise without a fixed person draws one here and again with each noun, so that a seeded
   // generator gives the same questions as it always has.
-  const int person = sub->person == 0 ? random.pick(1, 6) : sub->person;
+  const int person = sub->person == 0 ? services().random.pick(1, 6) : sub->person;
   const std::optional<int> first =
-      run.target > 0 ? grammar::drawInPlay(nouns, 0, last, random.picker()) : std::nullopt;
+      run.target > 0 ? grammar::drawInPlay(nouns, 0, last, services().random.picker())
+                     : std::nullopt;
   if (!first) return;
   state.nouns = std::move(nouns);
   state.person = person;
@@ -247,7 +245,7 @@ void PossessiveWindow::practiseRule(int rule) {
   if (!sub || !grammar::isPractisable(kind)) return;
   const grammar::PracticeSetting setting{sub->kind, sub->person};
   std::vector<grammar::Question> queue =
-      grammar::chooseRulePractice(kind, setting, state.run.askedNouns, random.picker());
+      grammar::chooseRulePractice(kind, setting, state.run.askedNouns, services().random.picker());
   if (queue.empty()) return;
   beginQueuedRun(std::move(queue), kind);
 }
@@ -293,7 +291,7 @@ QString PossessiveWindow::rulePracticeInstruction(grammar::Possession kind) cons
 }
 
 void PossessiveWindow::drawPerson(int lowest, int highest) {
-  state.person = random.pick(lowest, highest);
+  state.person = services().random.pick(lowest, highest);
 }
 
 int PossessiveWindow::lastNoun() const {
@@ -303,7 +301,7 @@ int PossessiveWindow::lastNoun() const {
 void PossessiveWindow::askNextNoun() {
   const std::optional<int> drawn =
       state.run.rightFirstTry < state.run.target
-          ? grammar::drawInPlay(state.nouns, 0, lastNoun(), random.picker())
+          ? grammar::drawInPlay(state.nouns, 0, lastNoun(), services().random.picker())
           : std::nullopt;
   if (drawn)
     askNoun(*drawn);
@@ -349,7 +347,7 @@ void PossessiveWindow::showQuestion() {
 }
 
 void PossessiveWindow::completeRun() {
-  ui::msgbox(completedText, ui::MessageIcon::critical, framework::programTitle);
+  messageBox(completedText, ui::MessageIcon::critical, framework::programTitle);
   setQuestionShown(false);
   // The run ends; its mistakes and the nouns it asked stay for the practise commands.
   const bool wasPractising = state.run.practisedRule.has_value();
@@ -467,7 +465,7 @@ void PossessiveWindow::solution() {
 
 // Like Solution, it counts nothing against the question.
 void PossessiveWindow::showHowItIsBuilt() {
-  ui::msgbox(grammar::howIsItBuilt(currentQuestion()), ui::MessageIcon::information,
+  messageBox(grammar::howIsItBuilt(currentQuestion()), ui::MessageIcon::information,
              framework::programTitle);
   answerBox->setFocus();
 }

@@ -20,7 +20,6 @@ class QPushButton;
 
 namespace ui {
 class AnswerBox;
-class Random;
 }  // namespace ui
 
 namespace framework {
@@ -36,9 +35,9 @@ class PossessiveWindow : public framework::ExerciseWindow {
   Q_OBJECT
 
  public:
-  // The window works on the state, which outlives it, in the sub-exercise given; it draws its
-  // questions from random and speaks through speech.
-  PossessiveWindow(PossessiveState& state, ui::Random& random, speech::Speech& speech,
+  // The window works on the state, which outlives it, in the sub-exercise given, with what the
+  // program lends it.
+  PossessiveWindow(PossessiveState& state, const framework::Services& services,
                    framework::Exercise exercise);
 
   // The window's object name.
@@ -124,7 +123,6 @@ class PossessiveWindow : public framework::ExerciseWindow {
   const SubExercise* subExercise() const { return subExerciseFor(chosen); }
 
   PossessiveState& state;
-  ui::Random& random;
   framework::Exercise chosen;  // the sub-exercise that the window runs
   // The question whose solution Solution shows; none before the first question of the visit.
   std::optional<grammar::Question> solutionQuestion;

@@ -9,7 +9,7 @@
 #include "shell/aboutsettings.h"
 #include "ui/guard.h"
 #include "ui/image.h"
-#include "ui/msgbox.h"
+#include "ui/messageboxes.h"
 #include "ui/namedlabel.h"
 #include "ui/panel3d.h"
 #include "ui/pictures.h"
@@ -25,8 +25,9 @@ constexpr int bookSize = 40;
 
 }  // namespace
 
-AboutWindow::AboutWindow(AboutMode& aboutMode)
+AboutWindow::AboutWindow(AboutMode& aboutMode, const ui::MessageBoxes& messageBoxes)
     : mode(aboutMode),
+      messages(messageBoxes),
       panel(new ui::Panel3D({}, this)),
       logo(new ui::Image(panel)),
       book(new ui::Image(panel)),
@@ -126,9 +127,10 @@ void AboutWindow::connectCommands() {
   connect(&animationTimer, &QTimer::timeout, this,
           [this] { ui::guarded("AboutWindow::showNextFrame", [this] { showNextFrame(); }); });
   connect(okButton, &QPushButton::clicked, this, &AboutWindow::closeRequested);
-  connect(book, &ui::Image::clicked, this, [] {
-    ui::guarded("AboutWindow book", [] {
-      ui::msgbox(informationText(), ui::MessageIcon::information, QStringLiteral("About Zumbó!"));
+  connect(book, &ui::Image::clicked, this, [this] {
+    ui::guarded("AboutWindow book", [this] {
+      messages.show(informationText(), ui::MessageIcon::information,
+                    QStringLiteral("About Zumbó!"));
     });
   });
 }

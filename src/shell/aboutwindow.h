@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace ui {
 class Image;
+class MessageBoxes;
 class Panel3D;
 }  // namespace ui
 
@@ -28,8 +29,8 @@ class AboutWindow : public QWidget, public ui::Form {
 
  public:
   // The window opens in the mode given and sets it to information mode when it is unloaded; the
-  // mode outlives the window.
-  explicit AboutWindow(AboutMode& mode);
+  // mode outlives the window, and so do the message boxes that show the information text.
+  AboutWindow(AboutMode& mode, const ui::MessageBoxes& messageBoxes);
 
   void load() override;
   void unloading() override;
@@ -58,6 +59,7 @@ class AboutWindow : public QWidget, public ui::Form {
   void showNextFrame();
 
   AboutMode& mode;
+  const ui::MessageBoxes& messages;
   ui::Panel3D* panel;
   ui::Image* logo;  // shows the current frame of the animation
   ui::Image* book;  // a click shows the information text

@@ -20,7 +20,7 @@ AboutWindow* Program::showAbout() {
     registry.bringUp(window);
     return window;
   }
-  auto* window = new AboutWindow(windowStates.aboutMode);
+  auto* window = new AboutWindow(windowStates.aboutMode, boxes);
   aboutWindow = window;
   ui::connectGuarded(
       window, &AboutWindow::startupEnded, this,
@@ -95,7 +95,7 @@ Window* Program::loadExerciseWindow(QPointer<Window>& slot, const Make& make) {
 
 possessive::PossessiveWindow* Program::openPossessive(framework::Exercise exercise) {
   auto* window = loadExerciseWindow(possessive, [this, exercise] {
-    return new possessive::PossessiveWindow(windowStates.possessive, draws, voice, exercise);
+    return new possessive::PossessiveWindow(windowStates.possessive, lent, exercise);
   });
   window->showExercise(exercise);
   return window;
@@ -103,14 +103,14 @@ possessive::PossessiveWindow* Program::openPossessive(framework::Exercise exerci
 
 gaptext::GapTextWindow* Program::openGapText() {
   auto* window = loadExerciseWindow(
-      gapText, [this] { return new gaptext::GapTextWindow(windowStates.gapText, voice); });
+      gapText, [this] { return new gaptext::GapTextWindow(windowStates.gapText, lent); });
   window->showExercise();
   return window;
 }
 
 phrases::PhraseWindow* Program::openPhrases(framework::Exercise exercise) {
   auto* window = loadExerciseWindow(phrases, [this, exercise] {
-    return new phrases::PhraseWindow(windowStates.phrases, draws, voice, exercise);
+    return new phrases::PhraseWindow(windowStates.phrases, lent, exercise);
   });
   window->showExercise(exercise);
   return window;

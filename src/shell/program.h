@@ -4,8 +4,10 @@
 #include <QPointer>
 
 #include "framework/exercise.h"
+#include "framework/services.h"
 #include "shell/windowstates.h"
 #include "speech/speech.h"
+#include "ui/messageboxes.h"
 #include "ui/random.h"
 #include "ui/windows.h"
 
@@ -51,6 +53,8 @@ class Program : public QObject {
   ui::Random& random() { return draws; }
   // The voice and the learner's switch for it, which every exercise window shares.
   speech::Speech& speech() { return voice; }
+  // The message boxes and the beep of every window.
+  ui::MessageBoxes& messageBoxes() { return boxes; }
 
   // Each opens its window, or brings it up when it is loaded, and gives it.
   AboutWindow* showAbout();
@@ -108,6 +112,9 @@ class Program : public QObject {
   ui::Windows registry;
   ui::Random draws;
   speech::Speech voice;
+  ui::MessageBoxes boxes;
+  // What the exercise windows are lent.
+  framework::Services lent{voice, boxes, draws};
   QPointer<AboutWindow> aboutWindow;
   QPointer<BackgroundWindow> backgroundWindow;
   QPointer<Chooser> chooserWindow;

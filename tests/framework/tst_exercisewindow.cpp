@@ -13,6 +13,8 @@
 #include "support/exercisewindows.h"
 #include "support/recorder.h"
 #include "support/windows.h"
+#include "ui/messageboxes.h"
+#include "ui/random.h"
 #include "ui/topmost.h"
 
 namespace {
@@ -21,7 +23,8 @@ namespace {
 // shares its Alt key with "&Options", and Start.
 class FixtureWindow : public framework::ExerciseWindow {
  public:
-  FixtureWindow(bool frameCloses, speech::Speech& speech) : ExerciseWindow(frameCloses, speech) {
+  FixtureWindow(bool frameCloses, const framework::Services& services)
+      : ExerciseWindow(frameCloses, services) {
     hint = new QLabel(keymap::hint(), this);
     hint->hide();
     box = new QLineEdit(this);
@@ -56,8 +59,9 @@ class FixtureWindow : public framework::ExerciseWindow {
   int solutionClicks = 0;
 };
 
-FixtureWindow* openFixture(ui::Windows& windows, speech::Speech& speech, bool closable) {
-  auto* window = new FixtureWindow(closable, speech);
+FixtureWindow* openFixture(ui::Windows& windows, const framework::Services& services,
+                           bool closable) {
+  auto* window = new FixtureWindow(closable, services);
   window->setObjectName(QStringLiteral("fixture"));
   testsupport::openExerciseWindow(windows, window);
   return window;
@@ -73,7 +77,7 @@ class ExerciseWindowTest : public QObject {
   void cleanup() { windows.unloadAll(); }
 
   void opensOnTopWithTitleAndOnTopToggles() {
-    FixtureWindow* window = openFixture(windows, speech, true);
+    FixtureWindow* window = openFixture(windows, services, true);
     QCOMPARE(window->windowTitle(), QStringLiteral("  Zumbó! ---  12. lecke: 9. "));
     QVERIFY(ui::isTopmost(window));
     QVERIFY(window->onTopItem()->isChecked());
@@ -87,7 +91,7 @@ class ExerciseWindowTest : public QObject {
   }
 
   void charShowsAndHidesTheKeyHint() {
-    FixtureWindow* window = openFixture(windows, speech, true);
+    FixtureWindow* window = openFixture(windows, services, true);
     QVERIFY(QTest::qWaitForWindowActive(window));
     window->next->setFocus();
     window->charCommand(window->hint, window->box);
@@ -104,8 +108,8 @@ class ExerciseWindowTest : public QObject {
   }
 
   void helpJoinsTwoParagraphsWithAnEmptyLine() {
-    testsupport::Recorder recorder;
-    FixtureWindow* window = openFixture(windows, speech, true);
+    testsupport::Recorder recorder(messageBoxes);
+    FixtureWindow* window = openFixture(windows, services, true);
     window->helpCommand(QStringLiteral("First."));
     QCOMPARE(recorder.messages.size(), 1);
     QCOMPARE(recorder.last().icon, ui::MessageIcon::information);
@@ -117,7 +121,7 @@ class ExerciseWindowTest : public QObject {
   }
 
   void enterPressesTheDefaultButtonAndEscapeClosesNothing() {
-    FixtureWindow* window = openFixture(windows, speech, true);
+    FixtureWindow* window = openFixture(windows, services, true);
     QVERIFY(QTest::qWaitForWindowActive(window));
     window->box->setFocus();
     QTest::keyClick(window->box, Qt::Key_Return);
@@ -153,7 +157,7 @@ class ExerciseWindowTest : public QObject {
     QFETCH(bool, solutionEnabled);
     QFETCH(int, solutionClicks);
     QFETCH(bool, menuOpen);
-    FixtureWindow* window = openFixture(windows, speech, true);
+    FixtureWindow* window = openFixture(windows, services, true);
     QVERIFY(QTest::qWaitForWindowActive(window));
     window->solution->setEnabled(solutionEnabled);
     window->box->setFocus();
@@ -205,7 +209,7 @@ class ExerciseWindowTest : public QObject {
     QFETCH(int, key);
     QFETCH(int, startClicks);
     QFETCH(int, nextClicks);
-    FixtureWindow* window = openFixture(windows, speech, true);
+    FixtureWindow* window = openFixture(windows, services, true);
     QVERIFY(QTest::qWaitForWindowActive(window));
     window->next->setEnabled(nextEnabled);
     window->next->setDefault(nextDefault);
@@ -219,7 +223,7 @@ class ExerciseWindowTest : public QObject {
 
   // The focus that the program gives to Start is drawn, though no key has moved it yet.
   void focusGivenToStartIsDrawn() {
-    FixtureWindow* window = openFixture(windows, speech, true);
+    FixtureWindow* window = openFixture(windows, services, true);
     QVERIFY(QTest::qWaitForWindowActive(window));
     window->box->setFocus();
     const QImage unfocused = window->start->grab().toImage();
@@ -229,18 +233,18 @@ class ExerciseWindowTest : public QObject {
   }
 
   void onlyAClosableWindowClosesByItsFrame() {
-    FixtureWindow* fixed = openFixture(windows, speech, false);
+    FixtureWindow* fixed = openFixture(windows, services, false);
     QVERIFY(!fixed->close());
     QVERIFY(testsupport::isLoaded(windows, QStringLiteral("fixture")));
     windows.unloadAll();
-    FixtureWindow* closable = openFixture(windows, speech, true);
+    FixtureWindow* closable = openFixture(windows, services, true);
     QVERIFY(closable->close());
     QVERIFY(!testsupport::isLoaded(windows, QStringLiteral("fixture")));
     QVERIFY(!testsupport::isLoaded(windows, QStringLiteral("chooser")));
   }
 
   void exitShowsTheChooserAndUnloadsTheWindow() {
-    FixtureWindow* window = openFixture(windows, speech, false);
+    FixtureWindow* window = openFixture(windows, services, false);
     QTest::mouseClick(window->exit, Qt::LeftButton);
     QVERIFY(testsupport::isLoaded(windows, QStringLiteral("chooser")));
     QVERIFY(!testsupport::isLoaded(windows, QStringLiteral("fixture")));
@@ -248,7 +252,12 @@ class ExerciseWindowTest : public QObject {
 
  private:
   ui::Windows windows;
+  // What the windows that the test opens are lent, as the program lends it: a voice whose switch
+  // stays off, message boxes that the test's recorder takes over, and draws that the test seeds.
   speech::Speech speech;
+  ui::MessageBoxes messageBoxes;
+  ui::Random random;
+  framework::Services services{speech, messageBoxes, random};
 };
 
 QTEST_MAIN(ExerciseWindowTest)

@@ -25,7 +25,8 @@
 #include "support/windows.h"
 #include "support/windowtest.h"
 #include "ui/answerbox.h"
-#include "ui/msgbox.h"
+#include "ui/messageboxes.h"
+#include "ui/random.h"
 #include "ui/windows.h"
 
 using framework::Exercise;
@@ -97,8 +98,12 @@ class GapTextWindowTest : public testsupport::WindowTest {
   std::unique_ptr<gaptext::GapTextState> state = std::make_unique<gaptext::GapTextState>();
   // The windows that the test has loaded.
   ui::Windows windows;
-  // The voice of the windows that the test opens; its switch stays off.
+  // What the windows that the test opens are lent, as the program lends it: a voice whose switch
+  // stays off, message boxes that the test's recorder takes over, and draws that the test seeds.
   speech::Speech speech;
+  ui::MessageBoxes messageBoxes;
+  ui::Random random;
+  framework::Services services{speech, messageBoxes, random};
   std::unique_ptr<testsupport::Recorder> recorder;
 };
 
@@ -111,7 +116,7 @@ void GapTextWindowTest::initTestCase() {
 
 void GapTextWindowTest::init() {
   gapTextState() = gaptext::GapTextState{};
-  recorder = std::make_unique<testsupport::Recorder>();
+  recorder = std::make_unique<testsupport::Recorder>(messageBoxes);
 }
 
 void GapTextWindowTest::cleanup() {
@@ -122,7 +127,7 @@ void GapTextWindowTest::cleanup() {
 }
 
 bool GapTextWindowTest::open() {
-  auto* built = new gaptext::GapTextWindow(gapTextState(), speech);
+  auto* built = new gaptext::GapTextWindow(gapTextState(), services);
   built->setMistakeNamer(testsupport::nameSlipsOnly);
   testsupport::openExerciseWindow(windows, built);
   if (!take(built)) return false;

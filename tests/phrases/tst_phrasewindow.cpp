@@ -26,6 +26,7 @@
 #include "support/windows.h"
 #include "support/windowtest.h"
 #include "ui/answerbox.h"
+#include "ui/messageboxes.h"
 #include "ui/random.h"
 #include "ui/windows.h"
 
@@ -124,10 +125,12 @@ class PhraseWindowTest : public testsupport::WindowTest {
   std::unique_ptr<phrases::PhraseState> state = std::make_unique<phrases::PhraseState>();
   // The windows that the test has loaded.
   ui::Windows windows;
-  // The voice of the windows that the test opens; its switch stays off.
+  // What the windows that the test opens are lent, as the program lends it: a voice whose switch
+  // stays off, message boxes that the test's recorder takes over, and draws that the test seeds.
   speech::Speech speech;
-  // The draws of the windows that the test opens.
+  ui::MessageBoxes messageBoxes;
   ui::Random random;
+  framework::Services services{speech, messageBoxes, random};
 };
 
 void PhraseWindowTest::initTestCase() {
@@ -147,7 +150,7 @@ void PhraseWindowTest::cleanup() {
 }
 
 QWidget* PhraseWindowTest::open(int number) {
-  auto* built = new phrases::PhraseWindow(phraseState(), random, speech,
+  auto* built = new phrases::PhraseWindow(phraseState(), services,
                                           number == 3 ? Exercise::exercise3 : Exercise::exercise4);
   built->setMistakeNamer(testsupport::nameSlipsOnly);
   testsupport::openExerciseWindow(windows, built);
@@ -233,7 +236,7 @@ void PhraseWindowTest::opening() {
 }
 
 void PhraseWindowTest::openingForgetsTheLastVisit() {
-  testsupport::Recorder recorder;
+  testsupport::Recorder recorder(messageBoxes);
   phraseState().extendedChosen = true;
   phraseState().run.emplace();
   phraseState().run->question = 25;
@@ -260,7 +263,7 @@ void PhraseWindowTest::escapeClosesNothingButTheFrameDoes() {
 }
 
 void PhraseWindowTest::nextAndSolutionWaitForStart() {
-  testsupport::Recorder recorder;
+  testsupport::Recorder recorder(messageBoxes);
   QVERIFY(open(3));
   QVERIFY(!button("nextButton")->isEnabled());
   QVERIFY(!button("solutionButton")->isEnabled());
@@ -273,7 +276,7 @@ void PhraseWindowTest::nextAndSolutionWaitForStart() {
 
 // The window opens, and a run ends, with the focus on Start and Next disabled: Enter presses Start.
 void PhraseWindowTest::enterOnStartBeginsARun() {
-  testsupport::Recorder recorder;
+  testsupport::Recorder recorder(messageBoxes);
   QVERIFY(open(3));
   QCOMPARE(QApplication::focusWidget(), button("startButton"));
   QTest::keyClick(button("startButton"), Qt::Key_Return);
@@ -299,7 +302,7 @@ void PhraseWindowTest::exercise3AsksEachEntryOnce_data() {
 void PhraseWindowTest::exercise3AsksEachEntryOnce() {
   QFETCH(uint, seed);
   random.seed(seed);
-  testsupport::Recorder recorder;
+  testsupport::Recorder recorder(messageBoxes);
   QVERIFY(open(3));
   click("startButton");
   QVERIFY(!button("startButton")->isEnabled());
@@ -363,7 +366,7 @@ void PhraseWindowTest::verbRowMarksDoneVerbs_data() {
 void PhraseWindowTest::verbRowMarksDoneVerbs() {
   QFETCH(uint, seed);
   random.seed(seed);
-  testsupport::Recorder recorder;
+  testsupport::Recorder recorder(messageBoxes);
   QVERIFY(open(3));
   click("startButton");
   std::set<int> answered;
@@ -391,7 +394,7 @@ void PhraseWindowTest::verbRowMarksDoneVerbs() {
 }
 
 void PhraseWindowTest::exercise4AsksInOrder() {
-  testsupport::Recorder recorder;
+  testsupport::Recorder recorder(messageBoxes);
   QVERIFY(open(4));
   click("startButton");
   QVERIFY(!button("plusButton")->isVisible());
@@ -471,7 +474,7 @@ void PhraseWindowTest::finishedRecord() {
   QFETCH(QStringList, entries);
   QFETCH(QString, separator);
   random.seed(seed);
-  testsupport::Recorder recorder;
+  testsupport::Recorder recorder(messageBoxes);
   QVERIFY(open(code));
   if (extended) click("plusButton");
   click("startButton");
@@ -518,7 +521,7 @@ void PhraseWindowTest::familyAlternatives() {
   QFETCH(bool, accepted17);
   QFETCH(QString, at18);
   QFETCH(bool, accepted18);
-  testsupport::Recorder recorder;
+  testsupport::Recorder recorder(messageBoxes);
   QVERIFY(open(4));
   click("startButton");
   for (int step = 0; step < 7; ++step) answerRight();
@@ -546,7 +549,7 @@ void PhraseWindowTest::familyAlternatives() {
 }
 
 void PhraseWindowTest::solutionShowsTheListedAnswer() {
-  testsupport::Recorder recorder;
+  testsupport::Recorder recorder(messageBoxes);
   QVERIFY(open(4));
   click("startButton");
   // Entry 9 takes "gyereke" as well, entry 10 its word alone.
@@ -596,7 +599,7 @@ void PhraseWindowTest::answerForms() {
   QFETCH(bool, englishKeys);
   QFETCH(bool, right);
   QFETCH(QString, boxAfter);
-  testsupport::Recorder recorder;
+  testsupport::Recorder recorder(messageBoxes);
   QVERIFY(open(3));
   click("startButton");
   answerUntil(entry);
@@ -616,7 +619,7 @@ void PhraseWindowTest::answerForms() {
 
 void PhraseWindowTest::switchingToExercise4MidRun() {
   random.seed(9);
-  testsupport::Recorder recorder;
+  testsupport::Recorder recorder(messageBoxes);
   QVERIFY(open(3));
   click("startButton");
   answerUntil(1);
@@ -668,7 +671,7 @@ void PhraseWindowTest::switchingToExercise4MidRun() {
 }
 
 void PhraseWindowTest::extendedVariant() {
-  testsupport::Recorder recorder;
+  testsupport::Recorder recorder(messageBoxes);
   QVERIFY(open(4));
   click("plusButton");
   QVERIFY(!button("plusButton")->isVisible());
@@ -713,7 +716,7 @@ void PhraseWindowTest::plusChoiceIsLost_data() {
 
 void PhraseWindowTest::plusChoiceIsLost() {
   QFETCH(bool, reopen);
-  testsupport::Recorder recorder;
+  testsupport::Recorder recorder(messageBoxes);
   QVERIFY(open(4));
   click("plusButton");
   if (reopen) {
@@ -742,7 +745,7 @@ void PhraseWindowTest::runStopsAtItsLastEntry_data() {
 void PhraseWindowTest::runStopsAtItsLastEntry() {
   QFETCH(bool, extended);
   QFETCH(int, answers);
-  testsupport::Recorder recorder;
+  testsupport::Recorder recorder(messageBoxes);
   QVERIFY(open(4));
   if (extended) click("plusButton");
   click("startButton");
@@ -755,7 +758,7 @@ void PhraseWindowTest::runStopsAtItsLastEntry() {
 
 // With no unanswered entry left, the draw ends the run instead of drawing for ever.
 void PhraseWindowTest::drawEndsWhenNothingIsLeft() {
-  testsupport::Recorder recorder;
+  testsupport::Recorder recorder(messageBoxes);
   QVERIFY(open(3));
   click("startButton");
   for (int i = 0; i <= 8; ++i)
@@ -768,7 +771,7 @@ void PhraseWindowTest::drawEndsWhenNothingIsLeft() {
 }
 
 void PhraseWindowTest::caretRules() {
-  testsupport::Recorder recorder;
+  testsupport::Recorder recorder(messageBoxes);
   QVERIFY(open(3));
   click("startButton");
   // The learner looks back at the top of the record; the next phrase brings the end into view.
@@ -817,7 +820,7 @@ void PhraseWindowTest::wrongPartIsSelected() {
   QFETCH(int, length);
   QFETCH(QString, retyped);
   QFETCH(bool, realBox);
-  auto recorder = std::make_unique<testsupport::Recorder>();
+  auto recorder = std::make_unique<testsupport::Recorder>(messageBoxes);
   QVERIFY(open(3));
   click("startButton");
   answerUntil(entry);
@@ -845,7 +848,7 @@ void PhraseWindowTest::wrongPartIsSelected() {
 }
 
 void PhraseWindowTest::commonCommands() {
-  testsupport::Recorder recorder;
+  testsupport::Recorder recorder(messageBoxes);
   QVERIFY(open(3));
   auto* hint = child<QLabel>("keyHint");
   click("charButton");
@@ -877,7 +880,7 @@ void PhraseWindowTest::openingForAnExercise() {
   QFETCH(int, exercise);
   QFETCH(Exercise, current);
   QFETCH(QString, instruction);
-  auto* opened = new phrases::PhraseWindow(phraseState(), random, speech, current);
+  auto* opened = new phrases::PhraseWindow(phraseState(), services, current);
   opened->setMistakeNamer(testsupport::nameSlipsOnly);
   window = opened;
   testsupport::openExerciseWindow(windows, opened);
@@ -933,7 +936,7 @@ void PhraseWindowTest::progressLine() {
   QFETCH(int, rightAnswers);
   QFETCH(bool, wrongAnswer);
   QFETCH(QString, line);
-  testsupport::Recorder recorder;
+  testsupport::Recorder recorder(messageBoxes);
   QVERIFY(open(code));
   auto* progress = child<QLabel>("progressLine");
   QVERIFY(!progress->isVisible());
@@ -969,7 +972,7 @@ void PhraseWindowTest::mistakeLine() {
   QFETCH(int, entry);
   QFETCH(QString, typed);
   QFETCH(QString, line);
-  testsupport::Recorder recorder;
+  testsupport::Recorder recorder(messageBoxes);
   QVERIFY(open(code));
   click("startButton");
   if (code == 3)
@@ -994,7 +997,7 @@ void PhraseWindowTest::mistakeLine() {
 // command.
 void PhraseWindowTest::mistakesAndPractiseRun() {
   random.seed(3);
-  testsupport::Recorder recorder;
+  testsupport::Recorder recorder(messageBoxes);
   QVERIFY(open(3));
   click("startButton");
   auto* panel = child<QWidget>("mistakePanel");
@@ -1063,7 +1066,7 @@ void PhraseWindowTest::firstPersonSignIsNamed() {
 // Off at start; on, it lists the words of the run in Hungarian alphabetical order (á with a, ö
 // after o); exercise 3 has none.
 void PhraseWindowTest::wordBank() {
-  testsupport::Recorder recorder;
+  testsupport::Recorder recorder(messageBoxes);
   QVERIFY(open(4));
   auto* bankButton = button("wordBankButton");
   auto* bank = child<QLabel>("wordBank");
@@ -1149,7 +1152,7 @@ void PhraseWindowTest::parentsInLawInBankAndLine() {
   QFETCH(QString, rightFirst);
   QFETCH(QString, typed);
   QFETCH(QString, line);
-  testsupport::Recorder recorder;
+  testsupport::Recorder recorder(messageBoxes);
   QVERIFY(open(4));
   click("wordBankButton");
   click("startButton");
@@ -1191,7 +1194,7 @@ void PhraseWindowTest::practiseRunEndsWhenAllAreRight_data() {
 
 void PhraseWindowTest::practiseRunEndsWhenAllAreRight() {
   QFETCH(int, code);
-  testsupport::Recorder recorder;
+  testsupport::Recorder recorder(messageBoxes);
   QString progressAtEnd;
   recorder.onMessage = [&](const testsupport::Message& message) {
     if (message.prompt == accomplished) progressAtEnd = progressText();
@@ -1230,7 +1233,7 @@ void PhraseWindowTest::practiseRunEndsWhenAllAreRight() {
 // lines, the word bank shows, the list of mistakes comes and a practise run begins; the list's
 // place says what it is for while the list is not there.
 void PhraseWindowTest::nothingMovesWhileTextsChange() {
-  testsupport::Recorder recorder;
+  testsupport::Recorder recorder(messageBoxes);
   QVERIFY(open(4));
   auto* line = child<QLabel>("mistakeLine");
   auto* caption = child<QLabel>("mistakeListCaption");

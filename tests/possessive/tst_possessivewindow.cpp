@@ -28,6 +28,7 @@
 #include "support/windows.h"
 #include "support/windowtest.h"
 #include "ui/answerbox.h"
+#include "ui/messageboxes.h"
 #include "ui/pictures.h"
 #include "ui/random.h"
 #include "ui/windows.h"
@@ -143,17 +144,19 @@ class PossessiveWindowTest : public testsupport::WindowTest {
   std::unique_ptr<PossessiveState> state = std::make_unique<PossessiveState>();
   // The windows that the test has loaded.
   ui::Windows windows;
-  // The voice of the windows that the test opens; its switch stays off.
+  // What the windows that the test opens are lent, as the program lends it: a voice whose switch
+  // stays off, message boxes that the test's recorder takes over, and draws that the test seeds.
   speech::Speech speech;
-  // The draws of the windows that the test opens.
+  ui::MessageBoxes messageBoxes;
   ui::Random random;
+  framework::Services services{speech, messageBoxes, random};
   std::unique_ptr<testsupport::Recorder> recorder;
 };
 
 void PossessiveWindowTest::init() {
   possessiveState() = PossessiveState{};
   random.seed(20240612);
-  recorder = std::make_unique<testsupport::Recorder>();
+  recorder = std::make_unique<testsupport::Recorder>(messageBoxes);
 }
 
 void PossessiveWindowTest::cleanup() {
@@ -165,7 +168,7 @@ void PossessiveWindowTest::cleanup() {
 // Opens the window in the sub-exercise as the program builds it, without showing the sub-exercise
 // as chosen; a stand-in chooser takes its place on Exit.
 QDialog* PossessiveWindowTest::open(Exercise exercise) {
-  auto* built = new PossessiveWindow(possessiveState(), random, speech, exercise);
+  auto* built = new PossessiveWindow(possessiveState(), services, exercise);
   testsupport::openExerciseWindow(windows, built);
   return take(built) ? built : nullptr;
 }
@@ -669,7 +672,7 @@ void PossessiveWindowTest::openingForASubExerciseShowsItChosen() {
   QFETCH(Exercise, destination);
   QFETCH(QString, label);
   QFETCH(QString, instruction);
-  auto* opened = new PossessiveWindow(possessiveState(), random, speech, destination);
+  auto* opened = new PossessiveWindow(possessiveState(), services, destination);
   window = opened;
   testsupport::openExerciseWindow(windows, opened);
   opened->showExercise(destination);

@@ -249,7 +249,7 @@ class AccessibilityTest : public QObject {
   void everyVisibleControlIsNamed() {
     QFETCH(QStringList, steps);
     QFETCH(QString, shown);
-    testsupport::Recorder recorder;
+    testsupport::Recorder recorder(program.messageBoxes());
     program.showChooser();
     for (const QString& step : steps) QVERIFY2(perform(program, step), qPrintable(step));
     QCoreApplication::processEvents();
@@ -329,7 +329,7 @@ class AccessibilityTest : public QObject {
   void mistakeAndProgressAreReadWithTheBoxAfterTheMessage() {
     QFETCH(QString, launch);
     QFETCH(QString, shown);
-    auto recorder = std::make_unique<testsupport::Recorder>();
+    auto recorder = std::make_unique<testsupport::Recorder>(program.messageBoxes());
     program.showChooser();
     QVERIFY(perform(program, QStringLiteral("chooser.") + launch));
     QVERIFY(perform(program, shown + QStringLiteral(".startButton")));
@@ -367,7 +367,7 @@ class AccessibilityTest : public QObject {
   // The picture of the possessor is named after the person it shows, question by question, and
   // the noun above the answer box names itself with the noun.
   void questionPictureAndNounFollowTheQuestion() {
-    testsupport::Recorder recorder;
+    testsupport::Recorder recorder(program.messageBoxes());
     program.showChooser();
     QVERIFY(perform(program, QStringLiteral("chooser.exercise1MixedButton")));
     QWidget* possessiveWindow = window(program, "possessiveWindow");

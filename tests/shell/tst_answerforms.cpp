@@ -146,7 +146,7 @@ class AnswerFormsTest : public QObject {
     QFETCH(int, person);
     QFETCH(QString, answer);
     QFETCH(bool, accepted);
-    testsupport::Recorder recorder;
+    testsupport::Recorder recorder(program.messageBoxes());
     ui::AnswerBox* box = window == "possessiveWindow" ? askNoun(program, exercise, question, person)
                          : window == "gapTextWindow"  ? askGap(program, question)
                                                       : askEntry(program, exercise, question);
@@ -194,7 +194,7 @@ class AnswerFormsTest : public QObject {
     QFETCH(int, question);
     QFETCH(QString, answer);
     QFETCH(QString, line);
-    testsupport::Recorder recorder;
+    testsupport::Recorder recorder(program.messageBoxes());
     ui::AnswerBox* box = window == "gapTextWindow" ? askGap(program, question)
                                                    : askEntry(program, exercise, question);
     QVERIFY(box);

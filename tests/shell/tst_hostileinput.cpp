@@ -145,7 +145,7 @@ class HostileInputTest : public QObject {
         [](const QString& a) { return QStringLiteral(" \t") + a + QStringLiteral("  "); },
         [](const QString& a) { return QStringLiteral("   ") + a + QStringLiteral("  "); },
     };
-    testsupport::Recorder recorder;
+    testsupport::Recorder recorder(program.messageBoxes());
     ui::AnswerBox* box = openBox(program, kind);
     QVERIFY(box);
     const QString answer = expectedAnswer(program, kind);
@@ -207,7 +207,7 @@ class HostileInputTest : public QObject {
   void invisibleCharactersInsideARightAnswerAreDropped() {
     QFETCH(QString, kind);
     QFETCH(QString, character);
-    testsupport::Recorder recorder;
+    testsupport::Recorder recorder(program.messageBoxes());
     ui::AnswerBox* box = openBox(program, kind);
     QVERIFY(box);
     const QString answer = expectedAnswer(program, kind);

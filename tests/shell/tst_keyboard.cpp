@@ -139,7 +139,7 @@ class KeyboardTest : public QObject {
     QFETCH(int, launch);
     QFETCH(QString, tabTo);
     QFETCH(bool, extended);
-    testsupport::Recorder recorder;
+    testsupport::Recorder recorder(program.messageBoxes());
     QVERIFY(alt(launch));
     QTRY_VERIFY(isActive("possessiveWindow"));
     QVERIFY(!window("chooser"));
@@ -182,7 +182,7 @@ class KeyboardTest : public QObject {
 
   // Exercise 2: Start, then each gap in turn; Enter judges the gap and moves on to the next.
   void exerciseTwo() {
-    testsupport::Recorder recorder;
+    testsupport::Recorder recorder(program.messageBoxes());
     QVERIFY(alt(Qt::Key_2));
     QTRY_VERIFY(isActive("gapTextWindow"));
     QVERIFY(alt(Qt::Key_S));
@@ -224,7 +224,7 @@ class KeyboardTest : public QObject {
     QFETCH(int, launch);
     QFETCH(bool, extended);
     QFETCH(int, phrases);
-    testsupport::Recorder recorder;
+    testsupport::Recorder recorder(program.messageBoxes());
     QVERIFY(alt(launch));
     QTRY_VERIFY(isActive("phraseWindow"));
     if (extended) {
@@ -309,7 +309,7 @@ class KeyboardTest : public QObject {
 
   // The information text behind the book is one Tab away from OK.
   void aboutInformationTextByKeyboard() {
-    testsupport::Recorder recorder;
+    testsupport::Recorder recorder(program.messageBoxes());
     QVERIFY(alt(Qt::Key_H));
     QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A);

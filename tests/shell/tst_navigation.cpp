@@ -288,7 +288,7 @@ class NavigationTest : public QObject {
     QFETCH(QList<int>, gaps);
     QFETCH(QStringList, wrong);
     QFETCH(QStringList, offered);
-    const testsupport::Recorder recorder;
+    const testsupport::Recorder recorder(program.messageBoxes());
     QWidget* window = startGapText();
     QVERIFY(window);
     for (qsizetype i = 0; i < gaps.size(); ++i) answerGap(window, gaps.at(i), wrong.at(i));
@@ -301,7 +301,7 @@ class NavigationTest : public QObject {
   // The rule command opens exercise 1 in its place, in a rule practice run of that rule on the
   // kind of possession of the word missed (dolgom: one thing owned, 1+).
   void ruleCommandOpensExercise1InARulePracticeRun() {
-    const testsupport::Recorder recorder;
+    const testsupport::Recorder recorder(program.messageBoxes());
     QWidget* gaps = startGapText();
     QVERIFY(gaps);
     answerGap(gaps, 13, "dologom");

@@ -265,7 +265,7 @@ class SoakTest : public QObject {
 
   void randomUseKeepsEveryPromise() {
     QFETCH(quint32, seed);
-    testsupport::Recorder recorder;
+    testsupport::Recorder recorder(program.messageBoxes());
     int ends = 0;
     const QObject counting;
     connect(&program, &shell::Program::ended, &counting, [&ends] { ++ends; });

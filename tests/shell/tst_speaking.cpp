@@ -68,7 +68,7 @@ class SpeakingTest : public QObject {
   void init() {
     testsupport::resetProgramState(program);
     program.random().seed(1212);
-    messages = std::make_unique<testsupport::Recorder>();
+    messages = std::make_unique<testsupport::Recorder>(program.messageBoxes());
     speech = std::make_unique<testsupport::SpeechRecorder>(program.speech());
   }
 

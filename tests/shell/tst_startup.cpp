@@ -96,7 +96,7 @@ class StartupTest : public QObject {
   }
 
   void informationTextHasThreeParagraphsAndTheAddressLast() {
-    testsupport::Recorder recorder;
+    testsupport::Recorder recorder(program.messageBoxes());
     program.states().aboutMode = shell::AboutMode::Information;
     program.showAbout();
     auto* book = child<ui::Image>(window("about"), "book");

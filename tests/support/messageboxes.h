@@ -38,6 +38,7 @@ class MessageBoxCloser {
 inline void enterWrongAnswer(QWidget* window, QWidget* box, std::unique_ptr<Recorder>& recorder,
                              bool realBox, const QString& message) {
   std::optional<MessageBoxCloser> closer;
+  ui::MessageBoxes& messageBoxes = recorder->messageBoxes();
   if (realBox) {
     recorder.reset();
     closer.emplace();
@@ -48,7 +49,7 @@ inline void enterWrongAnswer(QWidget* window, QWidget* box, std::unique_ptr<Reco
     // The offscreen platform does not give the activation back by itself.
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    recorder = std::make_unique<Recorder>();
+    recorder = std::make_unique<Recorder>(messageBoxes);
   } else {
     QCOMPARE(recorder->last().prompt, message);
     QCOMPARE(recorder->beeps, 1);

@@ -19,7 +19,7 @@
 #include <memory>
 
 #include "ui/fittingscrollarea.h"
-#include "ui/msgbox.h"
+#include "ui/messageboxes.h"
 #include "ui/placement.h"
 
 namespace {
@@ -197,7 +197,8 @@ class PlacementTest : public QObject {
       okInView = box->rect().contains(QRect(ok->mapTo(box, QPoint()), ok->size()));
       QTest::mouseClick(ok, Qt::LeftButton);
     });
-    ui::msgbox(text.join(u'\n'), ui::MessageIcon::information, QStringLiteral("Zumbó!"));
+    const ui::MessageBoxes realBoxes;
+    realBoxes.show(text.join(u'\n'), ui::MessageIcon::information, QStringLiteral("Zumbó!"));
     QVERIFY(inside);
     QCOMPARE(scrolled, scrolls);
     QVERIFY(okInView);

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "support/recorder.h"
-#include "ui/msgbox.h"
+#include "ui/messageboxes.h"
 #include "ui/placement.h"
 #include "ui/random.h"
 #include "ui/topmost.h"
@@ -53,7 +53,7 @@ class WindowOpsTest : public QObject {
       buttons = int(box->standardButtons());
       QTest::keyClick(box, Qt::Key_Return);
     });
-    ui::msgbox(QStringLiteral("Sorry, ő is wrong."), icon, QStringLiteral("  Zumbó!"));
+    messageBoxes.show(QStringLiteral("Sorry, ő is wrong."), icon, QStringLiteral("  Zumbó!"));
     QCOMPARE(seenText, QStringLiteral("Sorry, ő is wrong."));
     QCOMPARE(seenTitle, QStringLiteral("  Zumbó!"));
     QCOMPARE(seenIcon, shown);
@@ -61,9 +61,9 @@ class WindowOpsTest : public QObject {
   }
 
   void recorderSeesBoxesAndBeepsWithoutBlocking() {
-    testsupport::Recorder recorder;
-    ui::beep();
-    ui::msgbox(QStringLiteral("text"), ui::MessageIcon::warning, QStringLiteral("title"));
+    testsupport::Recorder recorder(messageBoxes);
+    messageBoxes.beep();
+    messageBoxes.show(QStringLiteral("text"), ui::MessageIcon::warning, QStringLiteral("title"));
     QCOMPARE(recorder.beeps, 1);
     QCOMPARE(recorder.messages.size(), 1);
     QCOMPARE(recorder.last().prompt, QStringLiteral("text"));
@@ -171,6 +171,7 @@ class WindowOpsTest : public QObject {
 
  private:
   ui::Windows windows;
+  ui::MessageBoxes messageBoxes;
 };
 
 QTEST_MAIN(WindowOpsTest)

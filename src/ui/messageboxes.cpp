@@ -1,4 +1,4 @@
-#include "ui/msgbox.h"
+#include "ui/messageboxes.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -9,16 +9,6 @@
 namespace ui {
 
 namespace {
-
-MessageHook& messageHook() {
-  static MessageHook hook;
-  return hook;
-}
-
-std::function<void()>& beepHook() {
-  static std::function<void()> hook;
-  return hook;
-}
 
 QMessageBox::Icon iconOf(MessageIcon icon) {
   switch (icon) {
@@ -48,9 +38,9 @@ class FittingMessageBox : public QMessageBox {
 
 }  // namespace
 
-void msgbox(const QString& prompt, MessageIcon icon, const QString& title) {
-  if (messageHook()) {
-    messageHook()(prompt, icon, title);
+void MessageBoxes::show(const QString& prompt, MessageIcon icon, const QString& title) const {
+  if (boxReplacement) {
+    boxReplacement(prompt, icon, title);
     return;
   }
   FittingMessageBox box(iconOf(icon), title, prompt, QMessageBox::Ok, QApplication::activeWindow());
@@ -59,20 +49,17 @@ void msgbox(const QString& prompt, MessageIcon icon, const QString& title) {
   box.exec();
 }
 
-void beep() {
-  if (beepHook()) {
-    beepHook()();
+void MessageBoxes::beep() const {
+  if (beepReplaced) {
+    beepReplaced();
     return;
   }
   QApplication::beep();
 }
 
-void setMessageHook(MessageHook hook) {
-  messageHook() = std::move(hook);
-}
-
-void setBeepHook(std::function<void()> hook) {
-  beepHook() = std::move(hook);
+void MessageBoxes::replace(Replacement box, std::function<void()> beepReplacement) {
+  boxReplacement = std::move(box);
+  beepReplaced = std::move(beepReplacement);
 }
 
 }  // namespace ui
