@@ -13,6 +13,7 @@
 #include "shell/chooser.h"
 #include "shell/program.h"
 #include "support/recorder.h"
+#include "support/speechrecorder.h"
 #include "support/windows.h"
 #include "ui/image.h"
 #include "ui/topmost.h"
@@ -146,6 +147,25 @@ class StartupTest : public QObject {
     program.showChooser();
     QVERIFY(window("background"));
     QVERIFY(window("background")->windowState() & Qt::WindowMaximized);
+  }
+
+  // A program's windows and its voice are its own: a second program in the same process neither
+  // sees nor changes them.
+  void programsKeepTheirWindowsAndVoiceApart() {
+    program.states().aboutMode = shell::AboutMode::Information;
+    program.showChooser();
+    shell::Program other;
+    other.states().aboutMode = shell::AboutMode::Information;
+    QWidget* otherChooser = other.showChooser();
+    QVERIFY(other.windows().isLoaded(otherChooser));
+    QVERIFY(!program.windows().isLoaded(otherChooser));
+    QCOMPARE(program.windows().current(), program.chooser());
+    const testsupport::SpeechRecorder heard(other.speech());
+    other.speech().setOn(true);
+    QVERIFY(!program.speech().isOn());
+    other.windows().unloadAll();
+    QVERIFY(program.chooser());
+    QVERIFY(!other.chooser());
   }
 
   void closingTheChooserLeavesTheBackground() {
