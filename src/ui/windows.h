@@ -47,7 +47,7 @@ class Windows {
   // window may unload itself from inside one of its own handlers. When it was the last window on
   // the screen, the program ends.
   void unload(QWidget* window);
-  // Unloads every window (the end of the program, and a clean slate between tests).
+  // Unloads every window: a clean slate between tests and between rounds of a benchmark.
   void unloadAll();
 
  private:
