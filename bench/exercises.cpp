@@ -318,8 +318,8 @@ int main(int argc, char* argv[]) {
 
   const FormFigures forms = measureFormBuilding();
 
-  shell::setUpApplication();
   shell::Program program;
+  shell::setUpApplication(program);
   program.states().aboutMode = shell::AboutMode::Information;
   program.random().seed(options.seed);
   program.messageBoxes().replace(

@@ -91,7 +91,7 @@ void ExerciseWindow::openingSteps(const QString& titleSuffix) {
   ui::fitOnScreen(this);
   onTop();
   setWindowTitle(framework::programTitle + titleSuffix);
-  ui::ignoreSecondClickOfOpening(this);
+  lent.clickGuard.ignoreSecondClickOfOpening(this);
 }
 
 void ExerciseWindow::onTop() {

@@ -5,6 +5,7 @@ class Speech;
 }  // namespace speech
 
 namespace ui {
+class ClickGuard;
 class MessageBoxes;
 class Random;
 }  // namespace ui
@@ -17,6 +18,7 @@ struct Services {
   speech::Speech& speech;                // the voice and the learner's switch for it
   const ui::MessageBoxes& messageBoxes;  // the message boxes and the beep
   ui::Random& random;                    // the generator that questions are drawn from
+  ui::ClickGuard& clickGuard;            // keeps the second click of an opening out of a window
 };
 
 }  // namespace framework

@@ -3,12 +3,13 @@
 #include <QApplication>
 #include <QFont>
 
+#include "shell/program.h"
 #include "ui/clickguard.h"
 #include "ui/pictures.h"
 
 namespace shell {
 
-void setUpApplication() {
+void setUpApplication(Program& program) {
   QApplication::setApplicationName(QStringLiteral("zumbo"));
   // Lets the desktop match the windows to the installed launcher and icon.
   QApplication::setDesktopFileName(QStringLiteral("org.example.zumbo"));
@@ -16,7 +17,7 @@ void setUpApplication() {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPointSize(10);
   QApplication::setFont(font);
-  ui::watchMousePresses();
+  program.clickGuard().watch();
 }
 
 }  // namespace shell

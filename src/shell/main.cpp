@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
   QObject::connect(&program, &shell::Program::ended, &app, [] { QCoreApplication::exit(0); });
   // A second start on the same display brings the running program's window forward instead.
   if (instance.handOver([&program] { program.bringCurrentWindowToFront(); })) return EXIT_SUCCESS;
-  shell::setUpApplication();
+  shell::setUpApplication(program);
   // The About window opens first, in its start-up mode, and gives way to the chooser.
   program.showAbout();
   return QApplication::exec();

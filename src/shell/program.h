@@ -7,6 +7,7 @@
 #include "framework/services.h"
 #include "shell/windowstates.h"
 #include "speech/speech.h"
+#include "ui/clickguard.h"
 #include "ui/messageboxes.h"
 #include "ui/random.h"
 #include "ui/windows.h"
@@ -36,7 +37,8 @@ class BackgroundWindow;
 class Chooser;
 
 // The running program: it owns the variables of its windows, the registry of the windows loaded,
-// the generator that questions are drawn from and the voice, which it lends to the windows; it
+// and what it lends to the windows (the voice, the message boxes, the generator that questions
+// are drawn from, the click guard); it
 // opens each kind of window and carries out the requests of the windows' commands (launch, go to,
 // rule practice, Exit, About, End).
 class Program : public QObject {
@@ -55,6 +57,8 @@ class Program : public QObject {
   speech::Speech& speech() { return voice; }
   // The message boxes and the beep of every window.
   ui::MessageBoxes& messageBoxes() { return boxes; }
+  // The guard against the second click of a double-click that opened a window.
+  ui::ClickGuard& clickGuard() { return clicks; }
 
   // Each opens its window, or brings it up when it is loaded, and gives it.
   AboutWindow* showAbout();
@@ -113,8 +117,9 @@ class Program : public QObject {
   ui::Random draws;
   speech::Speech voice;
   ui::MessageBoxes boxes;
+  ui::ClickGuard clicks;
   // What the exercise windows are lent.
-  framework::Services lent{voice, boxes, draws};
+  framework::Services lent{voice, boxes, draws, clicks};
   QPointer<AboutWindow> aboutWindow;
   QPointer<BackgroundWindow> backgroundWindow;
   QPointer<Chooser> chooserWindow;

@@ -13,6 +13,7 @@
 #include "support/exercisewindows.h"
 #include "support/recorder.h"
 #include "support/windows.h"
+#include "ui/clickguard.h"
 #include "ui/messageboxes.h"
 #include "ui/random.h"
 #include "ui/topmost.h"
@@ -253,11 +254,13 @@ class ExerciseWindowTest : public QObject {
  private:
   ui::Windows windows;
   // What the windows that the test opens are lent, as the program lends it: a voice whose switch
-  // stays off, message boxes that the test's recorder takes over, and draws that the test seeds.
+  // stays off, message boxes that the test's recorder takes over, draws that the test seeds, and
+  // a click guard that watches nothing.
   speech::Speech speech;
   ui::MessageBoxes messageBoxes;
   ui::Random random;
-  framework::Services services{speech, messageBoxes, random};
+  ui::ClickGuard clickGuard;
+  framework::Services services{speech, messageBoxes, random, clickGuard};
 };
 
 QTEST_MAIN(ExerciseWindowTest)

@@ -26,6 +26,7 @@
 #include "support/windows.h"
 #include "support/windowtest.h"
 #include "ui/answerbox.h"
+#include "ui/clickguard.h"
 #include "ui/messageboxes.h"
 #include "ui/random.h"
 #include "ui/windows.h"
@@ -126,11 +127,13 @@ class PhraseWindowTest : public testsupport::WindowTest {
   // The windows that the test has loaded.
   ui::Windows windows;
   // What the windows that the test opens are lent, as the program lends it: a voice whose switch
-  // stays off, message boxes that the test's recorder takes over, and draws that the test seeds.
+  // stays off, message boxes that the test's recorder takes over, draws that the test seeds, and
+  // a click guard that watches nothing.
   speech::Speech speech;
   ui::MessageBoxes messageBoxes;
   ui::Random random;
-  framework::Services services{speech, messageBoxes, random};
+  ui::ClickGuard clickGuard;
+  framework::Services services{speech, messageBoxes, random, clickGuard};
 };
 
 void PhraseWindowTest::initTestCase() {

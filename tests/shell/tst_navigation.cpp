@@ -75,7 +75,7 @@ class NavigationTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { ui::watchMousePresses(); }
+  void initTestCase() { program.clickGuard().watch(); }
 
   void init() {
     testsupport::resetProgramState(program);

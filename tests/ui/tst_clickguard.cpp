@@ -20,7 +20,7 @@ class ClickGuardTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { ui::watchMousePresses(); }
+  void initTestCase() { guard.watch(); }
 
   void firstClickInTheOpenedWindow_data() {
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
@@ -48,9 +48,9 @@ class ClickGuardTest : public QObject {
     auto* target = new QPushButton(QStringLiteral("Target"), &second);
     int clicks = 0;
     connect(target, &QPushButton::clicked, &second, [&clicks] { ++clicks; });
-    connect(opener, &QPushButton::clicked, &second, [&second] {
+    connect(opener, &QPushButton::clicked, &second, [this, &second] {
       second.show();
-      ui::ignoreSecondClickOfOpening(&second);
+      guard.ignoreSecondClickOfOpening(&second);
     });
     first.show();
     QVERIFY(QTest::qWaitForWindowActive(&first));
@@ -67,6 +67,9 @@ class ClickGuardTest : public QObject {
     clickAt(target, earlierClick + static_cast<quint64>(delay));
     QCOMPARE(clicks, taken ? 1 : 0);
   }
+
+ private:
+  ui::ClickGuard guard;
 };
 
 QTEST_MAIN(ClickGuardTest)
